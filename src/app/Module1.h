@@ -1,0 +1,5 @@
+#pragma once
+
+// State that outlives the windows which use it.
+struct Module1 {
+};

@@ -1,0 +1,74 @@
+#include "WindowServices.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+WindowServices::WindowServices(QString programDirectory)
+    : m_programDirectory(std::move(programDirectory)) {}
+
+void WindowServices::message(QWidget* parent, const QString& text, const QString& title,
+                             MessageButtons buttons) {
+    const MessageRequest request{text, title.isEmpty() ? WindowServices::title() : title, buttons};
+    if (m_messageHandler) {
+        m_messageHandler(request);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, request.title, request.text,
+                    buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                        : QMessageBox::Ok,
+                    parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void WindowServices::reportFailure(QWidget* parent, const QString& what, const QString& detail) {
+    message(parent, detail.isEmpty() ? what : what + QStringLiteral("\n\n") + detail);
+}
+
+void WindowServices::showModal(QDialog* dialog) {
+    if (m_modalHandler) {
+        QPointer<QDialog> guard(dialog);
+        dialog->show();
+        m_modalHandler(dialog);
+        return;
+    }
+    dialog->exec();
+}
+
+void WindowServices::registerWindow(QWidget* window) {
+    m_windows.append(QPointer<QWidget>(window));
+    QObject::connect(window, &QObject::destroyed, &m_receiver, [this, window] { forget(window); });
+}
+
+void WindowServices::forget(QWidget* window) {
+    m_windows.removeIf([window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
+}
+
+QList<QWidget*> WindowServices::loadedWindows() const {
+    QList<QWidget*> out;
+    for (const QPointer<QWidget>& w : m_windows) {
+        if (w)
+            out.append(w);
+    }
+    return out;
+}
+
+int WindowServices::loadedCount() const {
+    return static_cast<int>(loadedWindows().size());
+}
+
+void WindowServices::unloadForms() {
+    m_windows.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+    qsizetype n = m_windows.size();
+    while (n > 0) {
+        QPointer<QWidget> window = m_windows.value(n - 1);
+        if (window && window->close())
+            forget(window);
+        else if (!window)
+            m_windows.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+        if (m_windows.size() == n)
+            return;
+        n = std::min(n - 1, m_windows.size());
+    }
+}

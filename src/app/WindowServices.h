@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+enum class MessageButtons { Ok, OkCancel };
+
+struct MessageRequest {
+    QString text;
+    QString title;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+struct ProgramVersion {
+    int major = 2;
+    int minor = 6;
+    int revision = 0;
+};
+
+// What every window relies on: message boxes, modal showing, the loaded
+// windows in order of loading, and the program's facts. Tests replace the
+// message box and the modal loop through the two handlers.
+class WindowServices {
+public:
+    explicit WindowServices(QString programDirectory = {});
+
+    static QString title() { return QStringLiteral("Zorvane"); }
+    static ProgramVersion version() { return {}; }
+    QString programDirectory() const { return m_programDirectory; }
+
+    // Shows a message and waits until it is closed. Without a title it shows
+    // the program's title.
+    void message(QWidget* parent, const QString& text, const QString& title = {},
+                 MessageButtons buttons = MessageButtons::Ok);
+
+    // Tells the user that something could not be saved or read.
+    void reportFailure(QWidget* parent, const QString& what, const QString& detail);
+
+    // Shows the dialog modally and returns when it has been closed or hidden.
+    void showModal(QDialog* dialog);
+
+    using MessageHandler = std::function<void(const MessageRequest&)>;
+    using ModalHandler = std::function<void(QDialog*)>;
+    void setMessageHandler(MessageHandler handler) { m_messageHandler = std::move(handler); }
+    // The handler gets the dialog shown but not in a modal loop; it drives it
+    // and closes it.
+    void setModalHandler(ModalHandler handler) { m_modalHandler = std::move(handler); }
+
+    // A window counts as loaded from its registration until it is closed or
+    // destroyed.
+    void registerWindow(QWidget* window);
+    QList<QWidget*> loadedWindows() const;
+    int loadedCount() const;
+
+    // Closes the loaded windows from the most recently loaded back to the
+    // first; stops when a window stays open.
+    void unloadForms();
+
+private:
+    void forget(QWidget* window);
+
+    QString m_programDirectory;
+    // Receives the windows' destroyed signals; goes with the services.
+    QObject m_receiver;
+    QList<QPointer<QWidget>> m_windows;
+    MessageHandler m_messageHandler;
+    ModalHandler m_modalHandler;
+};

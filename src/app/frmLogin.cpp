@@ -1,0 +1,298 @@
+#include "frmLogin.h"
+
+#include "AppIcon.h"
+#include "Module1.h"
+#include "RosterFile.h"
+#include "WindowServices.h"
+#include "store/SettingsStore.h"
+#include "store/StudentRecord.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+// A name is one line of the roster file, so the name box never takes a line
+// break, typed or pasted.
+class SingleLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        static const QString breaks = QStringLiteral("\r\n\v\f\u0085\u2028\u2029");
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            if (breaks.contains(input.at(i))) {
+                input.remove(i, 1);
+                if (i < pos)
+                    --pos;
+            }
+        }
+        return Acceptable;
+    }
+};
+
+QAction* namedAction(QMenu* menu, const QString& text, const char* name, bool enabled) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setEnabled(enabled);
+    return action;
+}
+
+QAction* namedSeparator(QMenu* menu, const char* name) {
+    QAction* action = menu->addSeparator();
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+} // namespace
+
+frmLogin::frmLogin(AppContext context, QWidget* parent) : QMainWindow(parent), m_ctx(context) {
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(WindowServices::title());
+    setWindowIcon(appIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    m_ctx.services.registerWindow(this);
+
+    buildMenu();
+    buildControls();
+
+    if (!m_ctx.store.isOpen())
+        m_ctx.services.reportFailure(nullptr, tr("The pupils' statistics cannot be kept."),
+                                     m_ctx.store.lastError());
+    loadRoster();
+    // Here the hidden teacher settings window is created and the stored
+    // teacher mode and teacher settings are restored.
+}
+
+frmLogin::~frmLogin() = default;
+
+void frmLogin::buildMenu() {
+    mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuExit = namedAction(mnuFile, tr("E&xit"), "mnuExit", true);
+
+    mnuOptions = menuBar()->addMenu(tr("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuTeacherMode = namedAction(mnuOptions, tr("Teacher Mode Settings"), "mnuTeacherMode", false);
+    mnudiv = namedSeparator(mnuOptions, "mnudiv");
+    mnuSwitchNormal = namedAction(mnuOptions, tr("Switch to Normal Mode"), "mnuSwitchNormal", false);
+    mnuSwitchTeacher =
+        namedAction(mnuOptions, tr("Switch to Teacher Mode"), "mnuSwitchTeacher", true);
+    div = namedSeparator(mnuOptions, "div");
+    mnuChangePassword = namedAction(mnuOptions, tr("Change Password"), "mnuChangePassword", true);
+
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuAbout = namedAction(mnuHelp, tr("&About"), "mnuAbout", true);
+
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuTeacherMode, &QAction::triggered, this, &frmLogin::mnuTeacherMode_Click);
+    connect(mnuSwitchNormal, &QAction::triggered, this, &frmLogin::mnuSwitchNormal_Click);
+    connect(mnuSwitchTeacher, &QAction::triggered, this, &frmLogin::mnuSwitchTeacher_Click);
+    connect(mnuChangePassword, &QAction::triggered, this, &frmLogin::mnuChangePassword_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmLogin::mnuAbout_Click);
+}
+
+void frmLogin::buildControls() {
+    auto* central = new QWidget(this);
+    auto* outer = new QHBoxLayout(central);
+    outer->setContentsMargins(8, 8, 8, 8);
+    outer->setSpacing(10);
+
+    lstNames = new QListWidget(central);
+    lstNames->setObjectName(QStringLiteral("lstNames"));
+    lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstNames->setFixedWidth(150);
+    outer->addWidget(lstNames);
+
+    m_rightColumn = new QVBoxLayout;
+    m_rightColumn->setSpacing(6);
+    txtName = new QLineEdit(central);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setValidator(new SingleLineValidator(txtName));
+    m_rightColumn->addWidget(txtName);
+
+    auto* nameButtons = new QHBoxLayout;
+    cmdDeleteName = new QPushButton(tr("Delete Name"), central);
+    cmdDeleteName->setObjectName(QStringLiteral("cmdDeleteName"));
+    cmdAddName = new QPushButton(tr("Add Name"), central);
+    cmdAddName->setObjectName(QStringLiteral("cmdAddName"));
+    for (QPushButton* b : {cmdDeleteName, cmdAddName}) {
+        b->setAutoDefault(false);
+        nameButtons->addWidget(b);
+    }
+    m_rightColumn->addLayout(nameButtons);
+    m_rightColumn->addStretch(1);
+    outer->addLayout(m_rightColumn);
+    outer->addStretch(1);
+
+    setCentralWidget(central);
+    resize(440, 300);
+
+    connect(cmdAddName, &QPushButton::clicked, this, &frmLogin::cmdAddName_Click);
+    connect(cmdDeleteName, &QPushButton::clicked, this, &frmLogin::cmdDeleteName_Click);
+    connect(lstNames, &QListWidget::itemSelectionChanged, this, &frmLogin::lstNames_Click);
+    connect(lstNames, &QListWidget::itemClicked, this, &frmLogin::lstNames_Click);
+}
+
+void frmLogin::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void frmLogin::loadRoster() {
+    QStringList fileNames;
+    const RosterFile::LoadResult result = m_ctx.roster.load(fileNames);
+    if (result == RosterFile::LoadResult::Failed) {
+        // Never overwrite a roster that could not be read with an empty list.
+        m_rosterReadable = false;
+        m_ctx.services.reportFailure(nullptr, tr("The list of names could not be read."),
+                                     m_ctx.roster.lastError());
+        return;
+    }
+    for (const QString& name : fileNames)
+        addToList(name);
+}
+
+QStringList frmLogin::names() const {
+    QStringList out;
+    out.reserve(lstNames->count());
+    for (int i = 0; i < lstNames->count(); ++i)
+        out.append(lstNames->item(i)->text());
+    return out;
+}
+
+int frmLogin::addToList(const QString& name) {
+    int row = lstNames->count();
+    // Binary search for the first entry that sorts after the name.
+    int lo = 0;
+    int hi = row;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (QString::compare(lstNames->item(mid)->text(), name, Qt::CaseInsensitive) > 0)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    row = lo;
+    lstNames->insertItem(row, name);
+    return row;
+}
+
+bool frmLogin::isListed(const QString& name) const {
+    for (int i = 0; i < lstNames->count(); ++i) {
+        if (lstNames->item(i)->text() == name)
+            return true;
+    }
+    return false;
+}
+
+bool frmLogin::teacherModeOn() const {
+    return mnuSwitchNormal->isEnabled();
+}
+
+bool frmLogin::SaveRoster() {
+    if (!m_rosterReadable) {
+        m_ctx.services.reportFailure(
+            this, tr("The list of names was not saved, because %1 could not be read.")
+                      .arg(m_ctx.roster.path()),
+            {});
+        return false;
+    }
+    if (m_ctx.roster.save(names()))
+        return true;
+    m_ctx.services.reportFailure(this, tr("The list of names could not be saved."),
+                                 m_ctx.roster.lastError());
+    return false;
+}
+
+void frmLogin::seedListed() {
+    if (!seedStudentRecords(m_ctx.store, names()))
+        m_ctx.services.reportFailure(this, tr("The pupils' statistics could not be saved."),
+                                     m_ctx.store.lastError());
+}
+
+void frmLogin::UnloadForms() {
+    m_ctx.services.unloadForms();
+}
+
+void frmLogin::cmdAddName_Click() {
+    const QString name = txtName->text();
+    if (name.isEmpty())
+        return;
+    if (isListed(name)) {
+        m_ctx.services.message(this, tr("Name already exists, Please choose another."),
+                               tr("Invalid Input"));
+        return;
+    }
+    addToList(name);
+    seedListed();
+    SaveRoster();
+}
+
+void frmLogin::cmdDeleteName_Click() {
+    QListWidgetItem* item = lstNames->currentItem();
+    if (!item || !item->isSelected() || item->text().isEmpty())
+        return;
+    const QString name = item->text();
+    if (!m_ctx.store.deleteSection(name)) {
+        // The statistics are still there; so is the name, to try again.
+        m_ctx.services.reportFailure(this, tr("The statistics of %1 could not be deleted.").arg(name),
+                                     m_ctx.store.lastError());
+        return;
+    }
+    {
+        const QSignalBlocker blocker(lstNames);
+        delete lstNames->takeItem(lstNames->row(item));
+        lstNames->selectionModel()->clear();
+    }
+    SaveRoster();
+}
+
+void frmLogin::lstNames_Click() {
+    const QList<QListWidgetItem*> selected = lstNames->selectedItems();
+    if (selected.size() == 1)
+        txtName->setText(selected.first()->text());
+}
+
+void frmLogin::closeEvent(QCloseEvent* event) {
+    if (!m_shutDown) {
+        m_shutDown = true;
+        shutDown();
+    }
+    event->accept();
+}
+
+void frmLogin::shutDown() {
+    SaveRoster();
+    seedListed();
+    if (!m_ctx.store.saveData(DataKey::TeacherMode, boolText(mnuTeacherMode->isEnabled())))
+        m_ctx.services.reportFailure(this, tr("The teacher mode could not be saved."),
+                                     m_ctx.store.lastError());
+    UnloadForms();
+}
+
+// The teacher-mode entries, the password and the about box open their
+// windows here as those windows arrive.
+void frmLogin::mnuTeacherMode_Click() {}
+void frmLogin::mnuSwitchNormal_Click() {}
+void frmLogin::mnuSwitchTeacher_Click() {}
+void frmLogin::mnuChangePassword_Click() {}
+void frmLogin::mnuAbout_Click() {}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "AppContext.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QVBoxLayout;
+
+// The main window: the roster of pupils, the name box and the menu. It is
+// the first window of the program and the last one closed.
+class frmLogin : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmLogin(AppContext context, QWidget* parent = nullptr);
+    ~frmLogin() override;
+
+    // Rewrites the roster file from the list; reports a failure.
+    bool SaveRoster();
+    // Closes every loaded window, the most recently loaded first.
+    void UnloadForms();
+
+    QStringList names() const;
+    // Puts a name at its place in the case-blind sorted list; returns its row.
+    int addToList(const QString& name);
+    bool isListed(const QString& name) const;
+    // Teacher mode is on exactly while "Switch to Normal Mode" is enabled.
+    bool teacherModeOn() const;
+
+    // Controls, named as the rest of the program knows them.
+    QListWidget* lstNames = nullptr;
+    QLineEdit* txtName = nullptr;
+    QPushButton* cmdDeleteName = nullptr;
+    QPushButton* cmdAddName = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuOptions = nullptr;
+    QAction* mnuTeacherMode = nullptr;
+    QAction* mnudiv = nullptr;
+    QAction* mnuSwitchNormal = nullptr;
+    QAction* mnuSwitchTeacher = nullptr;
+    QAction* div = nullptr;
+    QAction* mnuChangePassword = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuAbout = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildControls();
+    void loadRoster();
+    void seedListed();
+    void shutDown();
+
+    void cmdAddName_Click();
+    void cmdDeleteName_Click();
+    void lstNames_Click();
+    void mnuTeacherMode_Click();
+    void mnuSwitchNormal_Click();
+    void mnuSwitchTeacher_Click();
+    void mnuChangePassword_Click();
+    void mnuAbout_Click();
+
+    AppContext m_ctx;
+    QVBoxLayout* m_rightColumn = nullptr;
+    bool m_rosterReadable = true;
+    bool m_shutDown = false;
+    bool m_centred = false;
+};

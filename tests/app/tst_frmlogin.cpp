@@ -1,0 +1,269 @@
+#include "Harness.h"
+#include "store/StudentRecord.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QPointer>
+#include <QFile>
+
+namespace {
+
+void addName(frmLogin& w, const QString& name) {
+    w.txtName->setText(name);
+    QTest::mouseClick(w.cmdAddName, Qt::LeftButton);
+}
+
+void selectName(frmLogin& w, const QString& name) {
+    const QList<QListWidgetItem*> items = w.lstNames->findItems(name, Qt::MatchExactly);
+    QVERIFY2(items.size() == 1, qPrintable(name));
+    const QRect rect = w.lstNames->visualItemRect(items.first());
+    QTest::mouseClick(w.lstNames->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+} // namespace
+
+class tst_frmLogin : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstRun() {
+        Harness h;
+        frmLogin& w = h.start();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zorvane"));
+        QCOMPARE(w.lstNames->count(), 0);
+        QCOMPARE(h.readRoster(), QByteArray());
+        QVERIFY(!w.teacherModeOn());
+        QVERIFY(h.messages.isEmpty());
+        h.close();
+        QCOMPARE(h.store().readData(DataKey::TeacherMode), QStringLiteral("False"));
+        QCOMPARE(h.readRoster(), QByteArray());
+    }
+
+    void menuAsAtStart() {
+        Harness h;
+        frmLogin& w = h.start();
+        QStringList menus;
+        for (QAction* a : w.menuBar()->actions())
+            menus << a->menu()->objectName() + QLatin1Char('=') + a->text();
+        QCOMPARE(menus, (QStringList{"mnuFile=&File", "mnuOptions=&Options", "mnuHelp=&Help"}));
+
+        QStringList entries;
+        for (QMenu* m : {w.mnuFile, w.mnuOptions, w.mnuHelp}) {
+            for (QAction* a : m->actions())
+                entries << QStringLiteral("%1|%2|%3|%4")
+                               .arg(a->objectName(), a->isSeparator() ? "-" : a->text())
+                               .arg(a->isEnabled())
+                               .arg(m->objectName());
+        }
+        QCOMPARE(entries, (QStringList{
+                              "mnuExit|E&xit|1|mnuFile",
+                              "mnuTeacherMode|Teacher Mode Settings|0|mnuOptions",
+                              "mnudiv|-|1|mnuOptions",
+                              "mnuSwitchNormal|Switch to Normal Mode|0|mnuOptions",
+                              "mnuSwitchTeacher|Switch to Teacher Mode|1|mnuOptions",
+                              "div|-|1|mnuOptions",
+                              "mnuChangePassword|Change Password|1|mnuOptions",
+                              "mnuAbout|&About|1|mnuHelp",
+                          }));
+        QCOMPARE(w.cmdDeleteName->text(), QStringLiteral("Delete Name"));
+        QCOMPARE(w.cmdAddName->text(), QStringLiteral("Add Name"));
+        QVERIFY(!w.cmdAddName->isDefault() && !w.cmdDeleteName->isDefault());
+    }
+
+    void addNameKeepsCaseBlindOrderInListAndFile() {
+        Harness h;
+        h.writeRoster("Carl\r\nAnna\r\n");
+        frmLogin& w = h.start();
+        QCOMPARE(w.names(), (QStringList{"Anna", "Carl"}));
+        addName(w, QStringLiteral("bob"));
+        QCOMPARE(w.names(), (QStringList{"Anna", "bob", "Carl"}));
+        QCOMPARE(h.readRoster(), QByteArray("Anna\r\nbob\r\nCarl\r\n"));
+        QCOMPARE(h.store().read(QStringLiteral("bob"), RecordKey::Level), QStringLiteral("1"));
+        QCOMPARE(h.store().read(QStringLiteral("bob"), RecordKey::TotalTime), QStringLiteral("0"));
+        QCOMPARE(w.txtName->text(), QStringLiteral("bob"));
+        QVERIFY(h.messages.isEmpty());
+    }
+
+    void duplicateNamesAreRefusedExactly() {
+        Harness h;
+        h.writeRoster("Anna\r\n");
+        frmLogin& w = h.start();
+        addName(w, QStringLiteral("anna"));
+        QCOMPARE(w.names(), (QStringList{"Anna", "anna"}));
+        QVERIFY(h.messages.isEmpty());
+
+        addName(w, QStringLiteral("Anna"));
+        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(h.messages[0].text, QStringLiteral("Name already exists, Please choose another."));
+        QCOMPARE(h.messages[0].title, QStringLiteral("Invalid Input"));
+        QCOMPARE(h.messages[0].buttons, MessageButtons::Ok);
+        QCOMPARE(w.names(), (QStringList{"Anna", "anna"}));
+
+        addName(w, QString()); // an empty box does nothing
+        QCOMPARE(w.names().size(), 2);
+        QCOMPARE(h.messages.size(), 1);
+    }
+
+    void namesSurviveARestart_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("comma") << QStringLiteral("Smith, Jo");
+        QTest::newRow("double quote") << QStringLiteral("Jo \"JJ\" Smith");
+        QTest::newRow("leading spaces") << QStringLiteral("   Ann");
+        QTest::newRow("only spaces") << QStringLiteral("   ");
+        QTest::newRow("beyond ASCII") << QStringLiteral("Zoë Łucja 李");
+        QTest::newRow("Data") << QStringLiteral("Data");
+    }
+    void namesSurviveARestart() {
+        QFETCH(QString, name);
+        Harness h;
+        addName(h.start(), name);
+        frmLogin& w = h.restart();
+        QCOMPARE(w.names(), QStringList{name});
+        QCOMPARE(h.store().read(name, RecordKey::Level), QStringLiteral("1"));
+        QVERIFY(h.messages.isEmpty());
+    }
+
+    void deleteNameRemovesThePupilAndItsStatistics() {
+        Harness h;
+        h.writeRoster("Anna\r\nBob\r\nData\r\n");
+        frmLogin& w = h.start();
+        QVERIFY(h.store().saveData(DataKey::PW, QStringLiteral("1234")));
+        QVERIFY(h.store().save(QStringLiteral("Bob"), {{RecordKey::Level, QStringLiteral("5")},
+                                                       {RecordKey::TotalCorrect, QStringLiteral("40")}}));
+        selectName(w, QStringLiteral("Bob"));
+        QCOMPARE(w.txtName->text(), QStringLiteral("Bob"));
+        QTest::mouseClick(w.cmdDeleteName, Qt::LeftButton);
+        QCOMPARE(w.names(), (QStringList{"Anna", "Data"}));
+        QCOMPARE(h.readRoster(), QByteArray("Anna\r\nData\r\n"));
+        QCOMPARE(h.store().read(QStringLiteral("Bob"), RecordKey::Level), QString());
+        QVERIFY(w.lstNames->selectedItems().isEmpty());
+        QCOMPARE(w.txtName->text(), QStringLiteral("Bob"));
+
+        // A second press finds no selection.
+        QTest::mouseClick(w.cmdDeleteName, Qt::LeftButton);
+        QCOMPARE(w.names(), (QStringList{"Anna", "Data"}));
+
+        // Deleting the pupil named Data leaves the program's own values alone.
+        selectName(w, QStringLiteral("Data"));
+        QTest::mouseClick(w.cmdDeleteName, Qt::LeftButton);
+        QCOMPARE(w.names(), QStringList{"Anna"});
+        QCOMPARE(h.store().readData(DataKey::PW), QStringLiteral("1234"));
+
+        // Added again, Bob starts from level 1.
+        addName(w, QStringLiteral("Bob"));
+        QCOMPARE(h.store().read(QStringLiteral("Bob"), RecordKey::Level), QStringLiteral("1"));
+        QCOMPARE(h.store().read(QStringLiteral("Bob"), RecordKey::TotalCorrect), QStringLiteral("0"));
+        QVERIFY(h.messages.isEmpty());
+    }
+
+    void addingANameWhoseStatisticsRemainKeepsThem() {
+        Harness h;
+        h.start();
+        QVERIFY(h.store().save(QStringLiteral("Eve"), {{RecordKey::Level, QStringLiteral("4")},
+                                                       {RecordKey::TotalCorrect, QStringLiteral("12")}}));
+        addName(h.window(), QStringLiteral("Eve"));
+        QCOMPARE(h.store().read(QStringLiteral("Eve"), RecordKey::Level), QStringLiteral("4"));
+    }
+
+    void keyboardSelectionCopiesTheName() {
+        Harness h;
+        h.writeRoster("Anna\r\nBob\r\n");
+        frmLogin& w = h.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.lstNames->setFocus();
+        QTest::keyClick(w.lstNames, Qt::Key_End);
+        const QString first = w.txtName->text();
+        QTest::keyClick(w.lstNames, Qt::Key_Up);
+        QCOMPARE(QStringList({first, w.txtName->text()}), (QStringList{"Bob", "Anna"}));
+        // Clicking the selected entry again takes it back after an edit.
+        w.txtName->setText(QStringLiteral("typed"));
+        selectName(w, QStringLiteral("Bob"));
+        QCOMPARE(w.txtName->text(), QStringLiteral("Bob"));
+    }
+
+    void theNameBoxNeverTakesALineBreak() {
+        Harness h;
+        frmLogin& w = h.start();
+        w.txtName->clear();
+        w.txtName->insert(QStringLiteral("Ann\r\nMarie\n"));
+        QCOMPARE(w.txtName->text(), QStringLiteral("AnnMarie"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Jo\nBo"));
+        w.txtName->clear();
+        w.txtName->paste();
+        QCOMPARE(w.txtName->text(), QStringLiteral("JoBo"));
+    }
+
+    void closingRewritesTheRosterAndSeedsHandTypedNames() {
+        Harness h;
+        h.writeRoster("Typed\nAnna\n");
+        h.start();
+        QVERIFY(h.store().save(QStringLiteral("Anna"), RecordKey::TotalCorrect, QStringLiteral("8")));
+        h.close();
+        QCOMPARE(h.readRoster(), QByteArray("Anna\r\nTyped\r\n"));
+        QCOMPARE(h.store().read(QStringLiteral("Typed"), RecordKey::Level), QStringLiteral("1"));
+        QCOMPARE(h.store().read(QStringLiteral("Anna"), RecordKey::TotalCorrect), QStringLiteral("8"));
+        QCOMPARE(h.store().read(QStringLiteral("Anna"), RecordKey::Level), QString());
+    }
+
+    void closingClosesEveryLoadedWindow() {
+        Harness h;
+        frmLogin& w = h.start();
+        QPointer<QWidget> hidden = new QWidget;
+        hidden->setAttribute(Qt::WA_DeleteOnClose);
+        h.services.registerWindow(hidden);
+        QCOMPARE(h.services.loadedCount(), 2);
+        QTest::qWait(0);
+        w.mnuExit->trigger();
+        QCOMPARE(h.services.loadedCount(), 0);
+        QTRY_VERIFY(hidden.isNull());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(h.store().readData(DataKey::TeacherMode), QStringLiteral("False"));
+    }
+
+    void aRosterThatCannotBeWrittenIsReportedAndTheListKept() {
+        Harness h;
+        frmLogin& w = h.start();
+        QVERIFY(QFile::remove(h.rosterPath()));
+        QVERIFY(QDir(h.dir()).mkdir(RosterFile::FileName)); // a folder where the file was
+        addName(w, QStringLiteral("Anna"));
+        QCOMPARE(w.names(), QStringList{"Anna"});
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY(h.messages[0].text.startsWith(QStringLiteral("The list of names could not be saved.")));
+        QCOMPARE(h.messages[0].title, QStringLiteral("Zorvane"));
+    }
+
+    void aDamagedStoreIsReportedAndNeverOverwritten() {
+        Harness h;
+        h.releaseStore();
+        const QByteArray garbage(2048, '#');
+        {
+            QFile file(h.storePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(garbage);
+        }
+        frmLogin& w = h.restart();
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY(h.messages[0].text.startsWith(QStringLiteral("The pupils' statistics cannot be kept.")));
+        addName(w, QStringLiteral("Anna"));
+        QCOMPARE(w.names(), QStringList{"Anna"});
+        QCOMPARE(h.messages.size(), 2);
+        QVERIFY(h.messages[1].text.startsWith(QStringLiteral("The pupils' statistics could not be saved.")));
+        QCOMPARE(h.readRoster(), QByteArray("Anna\r\n"));
+        h.close();
+        QFile file(h.storePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), garbage);
+    }
+};
+
+QTEST_MAIN(tst_frmLogin)
+#include "tst_frmlogin.moc"

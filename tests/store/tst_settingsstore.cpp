@@ -1,0 +1,145 @@
+#include "store/SettingsStore.h"
+#include "store/StudentRecord.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_SettingsStore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path() const { return m_dir.filePath(QStringLiteral("store.sqlite")); }
+
+private slots:
+    void init() { QFile::remove(path()); }
+
+    void missingKeysReadEmpty() {
+        SettingsStore store(path());
+        QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
+        QCOMPARE(store.read(QStringLiteral("Anna"), RecordKey::Level), QString());
+        QCOMPARE(store.readData(DataKey::PW), QString());
+        QCOMPARE(store.lookup(QStringLiteral("Anna"), RecordKey::Level), QString());
+    }
+
+    void savesSurviveReopening() {
+        {
+            SettingsStore store(path());
+            QVERIFY(store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("4")));
+            QCOMPARE(store.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("4"));
+            QVERIFY(store.saveData(DataKey::TeacherMode, QStringLiteral("True")));
+            QVERIFY(store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("5")));
+        }
+        SettingsStore again(path());
+        QCOMPARE(again.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("5"));
+        QCOMPARE(again.readData(DataKey::TeacherMode), QStringLiteral("True"));
+    }
+
+    void namesAreStoredAsTheyStand_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("comma and quote") << QStringLiteral("O'Brien, \"Jo\"");
+        QTest::newRow("leading spaces") << QStringLiteral("   Ann");
+        QTest::newRow("three spaces") << QStringLiteral("   ");
+        QTest::newRow("sql-looking") << QStringLiteral("x'); DELETE FROM pupil_values; --");
+        QTest::newRow("path separators") << QStringLiteral("a/b\\c");
+        QTest::newRow("brackets") << QStringLiteral("[Data]");
+        QTest::newRow("letters beyond ASCII") << QStringLiteral("Zoë Ñúñez 李");
+        QTest::newRow("very long") << QString(5000, QLatin1Char('x'));
+    }
+    void namesAreStoredAsTheyStand() {
+        QFETCH(QString, name);
+        SettingsStore store(path());
+        QVERIFY(store.save(QStringLiteral("Bob"), RecordKey::Level, QStringLiteral("2")));
+        QVERIFY(writeFreshStudentRecord(store, name));
+        QVERIFY(store.save(name, RecordKey::Level, QStringLiteral("7")));
+        QCOMPARE(store.read(name, RecordKey::Level), QStringLiteral("7"));
+        QCOMPARE(store.read(QStringLiteral("Bob"), RecordKey::Level), QStringLiteral("2"));
+        QVERIFY(store.deleteSection(name));
+        QCOMPARE(store.read(name, RecordKey::Level), QString());
+        QCOMPARE(store.read(QStringLiteral("Bob"), RecordKey::Level), QStringLiteral("2"));
+    }
+
+    void sectionNamesCompareExactly() {
+        SettingsStore store(path());
+        QVERIFY(store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("3")));
+        QCOMPARE(store.read(QStringLiteral("anna"), RecordKey::Level), QString());
+        QVERIFY(store.deleteSection(QStringLiteral("anna")));
+        QCOMPARE(store.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("3"));
+    }
+
+    void aPupilNamedDataNeverTouchesProgramValues() {
+        SettingsStore store(path());
+        QVERIFY(store.saveData(DataKey::PW, QStringLiteral("12345")));
+        const QString data = QStringLiteral("Data");
+        QCOMPARE(seedStudentRecord(store, data), SeedResult::Seeded);
+        QCOMPARE(store.read(data, RecordKey::Level), QStringLiteral("1"));
+        QCOMPARE(store.read(data, DataKey::PW), QString());
+        QCOMPARE(store.readData(RecordKey::Level), QString());
+        QVERIFY(store.deleteSection(data));
+        QCOMPARE(store.readData(DataKey::PW), QStringLiteral("12345"));
+    }
+
+    void deletingAMissingSectionDoesNothing() {
+        SettingsStore store(path());
+        QVERIFY(store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("3")));
+        QVERIFY(store.deleteSection(QStringLiteral("Nobody")));
+        QCOMPARE(store.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("3"));
+    }
+
+    void seedingWritesAFreshRecordOnlyWhenTotalCorrectIsEmpty() {
+        SettingsStore store(path());
+        QCOMPARE(seedStudentRecord(store, QStringLiteral("New")), SeedResult::Seeded);
+        const QStringList keys = {RecordKey::Level,         RecordKey::TotalCorrect,
+                                  RecordKey::TotalAttempted, RecordKey::TotalTime,
+                                  RecordKey::LastCorrect,   RecordKey::LastAttempted,
+                                  RecordKey::LastTime};
+        QStringList values;
+        for (const QString& key : keys)
+            values << store.read(QStringLiteral("New"), key);
+        QCOMPARE(values, (QStringList{"1", "0", "0", "0", "0", "0", "0"}));
+
+        // "TotalCorrect" present: left alone, even without "Level".
+        QVERIFY(store.save(QStringLiteral("Old"), RecordKey::TotalCorrect, QStringLiteral("9")));
+        QCOMPARE(seedStudentRecord(store, QStringLiteral("Old")), SeedResult::AlreadyThere);
+        QCOMPARE(store.read(QStringLiteral("Old"), RecordKey::Level), QString());
+
+        // An empty stored value counts as missing.
+        QVERIFY(store.save(QStringLiteral("Blank"), RecordKey::TotalCorrect, QString()));
+        QCOMPARE(seedStudentRecord(store, QStringLiteral("Blank")), SeedResult::Seeded);
+    }
+
+    void aDamagedStoreIsReportedAndLeftAlone() {
+        const QByteArray garbage(4096, 'z');
+        {
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(garbage);
+        }
+        {
+            SettingsStore store(path());
+            QVERIFY(!store.isOpen());
+            QVERIFY(!store.lastError().isEmpty());
+            QCOMPARE(store.read(QStringLiteral("Anna"), RecordKey::Level), QString());
+            QCOMPARE(store.lookup(QStringLiteral("Anna"), RecordKey::Level), std::nullopt);
+            QVERIFY(!store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("1")));
+            QCOMPARE(seedStudentRecord(store, QStringLiteral("Anna")), SeedResult::Failed);
+            QVERIFY(!store.deleteSection(QStringLiteral("Anna")));
+        }
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), garbage);
+    }
+
+    void twoStoresOnOneFileSeeEachOthersSaves() {
+        SettingsStore first(path());
+        SettingsStore second(path());
+        QVERIFY(first.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("2")));
+        QCOMPARE(second.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("2"));
+        QVERIFY(second.saveData({{DataKey::Percentage, QStringLiteral("80")},
+                                 {DataKey::Timed, QString()}}));
+        QCOMPARE(first.readData(DataKey::Percentage), QStringLiteral("80"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SettingsStore)
+#include "tst_settingsstore.moc"

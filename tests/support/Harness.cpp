@@ -1,0 +1,56 @@
+#include "Harness.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+Harness::Harness() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY2(m_dir.isValid(), "temporary folder");
+    m_store = std::make_unique<SettingsStore>(storePath());
+    m_roster = std::make_unique<RosterFile>(rosterPath());
+    services.setMessageHandler([this](const MessageRequest& request) {
+        messages.append(request);
+        if (onMessage)
+            onMessage(request);
+    });
+}
+
+Harness::~Harness() {
+    m_window.reset();
+}
+
+AppContext Harness::context() {
+    return AppContext{services, *m_store, *m_roster, module};
+}
+
+void Harness::writeRoster(const QByteArray& bytes) const {
+    QFile file(rosterPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray Harness::readRoster() const {
+    QFile file(rosterPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+frmLogin& Harness::start() {
+    m_window = std::make_unique<frmLogin>(context());
+    return *m_window;
+}
+
+void Harness::close() {
+    if (m_window)
+        m_window->close();
+    m_window.reset();
+}
+
+frmLogin& Harness::restart() {
+    close();
+    m_store.reset();
+    m_store = std::make_unique<SettingsStore>(storePath());
+    return start();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "app/Module1.h"
+#include "app/RosterFile.h"
+#include "app/WindowServices.h"
+#include "app/frmLogin.h"
+#include "store/SettingsStore.h"
+
+#include <QList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// A temporary store and roster, window services whose message boxes are
+// recorded instead of shown, and a main window made on demand. Restarting
+// makes a new store object and a new main window on the same files, as a
+// second run of the program would.
+class Harness {
+public:
+    Harness();
+    ~Harness();
+
+    QString dir() const { return m_dir.path(); }
+    QString rosterPath() const { return m_dir.filePath(RosterFile::FileName); }
+    QString storePath() const { return m_dir.filePath(QStringLiteral("zorvane.sqlite")); }
+
+    void writeRoster(const QByteArray& bytes) const;
+    QByteArray readRoster() const;
+
+    frmLogin& start();
+    // Closes the main window as the user would, which runs the shut-down.
+    void close();
+    frmLogin& restart();
+    // Closes the store file, so that a test can change it before a restart.
+    void releaseStore() { m_store.reset(); }
+
+    frmLogin& window() { return *m_window; }
+    SettingsStore& store() { return *m_store; }
+    AppContext context();
+
+    WindowServices services;
+    Module1 module;
+    QList<MessageRequest> messages;
+    // Called for every message after it is recorded.
+    std::function<void(const MessageRequest&)> onMessage;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<RosterFile> m_roster;
+    std::unique_ptr<frmLogin> m_window;
+};
