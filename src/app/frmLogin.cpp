@@ -4,6 +4,9 @@
 #include "Module1.h"
 #include "RosterFile.h"
 #include "WindowServices.h"
+#include "common/Spaces.h"
+#include "quiz/NumberReading.h"
+#include "quiz/QuizSettingsPanel.h"
 #include "store/SettingsStore.h"
 #include "store/StudentRecord.h"
 
@@ -16,8 +19,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -85,7 +88,8 @@ void frmLogin::buildMenu() {
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     mnuTeacherMode = namedAction(mnuOptions, tr("Teacher Mode Settings"), "mnuTeacherMode", false);
     mnudiv = namedSeparator(mnuOptions, "mnudiv");
-    mnuSwitchNormal = namedAction(mnuOptions, tr("Switch to Normal Mode"), "mnuSwitchNormal", false);
+    mnuSwitchNormal =
+        namedAction(mnuOptions, tr("Switch to Normal Mode"), "mnuSwitchNormal", false);
     mnuSwitchTeacher =
         namedAction(mnuOptions, tr("Switch to Teacher Mode"), "mnuSwitchTeacher", true);
     div = namedSeparator(mnuOptions, "div");
@@ -132,7 +136,20 @@ void frmLogin::buildControls() {
         nameButtons->addWidget(b);
     }
     m_rightColumn->addLayout(nameButtons);
+    m_rightColumn->addSpacing(6);
+
+    settings =
+        new QuizSettingsPanel(300, QStringLiteral("OptAdvance"), QuizChoice::random(), central);
+    m_rightColumn->addWidget(settings);
     m_rightColumn->addStretch(1);
+
+    cmdStart = new QPushButton(tr("Start Quiz"), central);
+    cmdStart->setObjectName(QStringLiteral("cmdStart"));
+    cmdStart->setAutoDefault(false);
+    auto* startRow = new QHBoxLayout;
+    startRow->addStretch(1);
+    startRow->addWidget(cmdStart);
+    m_rightColumn->addLayout(startRow);
     outer->addLayout(m_rightColumn);
     outer->addStretch(1);
 
@@ -143,6 +160,11 @@ void frmLogin::buildControls() {
     connect(cmdDeleteName, &QPushButton::clicked, this, &frmLogin::cmdDeleteName_Click);
     connect(lstNames, &QListWidget::itemSelectionChanged, this, &frmLogin::lstNames_Click);
     connect(lstNames, &QListWidget::itemClicked, this, &frmLogin::lstNames_Click);
+    connect(cmdStart, &QPushButton::clicked, this, &frmLogin::cmdStart_Click);
+
+    setTabOrder(lstNames, txtName);
+    setTabOrder(txtName, cmdDeleteName);
+    setTabOrder(cmdDeleteName, cmdAddName);
 }
 
 void frmLogin::showEvent(QShowEvent* event) {
@@ -208,11 +230,16 @@ bool frmLogin::teacherModeOn() const {
     return mnuSwitchNormal->isEnabled();
 }
 
+QuizSettingsPanel* frmLogin::activeSettings() const {
+    return teacherModeOn() && m_teacherSettings ? m_teacherSettings : settings;
+}
+
 bool frmLogin::SaveRoster() {
     if (!m_rosterReadable) {
         m_ctx.services.reportFailure(
-            this, tr("The list of names was not saved, because %1 could not be read.")
-                      .arg(m_ctx.roster.path()),
+            this,
+            tr("The list of names was not saved, because %1 could not be read.")
+                .arg(m_ctx.roster.path()),
             {});
         return false;
     }
@@ -254,7 +281,8 @@ void frmLogin::cmdDeleteName_Click() {
     const QString name = item->text();
     if (!m_ctx.store.deleteSection(name)) {
         // The statistics are still there; so is the name, to try again.
-        m_ctx.services.reportFailure(this, tr("The statistics of %1 could not be deleted.").arg(name),
+        m_ctx.services.reportFailure(this,
+                                     tr("The statistics of %1 could not be deleted.").arg(name),
                                      m_ctx.store.lastError());
         return;
     }
@@ -271,6 +299,61 @@ void frmLogin::lstNames_Click() {
     if (selected.size() == 1)
         txtName->setText(selected.first()->text());
 }
+
+void frmLogin::cmdStart_Click() {
+    // The checks read this window's panel in either mode.
+    if (settings->txtNumberProblem->text().isEmpty() && settings->txtTimed->text().isEmpty()) {
+        m_ctx.services.message(this, tr("Time or Number of Problems Must Have an Entry"),
+                               tr("Missing Data"));
+        return;
+    }
+    const std::optional<double> bound = reading::strictNumber(settings->txtRandom->text());
+    if (!bound || *bound > 30 || *bound < 1) {
+        m_ctx.services.message(this, tr("Number needs be between 1 and 30"), tr("Invalid Number"));
+        // In teacher mode the bound box is hidden; the name box takes the focus instead.
+        if (settings->txtRandom->isVisibleTo(this))
+            settings->txtRandom->setFocus();
+        else
+            txtName->setFocus();
+        return;
+    }
+
+    const QString name = txtName->text();
+    const bool listed = isListed(name);
+    seedListed();
+    if (!listed && !name.isEmpty()) {
+        addToList(name);
+        // A name missing from the roster may still have statistics stored;
+        // they are kept, never replaced by a fresh record.
+        if (seedStudentRecord(m_ctx.store, name) == SeedResult::Failed)
+            m_ctx.services.reportFailure(this, tr("The pupils' statistics could not be saved."),
+                                         m_ctx.store.lastError());
+    }
+
+    m_ctx.module.tally.reset();
+
+    if (trimSpaces(name).isEmpty()) {
+        m_ctx.services.message(this, tr("Name must be entered to continue"),
+                               tr("Please Enter Name"), MessageButtons::OkCancel);
+        txtName->setFocus();
+        return;
+    }
+
+    SaveRoster();
+
+    const QuizSettingsPanel* active = activeSettings();
+    const QuizChoice choice = active->choice();
+    const QString level = choice.kind == QuizChoice::Kind::Advance
+                              ? m_ctx.store.read(name, RecordKey::Level)
+                              : QString();
+    if (const auto range = problem_range::forChoice(choice, active->txtRandom->text(), level))
+        m_ctx.module.range = *range;
+
+    openDrill();
+}
+
+// The drill window opens here, modally.
+void frmLogin::openDrill() {}
 
 void frmLogin::closeEvent(QCloseEvent* event) {
     if (!m_shutDown) {

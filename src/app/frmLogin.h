@@ -11,6 +11,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QVBoxLayout;
+class QuizSettingsPanel;
 
 // The main window: the roster of pupils, the name box and the menu. It is
 // the first window of the program and the last one closed.
@@ -31,12 +32,17 @@ public:
     bool isListed(const QString& name) const;
     // Teacher mode is on exactly while "Switch to Normal Mode" is enabled.
     bool teacherModeOn() const;
+    // The quiz settings in force: the teacher's in teacher mode, else this
+    // window's own.
+    QuizSettingsPanel* activeSettings() const;
 
     // Controls, named as the rest of the program knows them.
     QListWidget* lstNames = nullptr;
     QLineEdit* txtName = nullptr;
     QPushButton* cmdDeleteName = nullptr;
     QPushButton* cmdAddName = nullptr;
+    QuizSettingsPanel* settings = nullptr; // the pupils' settings panel
+    QPushButton* cmdStart = nullptr;
 
     QMenu* mnuFile = nullptr;
     QAction* mnuExit = nullptr;
@@ -64,6 +70,8 @@ private:
     void cmdAddName_Click();
     void cmdDeleteName_Click();
     void lstNames_Click();
+    void cmdStart_Click();
+    void openDrill();
     void mnuTeacherMode_Click();
     void mnuSwitchNormal_Click();
     void mnuSwitchTeacher_Click();
@@ -72,6 +80,7 @@ private:
 
     AppContext m_ctx;
     QVBoxLayout* m_rightColumn = nullptr;
+    QuizSettingsPanel* m_teacherSettings = nullptr; // set once the teacher window exists
     bool m_rosterReadable = true;
     bool m_shutDown = false;
     bool m_centred = false;

@@ -1,8 +1,8 @@
+#include "app/AppIcon.h"
 #include "app/Module1.h"
 #include "app/RosterFile.h"
 #include "app/WindowServices.h"
 #include "app/frmLogin.h"
-#include "app/AppIcon.h"
 #include "store/SettingsStore.h"
 
 #include <QApplication>
@@ -16,8 +16,8 @@ int main(int argc, char* argv[]) {
 
     WindowServices services(QCoreApplication::applicationDirPath());
     SettingsStore store(SettingsStore::defaultPath());
-    RosterFile roster(RosterFile::locate(services.programDirectory(),
-                                         QFileInfo(store.path()).absolutePath()));
+    RosterFile roster(
+        RosterFile::locate(services.programDirectory(), QFileInfo(store.path()).absolutePath()));
     Module1 module;
 
     frmLogin window(AppContext{services, store, roster, module});

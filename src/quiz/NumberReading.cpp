@@ -8,7 +8,9 @@
 namespace reading {
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Collects sign, digits, point and exponent; returns how far the number went.
 // `skipSpaces` lets spaces stand anywhere inside (the leading reading).

@@ -157,8 +157,8 @@ bool SettingsStore::saveData(const QString& key, const QString& value) {
 
 bool SettingsStore::saveData(const Values& values) {
     return writeAll("INSERT OR REPLACE INTO program_values (key, value)"
-                    " VALUES (COALESCE(?, ''), COALESCE(?, ''))", nullptr,
-                    values);
+                    " VALUES (COALESCE(?, ''), COALESCE(?, ''))",
+                    nullptr, values);
 }
 
 QString SettingsStore::read(const QString& pupil, const QString& key) const {

@@ -5,9 +5,12 @@
 SettingsStore::Values freshStudentRecord() {
     const QString zero = QStringLiteral("0");
     return {
-        {RecordKey::Level, QStringLiteral("1")}, {RecordKey::TotalCorrect, zero},
-        {RecordKey::TotalAttempted, zero},       {RecordKey::TotalTime, zero},
-        {RecordKey::LastAttempted, zero},        {RecordKey::LastCorrect, zero},
+        {RecordKey::Level, QStringLiteral("1")},
+        {RecordKey::TotalCorrect, zero},
+        {RecordKey::TotalAttempted, zero},
+        {RecordKey::TotalTime, zero},
+        {RecordKey::LastAttempted, zero},
+        {RecordKey::LastCorrect, zero},
         {RecordKey::LastTime, zero},
     };
 }

@@ -25,7 +25,9 @@ inline const QString OptRandom = QStringLiteral("OptRandom");
 inline const QString RandomNumber = QStringLiteral("RandomNumber");
 inline const QString NumberProblem = QStringLiteral("NumberProblem");
 inline const QString Timed = QStringLiteral("Timed");
-inline QString opt(int table) { return QStringLiteral("Opt%1").arg(table); }
+inline QString opt(int table) {
+    return QStringLiteral("Opt%1").arg(table);
+}
 } // namespace DataKey
 
 inline QString boolText(bool value) {

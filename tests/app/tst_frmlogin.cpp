@@ -4,15 +4,15 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QPointer>
-#include <QFile>
 
 namespace {
 
@@ -136,8 +136,9 @@ private slots:
         h.writeRoster("Anna\r\nBob\r\nData\r\n");
         frmLogin& w = h.start();
         QVERIFY(h.store().saveData(DataKey::PW, QStringLiteral("1234")));
-        QVERIFY(h.store().save(QStringLiteral("Bob"), {{RecordKey::Level, QStringLiteral("5")},
-                                                       {RecordKey::TotalCorrect, QStringLiteral("40")}}));
+        QVERIFY(h.store().save(QStringLiteral("Bob"),
+                               {{RecordKey::Level, QStringLiteral("5")},
+                                {RecordKey::TotalCorrect, QStringLiteral("40")}}));
         selectName(w, QStringLiteral("Bob"));
         QCOMPARE(w.txtName->text(), QStringLiteral("Bob"));
         QTest::mouseClick(w.cmdDeleteName, Qt::LeftButton);
@@ -160,15 +161,17 @@ private slots:
         // Added again, Bob starts from level 1.
         addName(w, QStringLiteral("Bob"));
         QCOMPARE(h.store().read(QStringLiteral("Bob"), RecordKey::Level), QStringLiteral("1"));
-        QCOMPARE(h.store().read(QStringLiteral("Bob"), RecordKey::TotalCorrect), QStringLiteral("0"));
+        QCOMPARE(h.store().read(QStringLiteral("Bob"), RecordKey::TotalCorrect),
+                 QStringLiteral("0"));
         QVERIFY(h.messages.isEmpty());
     }
 
     void addingANameWhoseStatisticsRemainKeepsThem() {
         Harness h;
         h.start();
-        QVERIFY(h.store().save(QStringLiteral("Eve"), {{RecordKey::Level, QStringLiteral("4")},
-                                                       {RecordKey::TotalCorrect, QStringLiteral("12")}}));
+        QVERIFY(h.store().save(QStringLiteral("Eve"),
+                               {{RecordKey::Level, QStringLiteral("4")},
+                                {RecordKey::TotalCorrect, QStringLiteral("12")}}));
         addName(h.window(), QStringLiteral("Eve"));
         QCOMPARE(h.store().read(QStringLiteral("Eve"), RecordKey::Level), QStringLiteral("4"));
     }
@@ -206,11 +209,13 @@ private slots:
         Harness h;
         h.writeRoster("Typed\nAnna\n");
         h.start();
-        QVERIFY(h.store().save(QStringLiteral("Anna"), RecordKey::TotalCorrect, QStringLiteral("8")));
+        QVERIFY(
+            h.store().save(QStringLiteral("Anna"), RecordKey::TotalCorrect, QStringLiteral("8")));
         h.close();
         QCOMPARE(h.readRoster(), QByteArray("Anna\r\nTyped\r\n"));
         QCOMPARE(h.store().read(QStringLiteral("Typed"), RecordKey::Level), QStringLiteral("1"));
-        QCOMPARE(h.store().read(QStringLiteral("Anna"), RecordKey::TotalCorrect), QStringLiteral("8"));
+        QCOMPARE(h.store().read(QStringLiteral("Anna"), RecordKey::TotalCorrect),
+                 QStringLiteral("8"));
         QCOMPARE(h.store().read(QStringLiteral("Anna"), RecordKey::Level), QString());
     }
 
@@ -237,7 +242,8 @@ private slots:
         addName(w, QStringLiteral("Anna"));
         QCOMPARE(w.names(), QStringList{"Anna"});
         QCOMPARE(h.messages.size(), 1);
-        QVERIFY(h.messages[0].text.startsWith(QStringLiteral("The list of names could not be saved.")));
+        QVERIFY(
+            h.messages[0].text.startsWith(QStringLiteral("The list of names could not be saved.")));
         QCOMPARE(h.messages[0].title, QStringLiteral("Zorvane"));
     }
 
@@ -252,11 +258,13 @@ private slots:
         }
         frmLogin& w = h.restart();
         QCOMPARE(h.messages.size(), 1);
-        QVERIFY(h.messages[0].text.startsWith(QStringLiteral("The pupils' statistics cannot be kept.")));
+        QVERIFY(h.messages[0].text.startsWith(
+            QStringLiteral("The pupils' statistics cannot be kept.")));
         addName(w, QStringLiteral("Anna"));
         QCOMPARE(w.names(), QStringList{"Anna"});
         QCOMPARE(h.messages.size(), 2);
-        QVERIFY(h.messages[1].text.startsWith(QStringLiteral("The pupils' statistics could not be saved.")));
+        QVERIFY(h.messages[1].text.startsWith(
+            QStringLiteral("The pupils' statistics could not be saved.")));
         QCOMPARE(h.readRoster(), QByteArray("Anna\r\n"));
         h.close();
         QFile file(h.storePath());

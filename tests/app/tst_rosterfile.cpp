@@ -22,12 +22,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("LF only") << QByteArray("Anna\nBob\n") << QStringList{"Anna", "Bob"};
-        QTest::newRow("no final line end") << QByteArray("Anna\r\nBob") << QStringList{"Anna", "Bob"};
+        QTest::newRow("no final line end")
+            << QByteArray("Anna\r\nBob") << QStringList{"Anna", "Bob"};
         QTest::newRow("blank lines skipped")
             << QByteArray("\r\nAnna\r\n\r\n\nBob\r\n") << QStringList{"Anna", "Bob"};
         QTest::newRow("spaces are a name") << QByteArray("   \r\n") << QStringList{"   "};
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFZo\xC3\xAB\r\n")
-                                         << QStringList{QStringLiteral("Zoë")};
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xEF\xBB\xBFZo\xC3\xAB\r\n") << QStringList{QStringLiteral("Zoë")};
         QTest::newRow("8-bit Windows-1252")
             << QByteArray("Zo\xEB\r\nRen\xE9\x80\r\n")
             << QStringList{QStringLiteral("Zoë"), QStringLiteral("René€")};
@@ -53,7 +54,8 @@ private slots:
     void saveReplacesTheWholeFile() {
         QTemporaryDir dir;
         RosterFile roster(dir.filePath(RosterFile::FileName));
-        QVERIFY(roster.save({QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Carl")}));
+        QVERIFY(
+            roster.save({QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Carl")}));
         QVERIFY(roster.save({QStringLiteral("Anna")}));
         QStringList names;
         QCOMPARE(roster.load(names), RosterFile::LoadResult::Loaded);

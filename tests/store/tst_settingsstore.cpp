@@ -89,9 +89,9 @@ private slots:
     void seedingWritesAFreshRecordOnlyWhenTotalCorrectIsEmpty() {
         SettingsStore store(path());
         QCOMPARE(seedStudentRecord(store, QStringLiteral("New")), SeedResult::Seeded);
-        const QStringList keys = {RecordKey::Level,         RecordKey::TotalCorrect,
+        const QStringList keys = {RecordKey::Level,          RecordKey::TotalCorrect,
                                   RecordKey::TotalAttempted, RecordKey::TotalTime,
-                                  RecordKey::LastCorrect,   RecordKey::LastAttempted,
+                                  RecordKey::LastCorrect,    RecordKey::LastAttempted,
                                   RecordKey::LastTime};
         QStringList values;
         for (const QString& key : keys)
@@ -135,8 +135,8 @@ private slots:
         SettingsStore second(path());
         QVERIFY(first.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("2")));
         QCOMPARE(second.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("2"));
-        QVERIFY(second.saveData({{DataKey::Percentage, QStringLiteral("80")},
-                                 {DataKey::Timed, QString()}}));
+        QVERIFY(second.saveData(
+            {{DataKey::Percentage, QStringLiteral("80")}, {DataKey::Timed, QString()}}));
         QCOMPARE(first.readData(DataKey::Percentage), QStringLiteral("80"));
     }
 };
