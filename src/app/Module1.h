@@ -2,9 +2,16 @@
 
 #include "quiz/DrillTally.h"
 #include "quiz/ProblemRange.h"
+#include "quiz/RandomSource.h"
+
+#include <QString>
+
+#include <memory>
 
 // State that outlives the windows which use it.
 struct Module1 {
     ProblemRange range;
     DrillTally tally;
+    QString strSign;
+    std::unique_ptr<RandomSource> random = std::make_unique<FixedSeedRandom>();
 };

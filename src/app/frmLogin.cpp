@@ -7,6 +7,7 @@
 #include "common/Spaces.h"
 #include "quiz/NumberReading.h"
 #include "quiz/QuizSettingsPanel.h"
+#include "quiz/frmMain.h"
 #include "store/SettingsStore.h"
 #include "store/StudentRecord.h"
 
@@ -352,8 +353,12 @@ void frmLogin::cmdStart_Click() {
     openDrill();
 }
 
-// The drill window opens here, modally.
-void frmLogin::openDrill() {}
+void frmLogin::openDrill() {
+    auto* drill = new frmMain(m_ctx, *this);
+    drill->setAttribute(Qt::WA_DeleteOnClose);
+    m_ctx.services.registerWindow(drill);
+    m_ctx.services.showModal(drill);
+}
 
 void frmLogin::closeEvent(QCloseEvent* event) {
     if (!m_shutDown) {

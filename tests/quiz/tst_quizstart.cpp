@@ -187,11 +187,13 @@ private slots:
         QCOMPARE(w.names(), QStringList{"Anna"});
         QCOMPARE(h.store().read(QStringLiteral("Anna"), RecordKey::Level), QString());
         QCOMPARE(h.readRoster(), QByteArray("Anna\n"));
+        QVERIFY(h.modalsShown.isEmpty());
 
         h.messages.clear();
         panel(w).txtTimed->setText(QStringLiteral(" ")); // a space is an entry
         start(w, QStringLiteral("Newcomer"));
         QVERIFY(h.messages.isEmpty());
+        QCOMPARE(h.modalsShown, QStringList{"frmMain"});
     }
 
     void randomBoundIsCheckedWhateverTheChoice_data() {
@@ -219,6 +221,7 @@ private slots:
         if (accepted) {
             QVERIFY(h.messages.isEmpty());
             QCOMPARE(h.module.range, r(10, 1, 1, 7));
+            QCOMPARE(h.modalsShown, QStringList{"frmMain"});
             return;
         }
         QCOMPARE(h.messages.size(), 1);
@@ -227,6 +230,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), panel(w).txtRandom);
         QVERIFY(w.names().isEmpty());
         QCOMPARE(h.module.range, r(0, 0, 0, 0));
+        QVERIFY(h.modalsShown.isEmpty());
     }
 
     void aNewNameIsListedSeededAndSaved() {
@@ -250,6 +254,7 @@ private slots:
                  QList<int>({0, 0, 0, 0}));
         QCOMPARE(t.intPercentage, QString());
         QCOMPARE(h.module.range, r(12, 1, 12, 1));
+        QCOMPARE(h.modalsShown, QStringList{"frmMain"});
     }
 
     void aNameDifferingInCaseIsNewAndKeepsStoredStatistics() {
@@ -295,6 +300,7 @@ private slots:
         QCOMPARE(h.module.tally.intRight, 0);
         QCOMPARE(h.readRoster(), QByteArray("Anna\n")); // not rewritten by this start
         QCOMPARE(h.module.range, r(0, 0, 0, 0));
+        QVERIFY(h.modalsShown.isEmpty());
     }
 
     void theAdvanceRuleTakesTheTableFromTheStoredLevel_data() {

@@ -1,5 +1,6 @@
 #include "Harness.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
@@ -14,6 +15,7 @@ Harness::Harness() {
         if (onMessage)
             onMessage(request);
     });
+    services.setModalHandler([this](QDialog* dialog) { modalsShown << dialog->objectName(); });
 }
 
 Harness::~Harness() {

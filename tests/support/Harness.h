@@ -13,6 +13,21 @@
 #include <functional>
 #include <memory>
 
+// Gives the numbers it was handed, then 0.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(QList<double> values) : m_values(std::move(values)) {}
+    double next() override { return m_values.isEmpty() ? 0.0 : m_values.takeFirst(); }
+
+private:
+    QList<double> m_values;
+};
+
+// r for which a factor of the given span comes out as low + offset.
+inline double pick(int offset, int span) {
+    return (offset + 0.5) / span;
+}
+
 // A temporary store and roster, window services whose message boxes are
 // recorded instead of shown, and a main window made on demand. Restarting
 // makes a new store object and a new main window on the same files, as a
@@ -43,6 +58,9 @@ public:
     WindowServices services;
     Module1 module;
     QList<MessageRequest> messages;
+    // The object names of the modal windows shown, in order; none of them
+    // runs a modal loop here.
+    QStringList modalsShown;
     // Called for every message after it is recorded.
     std::function<void(const MessageRequest&)> onMessage;
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/AppContext.h"
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class frmLogin;
+struct DrillTally;
+
+// The drill window: one problem at a time, judged on Enter, with running
+// counts and a seconds clock. The pupil cannot leave it; the results window
+// closes it when the quiz is over.
+class frmMain : public QDialog {
+    Q_OBJECT
+public:
+    frmMain(AppContext context, frmLogin& login, QWidget* parent = nullptr);
+
+    // Shows the results window over this one and returns when it is closed.
+    void TestOver();
+    // One tick of the seconds clock.
+    void Timer1_Timer();
+    // Closes the window at the end of a quiz (the results window's "Exit").
+    void finish();
+
+    DrillTally& tally() const;
+
+    QFrame* Frame2 = nullptr;
+    QLabel* picHappy = nullptr;
+    QLabel* lblCorrectAnswer = nullptr;
+    QLabel* lblWrongAnswer = nullptr;
+    QFrame* Frame1 = nullptr;
+    QLabel* lblCorrect = nullptr;
+    QLabel* lblWrong = nullptr;
+    QLabel* lblAttempted = nullptr;
+    QLabel* lblPercentage = nullptr;
+    QLabel* Correct = nullptr;
+    QLabel* Wrong = nullptr;
+    QLabel* Attempted = nullptr;
+    QLabel* Percentage = nullptr;
+    QFrame* Shape1 = nullptr;
+    QLabel* lblQuestion = nullptr;
+    QFrame* Line1 = nullptr;
+    QLineEdit* txtAnswer = nullptr;
+    QLabel* Label1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+public slots:
+    void reject() override; // Esc does not leave a quiz
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void drawProblem();
+    void answer();
+    void showCounts();
+
+    AppContext m_ctx;
+    frmLogin& m_login;
+    bool m_over = false;     // TestOver has been called
+    bool m_closable = false; // only the end of the quiz closes the window
+};

@@ -1,0 +1,30 @@
+#include "LevelRule.h"
+
+#include "Formats.h"
+#include "quiz/NumberReading.h"
+
+#include <cmath>
+
+namespace level_rule {
+
+bool advances(std::int16_t completed, std::int16_t right, bool advanceSelected,
+              const QString& percentageText) {
+    if (completed <= 0 || !advanceSelected)
+        return false;
+    const std::optional<double> needed = reading::strictNumber(percentageText);
+    if (!needed)
+        return false;
+    const std::optional<std::int16_t> whole = reading::toInt16(*needed);
+    if (!whole)
+        return false;
+    return figures::percentageFigure(right, completed) >= *whole;
+}
+
+long long storedNumber(const QString& stored) {
+    const std::optional<double> value = reading::strictNumber(stored);
+    if (!value || std::fabs(*value) > 9.0e15)
+        return 0;
+    return std::llround(*value);
+}
+
+} // namespace level_rule

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/AppContext.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class frmLogin;
+class frmMain;
+
+// The results of a quiz: this quiz, the pupil's previous one and the totals,
+// with the level rule applied and the quiz stored in the pupil's record. All
+// of that happens while the window is created; afterwards it takes only "Exit".
+class frmResults : public QDialog {
+    Q_OBJECT
+public:
+    frmResults(AppContext context, frmLogin& login, frmMain& drill);
+
+    // Makes "Exit" usable; the 500 ms timer calls it.
+    void Timer1_Timer();
+    // "Exit": closes this window and the drill window, back to the name box.
+    void Command1_Click();
+
+    QLabel* Label1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* CurrentCorrect = nullptr;
+    QLabel* CurrentPercentage = nullptr;
+    QLabel* CurrentTime = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* LastCorrect = nullptr;
+    QLabel* LastPercentage = nullptr;
+    QLabel* LastTime = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QLabel* lblResults = nullptr;
+    QLabel* OverallCorrect = nullptr;
+    QLabel* OverallPercentage = nullptr;
+    QLabel* OverallTime = nullptr;
+    QLabel* CurrentLevel = nullptr;
+    QPushButton* Command1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+public slots:
+    void reject() override; // no Esc: "Exit" is the only way out
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void open();
+
+    AppContext m_ctx;
+    frmLogin& m_login;
+    frmMain& m_drill;
+    bool m_closable = false;
+};

@@ -1,0 +1,206 @@
+#include "Quiz.h"
+
+#include <QLabel>
+
+class tst_Drill : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aWrongAnswerShowsTheRightOne() {
+        Quiz q;
+        q.settings().Opt3->setChecked(true);
+        q.begin(QStringLiteral("Anna"), {pick(6, 10), 0.0, pick(1, 10), 0.0});
+        QVERIFY(q.drill);
+        frmMain& d = *q.drill;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Zorvane"));
+        QCOMPARE(q.module.tally.strQuestion, QStringLiteral("   7 \r\nX 3 "));
+        QCOMPARE(d.Correct->text(), QStringLiteral("0"));
+        QCOMPARE(d.Percentage->text(), QString());
+        QCOMPARE(d.Label1->text(), QString());
+        QVERIFY(d.picHappy->isHidden() && d.lblCorrectAnswer->isHidden());
+
+        q.answer(QStringLiteral("20"));
+        QCOMPARE(d.lblWrongAnswer->text(), QStringLiteral("Sorry 7 X 3 = 21"));
+        QVERIFY(!d.lblWrongAnswer->isHidden());
+        QCOMPARE(d.lblWrongAnswer->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(d.picHappy->isHidden() && d.lblCorrectAnswer->isHidden());
+        QCOMPARE(QStringList({d.Correct->text(), d.Wrong->text(), d.Attempted->text(),
+                              d.Percentage->text()}),
+                 (QStringList{"0", "1", "1", "0%"}));
+        QCOMPARE(q.module.tally.strQuestion, QStringLiteral("   2 \r\nX 3 "));
+        QCOMPARE(d.txtAnswer->text(), QString());
+    }
+
+    void rightAnswersAreNumbersWhateverTheirForm() {
+        Quiz q;
+        q.settings().Opt3->setChecked(true);
+        q.begin(QStringLiteral("Anna")); // every problem 1 X 3
+        frmMain& d = *q.drill;
+        q.answer(QStringLiteral("3"));
+        QVERIFY(!d.lblCorrectAnswer->isHidden() && !d.picHappy->isHidden());
+        QVERIFY(d.lblWrongAnswer->isHidden());
+        q.answer(QStringLiteral(" 03"), Qt::Key_Enter); // the keypad's Enter answers too
+        q.answer(QStringLiteral("4"));
+        QCOMPARE(d.Percentage->text(), QStringLiteral("66%"));
+        QCOMPARE(q.module.tally.intPercentage, QStringLiteral("66%"));
+        QCOMPARE(q.module.tally.intRight, std::int16_t(2));
+        QCOMPARE(q.module.tally.intCompleted, std::int16_t(3));
+
+        // An empty box is no answer; letters are a wrong one.
+        q.answer(QString());
+        q.answer(QStringLiteral("  "));
+        QCOMPARE(q.module.tally.intCompleted, std::int16_t(3));
+        q.answer(QStringLiteral("ab"));
+        QCOMPARE(q.module.tally.intWrong, std::int16_t(2));
+        QCOMPARE(d.lblWrongAnswer->text(), QStringLiteral("Sorry 1 X 3 = 3"));
+        QCOMPARE(q.resultsOpened, 0);
+    }
+
+    void theProblemCountEndsTheQuiz_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("endsAfter"); // 0: not within 12 answers
+        QTest::newRow("10") << "10" << 10;
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("0 never") << "0" << 0;
+        QTest::newRow("2.5 never") << "2.5" << 0;
+        QTest::newRow("letters never") << "ab" << 0;
+        QTest::newRow("leading number") << "3 problems" << 3;
+    }
+    void theProblemCountEndsTheQuiz() {
+        QFETCH(QString, count);
+        QFETCH(int, endsAfter);
+        Quiz q;
+        q.settings().txtNumberProblem->setText(count);
+        q.begin(QStringLiteral("Anna"));
+        for (int i = 1; i <= 12 && q.resultsOpened == 0; ++i) {
+            q.answer(QStringLiteral("1"));
+            if (q.resultsOpened)
+                QCOMPARE(i, endsAfter);
+        }
+        QCOMPARE(q.resultsOpened, endsAfter ? 1 : 0);
+        if (endsAfter) {
+            QCOMPARE(int(q.module.tally.intCompleted), endsAfter);
+            q.answer(QStringLiteral("1")); // the results window has the quiz now
+            QCOMPARE(int(q.module.tally.intCompleted), endsAfter);
+        }
+    }
+
+    void theTimeLimitEndsTheQuizOnItsTick() {
+        Quiz q;
+        q.settings().txtNumberProblem->clear();
+        q.settings().txtTimed->setText(QStringLiteral("3"));
+        q.begin(QStringLiteral("Anna"));
+        frmMain& d = *q.drill;
+        q.answer(QStringLiteral("1"));
+        d.Timer1_Timer();
+        QCOMPARE(d.Label1->text(), QStringLiteral("1 secs"));
+        d.Timer1_Timer();
+        QCOMPARE(q.resultsOpened, 0);
+        QTest::keyClicks(d.txtAnswer, QStringLiteral("4")); // half typed
+        d.Timer1_Timer();
+        QCOMPARE(d.Label1->text(), QStringLiteral("3 secs"));
+        QCOMPARE(q.resultsOpened, 1);
+        QCOMPARE(q.module.tally.intSeconds, std::int16_t(3));
+        QCOMPARE(q.module.tally.intCompleted, std::int16_t(1));
+        QVERIFY(!d.Timer1->isActive());
+    }
+
+    void whicheverLimitComesFirst_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("count first") << "2"
+                                     << "5" << 2 << 0;
+        QTest::newRow("time first") << "9"
+                                    << "2" << 1 << 2;
+        QTest::newRow("letters: one second") << ""
+                                             << "ab" << 0 << 1;
+        QTest::newRow("negative: one second") << ""
+                                              << "-4" << 0 << 1;
+    }
+    void whicheverLimitComesFirst() {
+        QFETCH(QString, count);
+        QFETCH(QString, time);
+        QFETCH(int, answers);
+        QFETCH(int, ticks);
+        Quiz q;
+        q.settings().txtNumberProblem->setText(count);
+        q.settings().txtTimed->setText(time);
+        q.begin(QStringLiteral("Anna"));
+        for (int i = 0; i < answers; ++i)
+            q.answer(QStringLiteral("1"));
+        for (int i = 0; i < ticks; ++i)
+            q.drill->Timer1_Timer();
+        QCOMPARE(q.resultsOpened, 1);
+    }
+
+    void noCountOrClockPassesSixteenBits() {
+        Quiz q;
+        q.settings().txtNumberProblem->setText(QStringLiteral("0"));
+        q.begin(QStringLiteral("Anna"));
+        q.module.tally.intSeconds = 32766;
+        q.drill->Timer1_Timer();
+        QCOMPARE(q.module.tally.intSeconds, std::int16_t(32767));
+        QCOMPARE(q.resultsOpened, 1);
+
+        Quiz counted;
+        counted.settings().txtNumberProblem->setText(QStringLiteral("0"));
+        counted.begin(QStringLiteral("Anna"));
+        counted.module.tally.intCompleted = 32766;
+        counted.module.tally.intWrong = 32766;
+        counted.answer(QStringLiteral("9"));
+        QCOMPARE(counted.module.tally.intCompleted, std::int16_t(32767));
+        QCOMPARE(counted.resultsOpened, 1);
+    }
+
+    void everyRightAnswerFitsTheAnswerBox() {
+        Quiz q;
+        // A range left by an earlier quiz (a teacher's bound of 45); level 0
+        // leaves it as it is.
+        q.module.range = ProblemRange{45, 1, 45, 1};
+        q.settings().advanceOption->setChecked(true);
+        QVERIFY(q.store().save(QStringLiteral("Anna"),
+                               {{RecordKey::Level, QStringLiteral("0")},
+                                {RecordKey::TotalCorrect, QStringLiteral("0")}}));
+        q.begin(QStringLiteral("Anna"), {pick(44, 45), pick(44, 45)});
+        QCOMPARE(q.drill->txtAnswer->maxLength(), 4);
+        q.answer(QStringLiteral("2025"));
+        QCOMPARE(q.module.tally.intRight, std::int16_t(1));
+
+        Quiz small;
+        small.begin(QStringLiteral("Anna"));
+        QCOMPARE(small.drill->txtAnswer->maxLength(), 3);
+    }
+
+    void thePupilCannotLeaveTheDrill() {
+        Quiz q;
+        q.begin(QStringLiteral("Anna"));
+        QTest::keyClick(q.drill->txtAnswer, Qt::Key_Escape);
+        QVERIFY(q.drill->isVisible());
+        QVERIFY(!q.drill->close());
+        QVERIFY(q.drill->isVisible());
+        QVERIFY(!(q.drill->windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    void theSameSettingsGiveTheSameProblemsAfterEveryStart() {
+        const auto firstProblems = [] {
+            Quiz q;
+            q.module.random = std::make_unique<FixedSeedRandom>();
+            q.window().txtName->setText(QStringLiteral("Anna"));
+            QTest::mouseClick(q.window().cmdStart, Qt::LeftButton);
+            QStringList problems;
+            for (int i = 0; i < 8; ++i) {
+                problems << q.module.tally.strQuestion;
+                q.answer(QStringLiteral("1"));
+            }
+            return problems;
+        };
+        const QStringList first = firstProblems();
+        QCOMPARE(firstProblems(), first);
+        QVERIFY(QSet<QString>(first.begin(), first.end()).size() > 1);
+    }
+};
+
+QTEST_MAIN(tst_Drill)
+#include "tst_drill.moc"
