@@ -10,6 +10,8 @@
 #include "quiz/frmMain.h"
 #include "store/SettingsStore.h"
 #include "store/StudentRecord.h"
+#include "teacher/frmChangePassword.h"
+#include "teacher/frmNewPassword.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -377,10 +379,18 @@ void frmLogin::shutDown() {
     UnloadForms();
 }
 
-// The teacher-mode entries, the password and the about box open their
-// windows here as those windows arrive.
+// The teacher-mode entries and the about box open their windows here as
+// those windows arrive.
 void frmLogin::mnuTeacherMode_Click() {}
 void frmLogin::mnuSwitchNormal_Click() {}
 void frmLogin::mnuSwitchTeacher_Click() {}
-void frmLogin::mnuChangePassword_Click() {}
+void frmLogin::mnuChangePassword_Click() {
+    QDialog* dialog = nullptr;
+    if (!m_ctx.store.readData(DataKey::PW).isEmpty())
+        dialog = new frmChangePassword(m_ctx, this);
+    else
+        dialog = new frmNewPassword(m_ctx, this);
+    m_ctx.services.registerWindow(dialog);
+    m_ctx.services.showModal(dialog);
+}
 void frmLogin::mnuAbout_Click() {}

@@ -15,7 +15,11 @@ Harness::Harness() {
         if (onMessage)
             onMessage(request);
     });
-    services.setModalHandler([this](QDialog* dialog) { modalsShown << dialog->objectName(); });
+    services.setModalHandler([this](QDialog* dialog) {
+        modalsShown << dialog->objectName();
+        if (onModal)
+            onModal(dialog);
+    });
 }
 
 Harness::~Harness() {

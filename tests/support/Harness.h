@@ -7,6 +7,7 @@
 #include "app/frmLogin.h"
 #include "store/SettingsStore.h"
 
+#include <QDialog>
 #include <QList>
 #include <QTemporaryDir>
 
@@ -61,6 +62,8 @@ public:
     // The object names of the modal windows shown, in order; none of them
     // runs a modal loop here.
     QStringList modalsShown;
+    // Called for every modal window after it is recorded; it may drive it.
+    std::function<void(QDialog*)> onModal;
     // Called for every message after it is recorded.
     std::function<void(const MessageRequest&)> onMessage;
 

@@ -1,0 +1,89 @@
+#include "PasswordForm.h"
+
+#include "Encrypt.h"
+
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// Password boxes show "*" for every character, whatever the desktop style.
+class StarStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+PasswordForm::PasswordForm(AppContext context, const char* name, const QString& caption,
+                           QWidget* parent)
+    : QDialog(parent), m_ctx(context) {
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* outer = new QVBoxLayout(this);
+    m_rows = new QFormLayout;
+    outer->addLayout(m_rows);
+
+    cmdOK = new QPushButton(tr("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    outer->addLayout(buttons);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    // Cancel and Esc close the window; nothing is saved.
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QLineEdit* PasswordForm::addPasswordRow(const QString& label, const char* name) {
+    static StarStyle* stars = new StarStyle; // shared by every password box, never freed
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyle(stars);
+    box->setMaxLength(maxPasswordLength);
+    box->setMinimumWidth(180);
+    auto* caption = new QLabel(label, this);
+    caption->setBuddy(box);
+    if (m_rows->rowCount() == 0)
+        box->setFocus();
+    m_rows->addRow(caption, box);
+    return box;
+}
+
+void PasswordForm::centre() {
+    QRect area;
+    if (!m_centreOnScreen && parentWidget())
+        area = parentWidget()->window()->frameGeometry();
+    else if (const QScreen* s = screen())
+        area = s->availableGeometry();
+    if (area.isEmpty())
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
+}
+
+void PasswordForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    centre();
+}

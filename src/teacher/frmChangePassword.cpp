@@ -1,0 +1,49 @@
+#include "frmChangePassword.h"
+
+#include "Encrypt.h"
+#include "app/WindowServices.h"
+#include "common/Spaces.h"
+#include "store/SettingsStore.h"
+#include "store/StudentRecord.h"
+
+#include <QLineEdit>
+
+frmChangePassword::frmChangePassword(AppContext context, QWidget* parent)
+    : PasswordForm(context, "frmChangePassword", tr("Change Password"), parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    txtOldPassword = addPasswordRow(tr("Old Password:"), "txtOldPassword");
+    txtPassword1 = addPasswordRow(tr("New Password:"), "txtPassword1");
+    txtPassword2 = addPasswordRow(tr("Renter Password:"), "txtPassword2");
+}
+
+QString frmChangePassword::Encrypt(const QString& Sname) {
+    return ::Encrypt(Sname);
+}
+
+void frmChangePassword::cmdOK_Click() {
+    const QString stored = trimSpaces(m_ctx.store.readData(DataKey::PW));
+    if (Encrypt(txtOldPassword->text()) != stored) {
+        m_ctx.services.message(this, tr("Password Incorrect, Please try again"),
+                               tr("Change Password"));
+        txtOldPassword->setFocus();
+        txtOldPassword->clear();
+    } else if (txtPassword2->text() == txtPassword1->text()) {
+        if (!m_ctx.store.saveData(DataKey::PW, Encrypt(txtPassword1->text()))) {
+            m_ctx.services.reportFailure(this, tr("The password could not be saved."),
+                                         m_ctx.store.lastError());
+            return;
+        }
+        WindowServices& services = m_ctx.services;
+        QWidget* owner = parentWidget();
+        accept();
+        services.message(owner, tr("Password Changed Successfully"), tr("Password"));
+        return;
+    } else {
+        m_ctx.services.message(this, tr("Passwords did not match, Please try again"),
+                               tr("Change Password"));
+        txtPassword1->setFocus();
+    }
+    txtPassword1->clear();
+    txtPassword2->clear();
+}

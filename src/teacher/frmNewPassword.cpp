@@ -1,0 +1,40 @@
+#include "frmNewPassword.h"
+
+#include "Encrypt.h"
+#include "app/WindowServices.h"
+#include "store/SettingsStore.h"
+#include "store/StudentRecord.h"
+
+#include <QLineEdit>
+
+frmNewPassword::frmNewPassword(AppContext context, QWidget* parent)
+    : PasswordForm(context, "frmNewPassword", tr("Enter Password"), parent) {
+    // No close box; Cancel (or Esc) leaves without saving.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    txtPassword1 = addPasswordRow(tr("Password:"), "txtPassword1");
+    txtPassword2 = addPasswordRow(tr("Renter Password:"), "txtPassword2");
+}
+
+QString frmNewPassword::Encrypt(const QString& Sname) {
+    return ::Encrypt(Sname);
+}
+
+void frmNewPassword::cmdOK_Click() {
+    if (txtPassword2->text() != txtPassword1->text()) {
+        m_ctx.services.message(this, tr("Passwords did not match, Please try again"),
+                               tr("New Password"));
+        txtPassword1->setFocus();
+        txtPassword1->clear();
+        txtPassword2->clear();
+        return;
+    }
+    if (!m_ctx.store.saveData(DataKey::PW, Encrypt(txtPassword1->text()))) {
+        m_ctx.services.reportFailure(this, tr("The password could not be saved."),
+                                     m_ctx.store.lastError());
+        return;
+    }
+    WindowServices& services = m_ctx.services;
+    QWidget* owner = parentWidget();
+    accept();
+    services.message(owner, tr("Password Saved Successfully"), tr("Password"));
+}

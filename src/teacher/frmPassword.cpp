@@ -1,0 +1,49 @@
+#include "frmPassword.h"
+
+#include "Encrypt.h"
+#include "app/Module1.h"
+#include "app/WindowServices.h"
+#include "common/Spaces.h"
+#include "frmNewPassword.h"
+#include "store/SettingsStore.h"
+#include "store/StudentRecord.h"
+
+#include <QLineEdit>
+
+frmPassword::frmPassword(AppContext context, QWidget* parent)
+    : PasswordForm(context, "frmPassword", tr("Password"), parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    m_centreOnScreen = true;
+    txtPassword = addPasswordRow(tr("&Password:"), "txtPassword");
+}
+
+bool& frmPassword::LoginSucceeded() {
+    return m_ctx.module.LoginSucceeded;
+}
+
+void frmPassword::showPrompt(AppContext context, QWidget* parent) {
+    // Loading the prompt: without a password there is first one to set.
+    if (context.store.readData(DataKey::PW).isEmpty()) {
+        auto* first = new frmNewPassword(context, parent);
+        context.services.registerWindow(first);
+        context.services.showModal(first);
+    }
+    auto* prompt = new frmPassword(context, parent);
+    context.services.registerWindow(prompt);
+    context.services.showModal(prompt);
+}
+
+void frmPassword::cmdOK_Click() {
+    const QString stored = trimSpaces(m_ctx.store.readData(DataKey::PW));
+    if (Encrypt(txtPassword->text()) == stored) {
+        LoginSucceeded() = true;
+        accept();
+        return;
+    }
+    LoginSucceeded() = false;
+    m_ctx.services.message(this, tr("Invalid Password, try again!"), tr("Login"));
+    txtPassword->setFocus();
+    txtPassword->home(false);
+    txtPassword->end(true);
+}
