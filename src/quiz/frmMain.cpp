@@ -10,7 +10,6 @@
 #include "results/Formats.h"
 #include "results/frmResults.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,7 +61,7 @@ template <typename T> T* named(T* w, const char* name) {
 } // namespace
 
 frmMain::frmMain(AppContext context, frmLogin& login, QWidget* parent)
-    : QDialog(parent ? parent : &login), m_ctx(context), m_login(login) {
+    : LockedDialog(parent ? parent : &login), m_ctx(context), m_login(login) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(WindowServices::title());
     // No close, minimise or maximise box: the pupil cannot leave a quiz.
@@ -212,7 +211,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return LockedDialog::eventFilter(watched, event);
 }
 
 void frmMain::answer() {
@@ -278,18 +277,5 @@ void frmMain::TestOver() {
 }
 
 void frmMain::finish() {
-    m_closable = true;
-    close();
-}
-
-void frmMain::reject() {
-    if (m_closable)
-        QDialog::reject();
-}
-
-void frmMain::closeEvent(QCloseEvent* event) {
-    if (m_closable)
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
+    closeByProgram();
 }

@@ -2,7 +2,7 @@
 
 #include "app/AppContext.h"
 
-#include <QDialog>
+#include "app/LockedDialog.h"
 
 class QFrame;
 class QLabel;
@@ -14,7 +14,7 @@ struct DrillTally;
 // The drill window: one problem at a time, judged on Enter, with running
 // counts and a seconds clock. The pupil cannot leave it; the results window
 // closes it when the quiz is over.
-class frmMain : public QDialog {
+class frmMain : public LockedDialog {
     Q_OBJECT
 public:
     frmMain(AppContext context, frmLogin& login, QWidget* parent = nullptr);
@@ -48,12 +48,8 @@ public:
     QLabel* Label1 = nullptr;
     QTimer* Timer1 = nullptr;
 
-public slots:
-    void reject() override; // Esc does not leave a quiz
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -63,6 +59,5 @@ private:
 
     AppContext m_ctx;
     frmLogin& m_login;
-    bool m_over = false;     // TestOver has been called
-    bool m_closable = false; // only the end of the quiz closes the window
+    bool m_over = false; // TestOver has been called
 };

@@ -10,7 +10,6 @@
 #include "store/SettingsStore.h"
 #include "store/StudentRecord.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -67,7 +66,7 @@ QString percentText(double a, double b) {
 } // namespace
 
 frmResults::frmResults(AppContext context, frmLogin& login, frmMain& drill)
-    : QDialog(&drill), m_ctx(context), m_login(login), m_drill(drill) {
+    : LockedDialog(&drill), m_ctx(context), m_login(login), m_drill(drill) {
     setObjectName(QStringLiteral("frmResults"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -217,7 +216,7 @@ void frmResults::open() {
 }
 
 void frmResults::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    LockedDialog::showEvent(event);
     // Centred over the drill window.
     QRect frame = frameGeometry();
     frame.moveCenter(m_drill.frameGeometry().center());
@@ -232,20 +231,7 @@ void frmResults::Command1_Click() {
     if (!Command1->isEnabled())
         return;
     QLineEdit* name = m_login.txtName;
-    m_closable = true;
-    close();
+    closeByProgram();
     m_drill.finish();
     name->setFocus();
-}
-
-void frmResults::reject() {
-    if (m_closable)
-        QDialog::reject();
-}
-
-void frmResults::closeEvent(QCloseEvent* event) {
-    if (m_closable)
-        QDialog::closeEvent(event);
-    else
-        event->ignore();
 }

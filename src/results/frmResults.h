@@ -2,7 +2,7 @@
 
 #include "app/AppContext.h"
 
-#include <QDialog>
+#include "app/LockedDialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -14,7 +14,7 @@ class frmMain;
 // The results of a quiz: this quiz, the pupil's previous one and the totals,
 // with the level rule applied and the quiz stored in the pupil's record. All
 // of that happens while the window is created; afterwards it takes only "Exit".
-class frmResults : public QDialog {
+class frmResults : public LockedDialog {
     Q_OBJECT
 public:
     frmResults(AppContext context, frmLogin& login, frmMain& drill);
@@ -42,11 +42,7 @@ public:
     QPushButton* Command1 = nullptr;
     QTimer* Timer1 = nullptr;
 
-public slots:
-    void reject() override; // no Esc: "Exit" is the only way out
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -56,5 +52,4 @@ private:
     AppContext m_ctx;
     frmLogin& m_login;
     frmMain& m_drill;
-    bool m_closable = false;
 };

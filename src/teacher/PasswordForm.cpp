@@ -1,6 +1,9 @@
 #include "PasswordForm.h"
 
 #include "Encrypt.h"
+#include "app/WindowServices.h"
+#include "store/SettingsStore.h"
+#include "store/StudentRecord.h"
 
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -68,6 +71,18 @@ QLineEdit* PasswordForm::addPasswordRow(const QString& label, const char* name) 
         box->setFocus();
     m_rows->addRow(caption, box);
     return box;
+}
+
+void PasswordForm::savePassword(const QString& password, const QString& confirmation) {
+    if (!m_ctx.store.saveData(DataKey::PW, Encrypt(password))) {
+        m_ctx.services.reportFailure(this, tr("The password could not be saved."),
+                                     m_ctx.store.lastError());
+        return;
+    }
+    WindowServices& services = m_ctx.services;
+    QWidget* owner = parentWidget();
+    accept(); // may delete this window
+    services.message(owner, confirmation, tr("Password"));
 }
 
 void PasswordForm::centre() {

@@ -23,6 +23,10 @@ protected:
     // Puts the dialog at the centre of its owner, or of the screen.
     void centre();
     virtual void cmdOK_Click() = 0;
+    // Keeps the digest of the new password, closes the window, then confirms
+    // with the given message. A store that cannot be written is reported and
+    // the window stays open.
+    void savePassword(const QString& password, const QString& confirmation);
     void showEvent(QShowEvent* event) override;
 
     AppContext m_ctx;

@@ -29,15 +29,7 @@ void frmChangePassword::cmdOK_Click() {
         txtOldPassword->setFocus();
         txtOldPassword->clear();
     } else if (txtPassword2->text() == txtPassword1->text()) {
-        if (!m_ctx.store.saveData(DataKey::PW, Encrypt(txtPassword1->text()))) {
-            m_ctx.services.reportFailure(this, tr("The password could not be saved."),
-                                         m_ctx.store.lastError());
-            return;
-        }
-        WindowServices& services = m_ctx.services;
-        QWidget* owner = parentWidget();
-        accept();
-        services.message(owner, tr("Password Changed Successfully"), tr("Password"));
+        savePassword(txtPassword1->text(), tr("Password Changed Successfully"));
         return;
     } else {
         m_ctx.services.message(this, tr("Passwords did not match, Please try again"),

@@ -2,8 +2,6 @@
 
 #include "Encrypt.h"
 #include "app/WindowServices.h"
-#include "store/SettingsStore.h"
-#include "store/StudentRecord.h"
 
 #include <QLineEdit>
 
@@ -28,13 +26,5 @@ void frmNewPassword::cmdOK_Click() {
         txtPassword2->clear();
         return;
     }
-    if (!m_ctx.store.saveData(DataKey::PW, Encrypt(txtPassword1->text()))) {
-        m_ctx.services.reportFailure(this, tr("The password could not be saved."),
-                                     m_ctx.store.lastError());
-        return;
-    }
-    WindowServices& services = m_ctx.services;
-    QWidget* owner = parentWidget();
-    accept();
-    services.message(owner, tr("Password Saved Successfully"), tr("Password"));
+    savePassword(txtPassword1->text(), tr("Password Saved Successfully"));
 }

@@ -65,7 +65,9 @@ private slots:
                               stored(RecordKey::TotalTime)}),
                  (QStringList{"2", "7", "10", "25", "7", "10", "25"}));
 
-        // "Exit" is usable only once its timer has fired.
+        // Esc does not leave; "Exit" does, once its timer has fired.
+        QTest::keyClick(&r, Qt::Key_Escape);
+        QVERIFY(q.results && r.isVisible());
         QVERIFY(!r.Command1->isEnabled());
         QTest::mouseClick(r.Command1, Qt::LeftButton);
         QVERIFY(q.results);
