@@ -69,7 +69,8 @@ frmMain::frmMain(AppContext context, frmLogin& login, QWidget* parent)
     setModal(true);
     buildControls();
 
-    // Opening: the counts of the fresh tally, then the first problem.
+    // Opening: the counts of the fresh tally, then the first problem. (The
+    // teacher settings window, once it exists, is made sure to be hidden here.)
     showCounts();
     Percentage->clear();
     drawProblem();
