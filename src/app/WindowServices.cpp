@@ -28,7 +28,6 @@ void WindowServices::reportFailure(QWidget* parent, const QString& what, const Q
 
 void WindowServices::showModal(QDialog* dialog) {
     if (m_modalHandler) {
-        QPointer<QDialog> guard(dialog);
         dialog->show();
         m_modalHandler(dialog);
         return;

@@ -205,10 +205,9 @@ QStringList frmLogin::names() const {
 }
 
 int frmLogin::addToList(const QString& name) {
-    int row = lstNames->count();
     // Binary search for the first entry that sorts after the name.
     int lo = 0;
-    int hi = row;
+    int hi = lstNames->count();
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
         if (QString::compare(lstNames->item(mid)->text(), name, Qt::CaseInsensitive) > 0)
@@ -216,9 +215,8 @@ int frmLogin::addToList(const QString& name) {
         else
             lo = mid + 1;
     }
-    row = lo;
-    lstNames->insertItem(row, name);
-    return row;
+    lstNames->insertItem(lo, name);
+    return lo;
 }
 
 bool frmLogin::isListed(const QString& name) const {

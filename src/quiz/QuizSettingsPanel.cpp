@@ -1,6 +1,7 @@
 #include "QuizSettingsPanel.h"
 
 #include "NumberReading.h"
+#include "app/WidgetLook.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -17,11 +18,6 @@
 #include <cmath>
 
 namespace {
-
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // The whole-number reading held to the 16-bit range, so that a step never
 // wraps to a negative number.

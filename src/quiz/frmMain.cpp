@@ -4,6 +4,7 @@
 #include "Problem.h"
 #include "QuizSettingsPanel.h"
 #include "app/Module1.h"
+#include "app/WidgetLook.h"
 #include "app/WindowServices.h"
 #include "app/frmLogin.h"
 #include "common/Spaces.h"
@@ -30,12 +31,6 @@ QFont makeFont(const QString& family, double points, bool bold) {
     return f;
 }
 
-void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-}
-
 QPixmap smilingFace() {
     QPixmap face(64, 64);
     face.fill(Qt::transparent);
@@ -51,11 +46,6 @@ QPixmap smilingFace() {
     p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(16, 20, 32, 28), 200 * 16, 140 * 16);
     return face;
-}
-
-template <typename T> T* named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
 }
 
 } // namespace

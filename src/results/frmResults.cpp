@@ -3,6 +3,7 @@
 #include "Formats.h"
 #include "LevelRule.h"
 #include "app/Module1.h"
+#include "app/WidgetLook.h"
 #include "app/WindowServices.h"
 #include "app/frmLogin.h"
 #include "quiz/QuizSettingsPanel.h"
@@ -30,12 +31,6 @@ QFont timesFont(double points) {
     return f;
 }
 
-void setColour(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
-
 QGroupBox* frame(const QString& title, const char* name, QWidget* parent) {
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -49,11 +44,11 @@ QLabel* addRow(QGridLayout* grid, const QString& caption, const char* name) {
     const int row = grid->rowCount();
     auto* label = new QLabel(caption);
     label->setFont(timesFont(9));
-    setColour(label, Qt::black);
+    setColour(label, QPalette::WindowText, Qt::black);
     auto* value = new QLabel(QStringLiteral("N/A"));
     value->setObjectName(QString::fromLatin1(name));
     value->setFont(timesFont(9));
-    setColour(value, green);
+    setColour(value, QPalette::WindowText, green);
     grid->addWidget(label, row, 0);
     grid->addWidget(value, row, 1);
     return value;
@@ -93,7 +88,7 @@ void frmResults::buildControls() {
     heading.setBold(true);
     heading.setUnderline(true);
     Label1->setFont(heading);
-    setColour(Label1, darkBlue);
+    setColour(Label1, QPalette::WindowText, darkBlue);
     Label1->setAlignment(Qt::AlignCenter);
     layout->addWidget(Label1, 0, 0, 1, 2);
 
@@ -121,7 +116,7 @@ void frmResults::buildControls() {
     QFont message = lblResults->font();
     message.setBold(true);
     lblResults->setFont(message);
-    setColour(lblResults, QColor(0, 0, 255));
+    setColour(lblResults, QPalette::WindowText, QColor(0, 0, 255));
     lblResults->setMinimumHeight(48);
     overall->addWidget(lblResults);
     auto* overallRows = new QGridLayout;
