@@ -1,10 +1,10 @@
 // What the store costs the actions a pupil waits for: the seeding of every
 // listed pupil that runs at each quiz start and at the close, and the one
 // transaction that stores a quiz's results.
+#include "store/QuizRecord.h"
 #include "store/SettingsStore.h"
 #include "store/StudentRecord.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -46,30 +46,16 @@ void BM_SeedNewClass(benchmark::State& state) {
 }
 BENCHMARK(BM_SeedNewClass)->Arg(30)->Unit(benchmark::kMillisecond);
 
-// The seven writes of one quiz's results.
-void BM_SaveQuizResults(benchmark::State& state) {
+// Recording one quiz: the record read, the seven writes and the read-back,
+// in one write transaction.
+void BM_RecordQuiz(benchmark::State& state) {
     QTemporaryDir dir;
     SettingsStore store(dir.filePath(QStringLiteral("bench.sqlite")));
     const QString name = QStringLiteral("Anna");
     writeFreshStudentRecord(store, name);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(store.save(name, {{RecordKey::Level, "2"},
-                                                   {RecordKey::LastCorrect, "7"},
-                                                   {RecordKey::LastAttempted, "10"},
-                                                   {RecordKey::LastTime, "25"},
-                                                   {RecordKey::TotalCorrect, "7"},
-                                                   {RecordKey::TotalAttempted, "10"},
-                                                   {RecordKey::TotalTime, "25"}}));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(recordQuiz(store, name, {7, 10, 25}, true));
 }
-BENCHMARK(BM_SaveQuizResults)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordQuiz)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

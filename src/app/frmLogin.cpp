@@ -1,17 +1,18 @@
 #include "frmLogin.h"
 
-#include "AppIcon.h"
-#include "Module1.h"
 #include "RosterFile.h"
-#include "WindowServices.h"
+#include "common/NumberReading.h"
 #include "common/Spaces.h"
-#include "quiz/NumberReading.h"
 #include "quiz/QuizSettingsPanel.h"
 #include "quiz/frmMain.h"
 #include "store/SettingsStore.h"
 #include "store/StudentRecord.h"
 #include "teacher/frmChangePassword.h"
 #include "teacher/frmNewPassword.h"
+#include "ui/AppIcon.h"
+#include "ui/Module1.h"
+#include "ui/WidgetLook.h"
+#include "ui/WindowServices.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -46,15 +47,8 @@ public:
 };
 
 QAction* namedAction(QMenu* menu, const QString& text, const char* name, bool enabled) {
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
+    QAction* action = named(menu->addAction(text), name);
     action->setEnabled(enabled);
-    return action;
-}
-
-QAction* namedSeparator(QMenu* menu, const char* name) {
-    QAction* action = menu->addSeparator();
-    action->setObjectName(QString::fromLatin1(name));
     return action;
 }
 
@@ -83,23 +77,20 @@ frmLogin::frmLogin(AppContext context, QWidget* parent) : QMainWindow(parent), m
 frmLogin::~frmLogin() = default;
 
 void frmLogin::buildMenu() {
-    mnuFile = menuBar()->addMenu(tr("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile = named(menuBar()->addMenu(tr("&File")), "mnuFile");
     mnuExit = namedAction(mnuFile, tr("E&xit"), "mnuExit", true);
 
-    mnuOptions = menuBar()->addMenu(tr("&Options"));
-    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOptions = named(menuBar()->addMenu(tr("&Options")), "mnuOptions");
     mnuTeacherMode = namedAction(mnuOptions, tr("Teacher Mode Settings"), "mnuTeacherMode", false);
-    mnudiv = namedSeparator(mnuOptions, "mnudiv");
+    mnudiv = named(mnuOptions->addSeparator(), "mnudiv");
     mnuSwitchNormal =
         namedAction(mnuOptions, tr("Switch to Normal Mode"), "mnuSwitchNormal", false);
     mnuSwitchTeacher =
         namedAction(mnuOptions, tr("Switch to Teacher Mode"), "mnuSwitchTeacher", true);
-    div = namedSeparator(mnuOptions, "div");
+    div = named(mnuOptions->addSeparator(), "div");
     mnuChangePassword = namedAction(mnuOptions, tr("Change Password"), "mnuChangePassword", true);
 
-    mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp = named(menuBar()->addMenu(tr("&Help")), "mnuHelp");
     mnuAbout = namedAction(mnuHelp, tr("&About"), "mnuAbout", true);
 
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
@@ -116,24 +107,20 @@ void frmLogin::buildControls() {
     outer->setContentsMargins(8, 8, 8, 8);
     outer->setSpacing(10);
 
-    lstNames = new QListWidget(central);
-    lstNames->setObjectName(QStringLiteral("lstNames"));
+    lstNames = named(new QListWidget(central), "lstNames");
     lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
     lstNames->setFixedWidth(150);
     outer->addWidget(lstNames);
 
     m_rightColumn = new QVBoxLayout;
     m_rightColumn->setSpacing(6);
-    txtName = new QLineEdit(central);
-    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName = named(new QLineEdit(central), "txtName");
     txtName->setValidator(new SingleLineValidator(txtName));
     m_rightColumn->addWidget(txtName);
 
     auto* nameButtons = new QHBoxLayout;
-    cmdDeleteName = new QPushButton(tr("Delete Name"), central);
-    cmdDeleteName->setObjectName(QStringLiteral("cmdDeleteName"));
-    cmdAddName = new QPushButton(tr("Add Name"), central);
-    cmdAddName->setObjectName(QStringLiteral("cmdAddName"));
+    cmdDeleteName = named(new QPushButton(tr("Delete Name"), central), "cmdDeleteName");
+    cmdAddName = named(new QPushButton(tr("Add Name"), central), "cmdAddName");
     for (QPushButton* b : {cmdDeleteName, cmdAddName}) {
         b->setAutoDefault(false);
         nameButtons->addWidget(b);
@@ -146,8 +133,7 @@ void frmLogin::buildControls() {
     m_rightColumn->addWidget(settings);
     m_rightColumn->addStretch(1);
 
-    cmdStart = new QPushButton(tr("Start Quiz"), central);
-    cmdStart->setObjectName(QStringLiteral("cmdStart"));
+    cmdStart = named(new QPushButton(tr("Start Quiz"), central), "cmdStart");
     cmdStart->setAutoDefault(false);
     auto* startRow = new QHBoxLayout;
     startRow->addStretch(1);
@@ -354,8 +340,11 @@ void frmLogin::cmdStart_Click() {
 }
 
 void frmLogin::openDrill() {
-    auto* drill = new frmMain(m_ctx, *this);
+    // Here the teacher settings window is made sure to be hidden.
+    auto* drill = new frmMain(m_ctx, txtName->text(), activeSettings()->settings(), this);
     drill->setAttribute(Qt::WA_DeleteOnClose);
+    // The quiz over, the next pupil types a name.
+    connect(drill, &QDialog::finished, txtName, [this] { txtName->setFocus(); });
     m_ctx.services.registerWindow(drill);
     m_ctx.services.showModal(drill);
 }

@@ -1,17 +1,18 @@
-#include "app/AppIcon.h"
-#include "app/Module1.h"
+#include "Version.h"
 #include "app/RosterFile.h"
-#include "app/WindowServices.h"
 #include "app/frmLogin.h"
 #include "store/SettingsStore.h"
+#include "ui/AppIcon.h"
+#include "ui/Module1.h"
+#include "ui/WindowServices.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zorvane"));
-    QApplication::setApplicationVersion(QStringLiteral("2.6.0"));
+    QApplication::setApplicationName(WindowServices::title());
+    QApplication::setApplicationVersion(version::text());
     QApplication::setWindowIcon(appIcon());
 
     WindowServices services(QCoreApplication::applicationDirPath());

@@ -1,6 +1,6 @@
 #include "ProblemRange.h"
 
-#include "NumberReading.h"
+#include "common/NumberReading.h"
 
 #include <cmath>
 

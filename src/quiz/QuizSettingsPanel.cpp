@@ -1,7 +1,7 @@
 #include "QuizSettingsPanel.h"
 
-#include "NumberReading.h"
-#include "app/WidgetLook.h"
+#include "common/NumberReading.h"
+#include "ui/WidgetLook.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -54,7 +54,7 @@ QuizSettingsPanel::QuizSettingsPanel(int timerPeriodMs, const QString& advanceNa
 
     // Row 1: the advance rule and its percentage.
     advanceOption = new QRadioButton(tr("Percentage Needed to Advance"), this);
-    advanceOption->setObjectName(advanceName);
+    advanceOption->setObjectName(advanceName); // the two windows spell it differently
     Text1 = numberBox("Text1", this, 40);
     Text1->setText(QStringLiteral("90"));
     Label4 = named(new QLabel(QStringLiteral("%"), this), "Label4");
@@ -134,8 +134,7 @@ QuizSettingsPanel::QuizSettingsPanel(int timerPeriodMs, const QString& advanceNa
     txtNumberProblem->installEventFilter(this);
     txtTimed->installEventFilter(this);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(timerPeriodMs);
     connect(Timer1, &QTimer::timeout, this, &QuizSettingsPanel::Timer1_Timer);
     Timer1->start();
@@ -164,6 +163,24 @@ void QuizSettingsPanel::setChoice(QuizChoice choice) {
         m_tables.at(choice.table - 1)->setChecked(true);
         break;
     }
+}
+
+QuizSettings QuizSettingsPanel::settings() const {
+    QuizSettings out;
+    out.choice = choice();
+    out.randomBound = txtRandom->text();
+    out.problemCount = txtNumberProblem->text();
+    out.timeLimit = txtTimed->text();
+    out.percentage = Text1->text();
+    return out;
+}
+
+void QuizSettingsPanel::setSettings(const QuizSettings& settings) {
+    Text1->setText(settings.percentage);
+    setChoice(settings.choice);
+    txtRandom->setText(settings.randomBound);
+    txtNumberProblem->setText(settings.problemCount);
+    txtTimed->setText(settings.timeLimit);
 }
 
 void QuizSettingsPanel::Timer1_Timer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProblemRange.h"
+#include "QuizSettings.h"
 
 #include <QWidget>
 
@@ -27,6 +28,10 @@ public:
     QuizChoice choice() const;
     void setChoice(QuizChoice choice);
     QRadioButton* tableOption(int table) const { return m_tables.at(table - 1); }
+
+    // What the controls hold, and putting values into them.
+    QuizSettings settings() const;
+    void setSettings(const QuizSettings& settings);
 
     // The enabled state of the percentage box follows the advance option.
     void Timer1_Timer();

@@ -1,15 +1,13 @@
 #include "frmMain.h"
 
-#include "NumberReading.h"
 #include "Problem.h"
-#include "QuizSettingsPanel.h"
-#include "app/Module1.h"
-#include "app/WidgetLook.h"
-#include "app/WindowServices.h"
-#include "app/frmLogin.h"
+#include "common/Formats.h"
+#include "common/NumberReading.h"
 #include "common/Spaces.h"
-#include "results/Formats.h"
 #include "results/frmResults.h"
+#include "ui/Module1.h"
+#include "ui/WidgetLook.h"
+#include "ui/WindowServices.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -50,8 +48,9 @@ QPixmap smilingFace() {
 
 } // namespace
 
-frmMain::frmMain(AppContext context, frmLogin& login, QWidget* parent)
-    : LockedDialog(parent ? parent : &login), m_ctx(context), m_login(login) {
+frmMain::frmMain(AppContext context, QString pupil, QuizSettings active, QWidget* owner)
+    : LockedDialog(owner), m_ctx(context), m_pupil(std::move(pupil)),
+      m_settings(std::move(active)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(WindowServices::title());
     // No close, minimise or maximise box: the pupil cannot leave a quiz.
@@ -59,14 +58,13 @@ frmMain::frmMain(AppContext context, frmLogin& login, QWidget* parent)
     setModal(true);
     buildControls();
 
-    // Opening: the counts of the fresh tally, then the first problem. (The
-    // teacher settings window, once it exists, is made sure to be hidden here.)
+    // Opening: the counts of the fresh tally, then the first problem. The
+    // opener has made sure the teacher settings window is hidden.
     showCounts();
     Percentage->clear();
     drawProblem();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
     Timer1->start();
@@ -237,7 +235,7 @@ void frmMain::answer() {
     drawProblem();
     txtAnswer->clear();
 
-    const QString count = m_login.activeSettings()->txtNumberProblem->text();
+    const QString& count = m_settings.problemCount;
     if (!count.isEmpty() && reading::leadingNumber(count) == t.intCompleted)
         TestOver();
     else if (t.intCompleted == largestCount)
@@ -250,7 +248,7 @@ void frmMain::Timer1_Timer() {
     DrillTally& t = tally();
     ++t.intSeconds;
     Label1->setText(QString::number(t.intSeconds) + QStringLiteral(" secs"));
-    const QString limit = m_login.activeSettings()->txtTimed->text();
+    const QString& limit = m_settings.timeLimit;
     if (!limit.isEmpty() && t.intSeconds >= reading::leadingNumber(limit))
         TestOver();
     else if (t.intSeconds == largestCount)
@@ -261,8 +259,10 @@ void frmMain::TestOver() {
     if (m_over)
         return;
     m_over = true;
-    auto* results = new frmResults(m_ctx, m_login, *this);
+    auto* results = new frmResults(m_ctx, m_pupil, m_settings, Timer1, this);
     results->setAttribute(Qt::WA_DeleteOnClose);
+    // Leaving the results leaves the drill too.
+    connect(results, &QDialog::finished, this, &frmMain::finish);
     m_ctx.services.registerWindow(results);
     m_ctx.services.showModal(results);
 }

@@ -1,23 +1,24 @@
 #pragma once
 
-#include "app/AppContext.h"
-
-#include "app/LockedDialog.h"
+#include "QuizSettings.h"
+#include "ui/AppContext.h"
+#include "ui/LockedDialog.h"
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QTimer;
-class frmLogin;
 struct DrillTally;
 
 // The drill window: one problem at a time, judged on Enter, with running
-// counts and a seconds clock. The pupil cannot leave it; the results window
-// closes it when the quiz is over.
+// counts and a seconds clock. The pupil cannot leave it; it closes when the
+// results window is left, which emits finished().
 class frmMain : public LockedDialog {
     Q_OBJECT
 public:
-    frmMain(AppContext context, frmLogin& login, QWidget* parent = nullptr);
+    // `active` are the settings in force; nothing can change them while the
+    // drill is open, as it is modal over every window that holds them.
+    frmMain(AppContext context, QString pupil, QuizSettings active, QWidget* owner);
 
     // Shows the results window over this one and returns when it is closed.
     void TestOver();
@@ -58,6 +59,7 @@ private:
     void showCounts();
 
     AppContext m_ctx;
-    frmLogin& m_login;
+    QString m_pupil;
+    QuizSettings m_settings;
     bool m_over = false; // TestOver has been called
 };

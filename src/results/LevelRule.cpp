@@ -1,7 +1,7 @@
 #include "LevelRule.h"
 
-#include "Formats.h"
-#include "quiz/NumberReading.h"
+#include "common/Formats.h"
+#include "common/NumberReading.h"
 
 #include <cmath>
 
@@ -18,13 +18,6 @@ bool advances(std::int16_t completed, std::int16_t right, bool advanceSelected,
     if (!whole)
         return false;
     return figures::percentageFigure(right, completed) >= *whole;
-}
-
-long long storedNumber(const QString& stored) {
-    const std::optional<double> value = reading::strictNumber(stored);
-    if (!value || std::fabs(*value) > 9.0e15)
-        return 0;
-    return std::llround(*value);
 }
 
 } // namespace level_rule

@@ -13,8 +13,4 @@ namespace level_rule {
 bool advances(std::int16_t completed, std::int16_t right, bool advanceSelected,
               const QString& percentageText);
 
-// A stored figure as a number; a value that is not one (a store edited by
-// hand) counts as 0.
-long long storedNumber(const QString& stored);
-
 } // namespace level_rule

@@ -1,15 +1,11 @@
 #include "frmResults.h"
 
-#include "Formats.h"
 #include "LevelRule.h"
-#include "app/Module1.h"
-#include "app/WidgetLook.h"
-#include "app/WindowServices.h"
-#include "app/frmLogin.h"
-#include "quiz/QuizSettingsPanel.h"
-#include "quiz/frmMain.h"
-#include "store/SettingsStore.h"
-#include "store/StudentRecord.h"
+#include "common/Formats.h"
+#include "store/QuizRecord.h"
+#include "ui/Module1.h"
+#include "ui/WidgetLook.h"
+#include "ui/WindowServices.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,8 +28,7 @@ QFont timesFont(double points) {
 }
 
 QGroupBox* frame(const QString& title, const char* name, QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(QString::fromLatin1(name));
+    auto* box = named(new QGroupBox(title, parent), name);
     // The caption in dark blue; the contents keep their own colours.
     box->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; font-weight: bold; }"));
     return box;
@@ -45,8 +40,7 @@ QLabel* addRow(QGridLayout* grid, const QString& caption, const char* name) {
     auto* label = new QLabel(caption);
     label->setFont(timesFont(9));
     setColour(label, QPalette::WindowText, Qt::black);
-    auto* value = new QLabel(QStringLiteral("N/A"));
-    value->setObjectName(QString::fromLatin1(name));
+    auto* value = named(new QLabel(QStringLiteral("N/A")), name);
     value->setFont(timesFont(9));
     setColour(value, QPalette::WindowText, green);
     grid->addWidget(label, row, 0);
@@ -54,27 +48,27 @@ QLabel* addRow(QGridLayout* grid, const QString& caption, const char* name) {
     return value;
 }
 
-QString percentText(double a, double b) {
-    return QString::number(figures::percentageFigure(a, b)) + QStringLiteral(" %");
+QString percentText(int figure) {
+    return QString::number(figure) + QStringLiteral(" %");
 }
 
 } // namespace
 
-frmResults::frmResults(AppContext context, frmLogin& login, frmMain& drill)
-    : LockedDialog(&drill), m_ctx(context), m_login(login), m_drill(drill) {
+frmResults::frmResults(AppContext context, const QString& pupil, const QuizSettings& active,
+                       QTimer* drillClock, QWidget* drill)
+    : LockedDialog(drill), m_ctx(context) {
     setObjectName(QStringLiteral("frmResults"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     buildControls();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &frmResults::Timer1_Timer);
     Timer1->start();
 
-    open();
+    showResults(pupil, active, drillClock);
 }
 
 void frmResults::buildControls() {
@@ -82,8 +76,7 @@ void frmResults::buildControls() {
     layout->setContentsMargins(10, 8, 10, 10);
     layout->setHorizontalSpacing(10);
 
-    Label1 = new QLabel(tr("Results"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named(new QLabel(tr("Results"), this), "Label1");
     QFont heading = timesFont(20);
     heading.setBold(true);
     heading.setUnderline(true);
@@ -108,9 +101,9 @@ void frmResults::buildControls() {
 
     Frame3 = frame(tr("Overall Statistics"), "Frame3", this);
     auto* overall = new QVBoxLayout(Frame3);
-    lblResults =
-        new QLabel(tr("Sorry, You didn't move up to next level.  Better luck next time."), Frame3);
-    lblResults->setObjectName(QStringLiteral("lblResults"));
+    lblResults = named(
+        new QLabel(tr("Sorry, You didn't move up to next level.  Better luck next time."), Frame3),
+        "lblResults");
     lblResults->setAlignment(Qt::AlignCenter);
     lblResults->setWordWrap(true);
     QFont message = lblResults->font();
@@ -130,8 +123,7 @@ void frmResults::buildControls() {
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 
-    Command1 = new QPushButton(tr("Exit"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = named(new QPushButton(tr("Exit"), this), "Command1");
     Command1->setAutoDefault(false);
     Command1->setEnabled(false);
     Command1->setMinimumWidth(90);
@@ -141,81 +133,57 @@ void frmResults::buildControls() {
     setFixedSize(QSize(440, 316).expandedTo(sizeHint()));
 }
 
-void frmResults::open() {
-    m_drill.Timer1->stop();
+void frmResults::showResults(const QString& pupil, const QuizSettings& active, QTimer* drillClock) {
+    if (drillClock)
+        drillClock->stop();
     const DrillTally& t = m_ctx.module.tally;
-    const QString name = m_login.txtName->text();
-    SettingsStore& store = m_ctx.store;
-    setWindowTitle(tr("Results for ") + name);
+    setWindowTitle(tr("Results for ") + pupil);
 
     CurrentCorrect->setText(QString::number(t.intRight));
     if (t.intCompleted > 0)
-        CurrentPercentage->setText(percentText(t.intRight, t.intCompleted));
+        CurrentPercentage->setText(
+            percentText(figures::percentageFigure(t.intRight, t.intCompleted)));
     if (t.intSeconds > 0)
         CurrentTime->setText(figures::fixed0(double(t.intCompleted) / double(t.intSeconds)));
 
-    const QuizSettingsPanel* active = m_login.activeSettings();
-    const bool advanceRule = active->advanceOption->isChecked();
+    const bool advanceRule = active.advanceSelected();
     const bool advancing =
-        level_rule::advances(t.intCompleted, t.intRight, advanceRule, active->Text1->text());
-
-    // The previous quiz, before this one replaces it.
-    const QString lastAttempted = store.read(name, RecordKey::LastAttempted);
-    if (level_rule::storedNumber(lastAttempted) != 0) {
-        const QString lastCorrect = store.read(name, RecordKey::LastCorrect);
-        const double attempted = double(level_rule::storedNumber(lastAttempted));
-        LastCorrect->setText(lastCorrect);
-        LastTime->setText(figures::fixedNoZero(
-            double(level_rule::storedNumber(store.read(name, RecordKey::LastTime))) / attempted));
-        LastPercentage->setText(
-            percentText(double(level_rule::storedNumber(lastCorrect)), attempted));
-    }
-
-    // The quiz goes into the record in one transaction.
-    SettingsStore::Values writes;
-    if (advancing) {
-        const long long level = level_rule::storedNumber(store.read(name, RecordKey::Level));
-        writes.append({RecordKey::Level, QString::number(level + 1)});
-    }
-    writes.append({RecordKey::LastCorrect, QString::number(t.intRight)});
-    writes.append({RecordKey::LastAttempted, QString::number(t.intCompleted)});
-    writes.append({RecordKey::LastTime, QString::number(t.intSeconds)});
-    const auto total = [&](const QString& key, int add) {
-        return QString::number(level_rule::storedNumber(store.read(name, key)) + add);
-    };
-    writes.append({RecordKey::TotalCorrect, total(RecordKey::TotalCorrect, t.intRight)});
-    writes.append({RecordKey::TotalAttempted, total(RecordKey::TotalAttempted, t.intCompleted)});
-    writes.append({RecordKey::TotalTime, total(RecordKey::TotalTime, t.intSeconds)});
-    if (!store.save(name, writes))
-        m_ctx.services.reportFailure(this, tr("The results of %1 could not be saved.").arg(name),
-                                     store.lastError());
-
-    // Every figure from here on is read back from the store.
-    const QString level = store.read(name, RecordKey::Level);
-    if (advancing)
-        lblResults->setText(tr("Congratulations, You moved up to level ") + level);
-    const QString totalCorrect = store.read(name, RecordKey::TotalCorrect);
-    OverallCorrect->setText(totalCorrect);
-    const long long totalAttempted =
-        level_rule::storedNumber(store.read(name, RecordKey::TotalAttempted));
-    if (totalAttempted > 0) {
-        const double totalTime =
-            double(level_rule::storedNumber(store.read(name, RecordKey::TotalTime)));
-        OverallTime->setText(figures::fixedNoZero(totalTime / double(totalAttempted)));
-        OverallPercentage->setText(
-            percentText(double(level_rule::storedNumber(totalCorrect)), double(totalAttempted)));
-    }
-    CurrentLevel->setText(level);
+        level_rule::advances(t.intCompleted, t.intRight, advanceRule, active.percentage);
     if (!advanceRule)
         lblResults->hide();
+
+    const std::optional<RecordedQuiz> recorded =
+        recordQuiz(m_ctx.store, pupil, {t.intRight, t.intCompleted, t.intSeconds}, advancing);
+    if (!recorded) {
+        // Nothing was written; the stored figures stay unknown here.
+        m_ctx.services.reportFailure(this, tr("The results of %1 could not be saved.").arg(pupil),
+                                     m_ctx.store.lastError());
+        return;
+    }
+
+    // The quiz before this one.
+    const RecordFigures& before = recorded->before;
+    if (const std::optional<int> lastPercent = before.lastPercent()) {
+        LastCorrect->setText(before.lastCorrect);
+        LastTime->setText(figures::fixedNoZero(*before.lastSecondsPerAnswer()));
+        LastPercentage->setText(percentText(*lastPercent));
+    }
+
+    // Every figure from here on is read back from the store.
+    const RecordFigures& after = recorded->after;
+    if (advancing)
+        lblResults->setText(tr("Congratulations, You moved up to level ") + after.level);
+    OverallCorrect->setText(after.totalCorrect);
+    if (RecordFigures::number(after.totalAttempted) > 0) {
+        OverallTime->setText(figures::fixedNoZero(*after.overallSecondsPerAnswer()));
+        OverallPercentage->setText(percentText(*after.overallPercent()));
+    }
+    CurrentLevel->setText(after.level);
 }
 
 void frmResults::showEvent(QShowEvent* event) {
     LockedDialog::showEvent(event);
-    // Centred over the drill window.
-    QRect frame = frameGeometry();
-    frame.moveCenter(m_drill.frameGeometry().center());
-    move(frame.topLeft());
+    centreOverOwner(this);
 }
 
 void frmResults::Timer1_Timer() {
@@ -223,10 +191,6 @@ void frmResults::Timer1_Timer() {
 }
 
 void frmResults::Command1_Click() {
-    if (!Command1->isEnabled())
-        return;
-    QLineEdit* name = m_login.txtName;
-    closeByProgram();
-    m_drill.finish();
-    name->setFocus();
+    if (Command1->isEnabled())
+        closeByProgram();
 }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "app/AppContext.h"
-
-#include "app/LockedDialog.h"
+#include "quiz/QuizSettings.h"
+#include "ui/AppContext.h"
+#include "ui/LockedDialog.h"
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTimer;
-class frmLogin;
-class frmMain;
 
 // The results of a quiz: this quiz, the pupil's previous one and the totals,
 // with the level rule applied and the quiz stored in the pupil's record. All
@@ -17,11 +15,15 @@ class frmMain;
 class frmResults : public LockedDialog {
     Q_OBJECT
 public:
-    frmResults(AppContext context, frmLogin& login, frmMain& drill);
+    // `drillClock` is stopped first, so that the tally no longer changes;
+    // the window is centred over `drill`.
+    frmResults(AppContext context, const QString& pupil, const QuizSettings& active,
+               QTimer* drillClock, QWidget* drill);
 
     // Makes "Exit" usable; the 500 ms timer calls it.
     void Timer1_Timer();
-    // "Exit": closes this window and the drill window, back to the name box.
+    // "Exit": closes this window; its opener closes the drill window and
+    // hands the focus back to the name box.
     void Command1_Click();
 
     QLabel* Label1 = nullptr;
@@ -47,9 +49,7 @@ protected:
 
 private:
     void buildControls();
-    void open();
+    void showResults(const QString& pupil, const QuizSettings& active, QTimer* drillClock);
 
     AppContext m_ctx;
-    frmLogin& m_login;
-    frmMain& m_drill;
 };

@@ -27,6 +27,7 @@ SettingsStore::SettingsStore(const QString& databasePath)
 }
 
 SettingsStore::~SettingsStore() {
+    m_statements.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isValid())
@@ -42,6 +43,13 @@ QString SettingsStore::defaultPath() {
 
 void SettingsStore::fail(const QString& what, const QString& detail) const {
     m_lastError = detail.isEmpty() ? what : what + QStringLiteral(": ") + detail;
+}
+
+bool SettingsStore::failIfClosed() const {
+    if (m_open)
+        return false;
+    fail(QStringLiteral("The store %1 is not open").arg(m_path), {});
+    return true;
 }
 
 bool SettingsStore::openDatabase() {
@@ -78,69 +86,104 @@ bool SettingsStore::openDatabase() {
     return true;
 }
 
+QSqlQuery* SettingsStore::prepared(const char* sql) const {
+    std::shared_ptr<QSqlQuery>& slot = m_statements[sql];
+    if (!slot) {
+        auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+        if (!q->prepare(QString::fromLatin1(sql))) {
+            fail(QStringLiteral("Cannot use %1").arg(m_path), q->lastError().text());
+            m_statements.remove(sql);
+            return nullptr;
+        }
+        slot = std::move(q);
+    }
+    return slot.get();
+}
+
+bool SettingsStore::run(const char* statement) {
+    QSqlQuery* q = prepared(statement);
+    if (!q)
+        return false;
+    if (!q->exec()) {
+        fail(QStringLiteral("Cannot write %1").arg(m_path), q->lastError().text());
+        return false;
+    }
+    return true;
+}
+
 std::optional<QString> SettingsStore::lookupIn(const char* sql, const QStringList& binds) const {
-    if (!m_open) {
-        fail(QStringLiteral("The store %1 is not open").arg(m_path), {});
+    if (failIfClosed())
+        return std::nullopt;
+    QSqlQuery* q = prepared(sql);
+    if (!q)
+        return std::nullopt;
+    for (int i = 0; i < binds.size(); ++i)
+        q->bindValue(i, binds.at(i));
+    if (!q->exec()) {
+        fail(QStringLiteral("Cannot read %1").arg(m_path), q->lastError().text());
         return std::nullopt;
     }
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QString::fromLatin1(sql));
-    for (const QString& b : binds)
-        q.addBindValue(b);
-    if (!q.exec()) {
-        fail(QStringLiteral("Cannot read %1").arg(m_path), q.lastError().text());
-        return std::nullopt;
-    }
-    return q.next() ? q.value(0).toString() : QString();
+    const QString value = q->next() ? q->value(0).toString() : QString();
+    // A statement left open would keep its snapshot of the file.
+    q->finish();
+    return value;
 }
 
 bool SettingsStore::exec(const char* sql, const QStringList& binds) {
-    if (!m_open) {
-        fail(QStringLiteral("The store %1 is not open").arg(m_path), {});
+    if (failIfClosed())
         return false;
-    }
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QString::fromLatin1(sql));
-    for (const QString& b : binds)
-        q.addBindValue(b);
-    if (!q.exec()) {
-        fail(QStringLiteral("Cannot write %1").arg(m_path), q.lastError().text());
+    QSqlQuery* q = prepared(sql);
+    if (!q)
+        return false;
+    for (int i = 0; i < binds.size(); ++i)
+        q->bindValue(i, binds.at(i));
+    if (!q->exec()) {
+        fail(QStringLiteral("Cannot write %1").arg(m_path), q->lastError().text());
         return false;
     }
     return true;
 }
 
+bool SettingsStore::writeTransaction(const std::function<bool()>& body) {
+    if (failIfClosed())
+        return false;
+    if (m_transactionDepth > 0)
+        return body();
+    if (!run("BEGIN IMMEDIATE"))
+        return false;
+    ++m_transactionDepth;
+    const bool ok = body();
+    --m_transactionDepth;
+    if (ok && run("COMMIT"))
+        return true;
+    const QString error = m_lastError;
+    run("ROLLBACK");
+    m_lastError = error;
+    return false;
+}
+
 bool SettingsStore::writeAll(const char* sql, const QString* pupil, const Values& values) {
-    if (!m_open) {
-        fail(QStringLiteral("The store %1 is not open").arg(m_path), {});
+    if (failIfClosed())
         return false;
-    }
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    const bool single = values.size() == 1;
-    if (!single && !db.transaction()) {
-        fail(QStringLiteral("Cannot write %1").arg(m_path), db.lastError().text());
-        return false;
-    }
-    QSqlQuery q(db);
-    q.prepare(QString::fromLatin1(sql));
-    for (const auto& [key, value] : values) {
-        if (pupil)
-            q.addBindValue(*pupil);
-        q.addBindValue(key);
-        q.addBindValue(value);
-        if (!q.exec()) {
-            fail(QStringLiteral("Cannot write %1").arg(m_path), q.lastError().text());
-            if (!single)
-                db.rollback();
+    const auto writeEach = [&] {
+        QSqlQuery* q = prepared(sql);
+        if (!q)
             return false;
+        for (const auto& [key, value] : values) {
+            int i = 0;
+            if (pupil)
+                q->bindValue(i++, *pupil);
+            q->bindValue(i++, key);
+            q->bindValue(i, value);
+            if (!q->exec()) {
+                fail(QStringLiteral("Cannot write %1").arg(m_path), q->lastError().text());
+                return false;
+            }
         }
-    }
-    if (!single && !db.commit()) {
-        fail(QStringLiteral("Cannot write %1").arg(m_path), db.lastError().text());
-        db.rollback();
-        return false;
-    }
-    return true;
+        return true;
+    };
+    // One statement is atomic by itself.
+    return values.size() == 1 ? writeEach() : writeTransaction(writeEach);
 }
 
 QString SettingsStore::readData(const QString& key) const {
@@ -149,6 +192,23 @@ QString SettingsStore::readData(const QString& key) const {
 
 std::optional<QString> SettingsStore::lookupData(const QString& key) const {
     return lookupIn("SELECT value FROM program_values WHERE key = ?", {key});
+}
+
+std::optional<SettingsStore::Section> SettingsStore::dataSection() const {
+    if (failIfClosed())
+        return std::nullopt;
+    QSqlQuery* q = prepared("SELECT key, value FROM program_values");
+    if (!q)
+        return std::nullopt;
+    if (!q->exec()) {
+        fail(QStringLiteral("Cannot read %1").arg(m_path), q->lastError().text());
+        return std::nullopt;
+    }
+    Section out;
+    while (q->next())
+        out.insert(q->value(0).toString(), q->value(1).toString());
+    q->finish();
+    return out;
 }
 
 bool SettingsStore::saveData(const QString& key, const QString& value) {
@@ -169,6 +229,49 @@ std::optional<QString> SettingsStore::lookup(const QString& pupil, const QString
     return lookupIn("SELECT value FROM pupil_values WHERE pupil = ? AND key = ?", {pupil, key});
 }
 
+std::optional<SettingsStore::Section> SettingsStore::section(const QString& pupil) const {
+    if (failIfClosed())
+        return std::nullopt;
+    QSqlQuery* q = prepared("SELECT key, value FROM pupil_values WHERE pupil = ?");
+    if (!q)
+        return std::nullopt;
+    q->bindValue(0, pupil);
+    if (!q->exec()) {
+        fail(QStringLiteral("Cannot read %1").arg(m_path), q->lastError().text());
+        return std::nullopt;
+    }
+    Section out;
+    while (q->next())
+        out.insert(q->value(0).toString(), q->value(1).toString());
+    q->finish();
+    return out;
+}
+
+std::optional<QSet<QString>> SettingsStore::pupilsWithValue(const QStringList& pupils,
+                                                            const QString& key) const {
+    if (failIfClosed())
+        return std::nullopt;
+    QSet<QString> out;
+    if (pupils.isEmpty())
+        return out;
+    QSqlQuery* q = prepared("SELECT pupil FROM pupil_values WHERE key = ? AND value <> ''");
+    if (!q)
+        return std::nullopt;
+    q->bindValue(0, key);
+    if (!q->exec()) {
+        fail(QStringLiteral("Cannot read %1").arg(m_path), q->lastError().text());
+        return std::nullopt;
+    }
+    const QSet<QString> wanted(pupils.cbegin(), pupils.cend());
+    while (q->next()) {
+        QString pupil = q->value(0).toString();
+        if (wanted.contains(pupil))
+            out.insert(std::move(pupil));
+    }
+    q->finish();
+    return out;
+}
+
 bool SettingsStore::save(const QString& pupil, const QString& key, const QString& value) {
     return save(pupil, Values{{key, value}});
 }
@@ -177,6 +280,18 @@ bool SettingsStore::save(const QString& pupil, const Values& values) {
     return writeAll("INSERT OR REPLACE INTO pupil_values (pupil, key, value)"
                     " VALUES (COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''))",
                     &pupil, values);
+}
+
+bool SettingsStore::saveEach(const QList<QPair<QString, Values>>& saves) {
+    if (saves.isEmpty())
+        return true;
+    return writeTransaction([&] {
+        for (const auto& [pupil, values] : saves) {
+            if (!save(pupil, values))
+                return false;
+        }
+        return true;
+    });
 }
 
 bool SettingsStore::deleteSection(const QString& pupil) {

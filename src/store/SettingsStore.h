@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
+
+class QSqlQuery;
 
 // The per-user store of text values. Program-wide values (the section the
 // rest of the program calls "Data") and the pupils' sections live in separate
@@ -14,6 +21,7 @@
 class SettingsStore {
 public:
     using Values = QList<QPair<QString, QString>>;
+    using Section = QHash<QString, QString>;
 
     explicit SettingsStore(const QString& databasePath);
     ~SettingsStore();
@@ -31,6 +39,8 @@ public:
     // Program-wide values. A missing key reads as the empty string.
     QString readData(const QString& key) const;
     std::optional<QString> lookupData(const QString& key) const;
+    // Every program-wide value at once; nullopt when the store cannot be read.
+    std::optional<Section> dataSection() const;
     bool saveData(const QString& key, const QString& value);
     bool saveData(const Values& values);
 
@@ -39,19 +49,39 @@ public:
     // nullopt when the store could not be read; the empty string when the
     // key is missing.
     std::optional<QString> lookup(const QString& pupil, const QString& key) const;
+    // Every key of a pupil's section; empty when the section is missing.
+    std::optional<Section> section(const QString& pupil) const;
+    // Of the given pupils, those whose section has a non-empty value under
+    // `key`, in one read.
+    std::optional<QSet<QString>> pupilsWithValue(const QStringList& pupils,
+                                                 const QString& key) const;
     bool save(const QString& pupil, const QString& key, const QString& value);
     bool save(const QString& pupil, const Values& values);
+    // Several pupils' saves in one transaction, each pupil's in its order.
+    bool saveEach(const QList<QPair<QString, Values>>& saves);
     bool deleteSection(const QString& pupil);
+
+    // Runs `body` in one write transaction that no other copy of the program
+    // can interleave with: what it reads stays true until it commits. It
+    // commits when `body` returns true and rolls back otherwise; reads and
+    // saves inside it join it.
+    bool writeTransaction(const std::function<bool()>& body);
 
 private:
     bool openDatabase();
+    QSqlQuery* prepared(const char* sql) const;
     std::optional<QString> lookupIn(const char* sql, const QStringList& binds) const;
     bool writeAll(const char* sql, const QString* pupil, const Values& values);
     bool exec(const char* sql, const QStringList& binds);
+    bool run(const char* statement);
+    bool failIfClosed() const;
     void fail(const QString& what, const QString& detail) const;
 
     QString m_path;
     QString m_connection;
     bool m_open = false;
+    int m_transactionDepth = 0;
     mutable QString m_lastError;
+    // Statements compiled once and kept for the life of the connection.
+    mutable QHash<const char*, std::shared_ptr<QSqlQuery>> m_statements;
 };

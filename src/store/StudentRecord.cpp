@@ -1,6 +1,11 @@
 #include "StudentRecord.h"
 
+#include "common/NumberReading.h"
+
+#include <QSet>
 #include <QStringList>
+
+#include <cmath>
 
 SettingsStore::Values freshStudentRecord() {
     const QString zero = QStringLiteral("0");
@@ -28,11 +33,50 @@ SeedResult seedStudentRecord(SettingsStore& store, const QString& name) {
     return writeFreshStudentRecord(store, name) ? SeedResult::Seeded : SeedResult::Failed;
 }
 
-bool seedStudentRecords(SettingsStore& store, const QStringList& names) {
-    bool ok = true;
+namespace {
+
+// The names without a record, in list order, each once.
+std::optional<QStringList> unseeded(const SettingsStore& store, const QStringList& names) {
+    const std::optional<QSet<QString>> seeded =
+        store.pupilsWithValue(names, RecordKey::TotalCorrect);
+    if (!seeded)
+        return std::nullopt;
+    QStringList out;
+    QSet<QString> taken = *seeded;
     for (const QString& name : names) {
-        if (seedStudentRecord(store, name) == SeedResult::Failed)
-            ok = false;
+        if (!taken.contains(name)) {
+            taken.insert(name);
+            out.append(name);
+        }
     }
-    return ok;
+    return out;
+}
+
+} // namespace
+
+bool seedStudentRecords(SettingsStore& store, const QStringList& names) {
+    // Usually everyone has a record and this is one read.
+    const std::optional<QStringList> missing = unseeded(store, names);
+    if (!missing)
+        return false;
+    if (missing->isEmpty())
+        return true;
+    // Checked again under the write lock: another copy may have seeded some.
+    return store.writeTransaction([&] {
+        const std::optional<QStringList> still = unseeded(store, *missing);
+        if (!still)
+            return false;
+        QList<QPair<QString, SettingsStore::Values>> saves;
+        saves.reserve(still->size());
+        for (const QString& name : *still)
+            saves.append({name, freshStudentRecord()});
+        return store.saveEach(saves);
+    });
+}
+
+long long storedNumber(const QString& stored) {
+    const std::optional<double> value = reading::strictNumber(stored);
+    if (!value || std::fabs(*value) > 9.0e15)
+        return 0;
+    return std::llround(*value);
 }

@@ -47,5 +47,10 @@ enum class SeedResult { Seeded, AlreadyThere, Failed };
 // taken for a missing one.
 SeedResult seedStudentRecord(SettingsStore& store, const QString& name);
 
-// Seeds every name in order; false when any of them failed.
+// Seeds every name that needs it, in list order, in one transaction; false
+// when the store could not be read or written, and then nothing is written.
 bool seedStudentRecords(SettingsStore& store, const QStringList& names);
+
+// A stored figure as a whole number; a value that is not a number (a store
+// edited by hand) counts as 0.
+long long storedNumber(const QString& stored);

@@ -1,9 +1,10 @@
 #include "PasswordForm.h"
 
 #include "Encrypt.h"
-#include "app/WindowServices.h"
 #include "store/SettingsStore.h"
 #include "store/StudentRecord.h"
+#include "ui/WidgetLook.h"
+#include "ui/WindowServices.h"
 
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -39,11 +40,9 @@ PasswordForm::PasswordForm(AppContext context, const char* name, const QString& 
     m_rows = new QFormLayout;
     outer->addLayout(m_rows);
 
-    cmdOK = new QPushButton(tr("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = named(new QPushButton(tr("OK"), this), "cmdOK");
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(tr("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = named(new QPushButton(tr("Cancel"), this), "cmdCancel");
     cmdCancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -59,8 +58,7 @@ PasswordForm::PasswordForm(AppContext context, const char* name, const QString& 
 
 QLineEdit* PasswordForm::addPasswordRow(const QString& label, const char* name) {
     static StarStyle* stars = new StarStyle; // shared by every password box, never freed
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QString::fromLatin1(name));
+    auto* box = named(new QLineEdit(this), name);
     box->setEchoMode(QLineEdit::Password);
     box->setStyle(stars);
     box->setMaxLength(maxPasswordLength);
@@ -86,16 +84,10 @@ void PasswordForm::savePassword(const QString& password, const QString& confirma
 }
 
 void PasswordForm::centre() {
-    QRect area;
-    if (!m_centreOnScreen && parentWidget())
-        area = parentWidget()->window()->frameGeometry();
+    if (!m_centreOnScreen)
+        centreOverOwner(this);
     else if (const QScreen* s = screen())
-        area = s->availableGeometry();
-    if (area.isEmpty())
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(area.center());
-    move(frame.topLeft());
+        centreOn(this, s->availableGeometry());
 }
 
 void PasswordForm::showEvent(QShowEvent* event) {

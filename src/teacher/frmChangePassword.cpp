@@ -1,10 +1,10 @@
 #include "frmChangePassword.h"
 
 #include "Encrypt.h"
-#include "app/WindowServices.h"
 #include "common/Spaces.h"
 #include "store/SettingsStore.h"
 #include "store/StudentRecord.h"
+#include "ui/WindowServices.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "frmNewPassword.h"
 
 #include "Encrypt.h"
-#include "app/WindowServices.h"
+#include "ui/WindowServices.h"
 
 #include <QLineEdit>
 

@@ -1,12 +1,12 @@
 #include "frmPassword.h"
 
 #include "Encrypt.h"
-#include "app/Module1.h"
-#include "app/WindowServices.h"
 #include "common/Spaces.h"
 #include "frmNewPassword.h"
 #include "store/SettingsStore.h"
 #include "store/StudentRecord.h"
+#include "ui/Module1.h"
+#include "ui/WindowServices.h"
 
 #include <QLineEdit>
 

@@ -1,5 +1,6 @@
-#include "results/Formats.h"
+#include "common/Formats.h"
 #include "results/LevelRule.h"
+#include "store/StudentRecord.h"
 
 #include <QTest>
 
@@ -94,10 +95,10 @@ private slots:
     }
 
     void storedFiguresThatAreNotNumbersCountAsZero() {
-        QCOMPARE(level_rule::storedNumber(QStringLiteral("12")), 12LL);
-        QCOMPARE(level_rule::storedNumber(QString()), 0LL);
-        QCOMPARE(level_rule::storedNumber(QStringLiteral("lots")), 0LL);
-        QCOMPARE(level_rule::storedNumber(QStringLiteral("1e300")), 0LL);
+        QCOMPARE(storedNumber(QStringLiteral("12")), 12LL);
+        QCOMPARE(storedNumber(QString()), 0LL);
+        QCOMPARE(storedNumber(QStringLiteral("lots")), 0LL);
+        QCOMPARE(storedNumber(QStringLiteral("1e300")), 0LL);
     }
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/AppContext.h"
-#include "app/Module1.h"
 #include "app/RosterFile.h"
-#include "app/WindowServices.h"
 #include "app/frmLogin.h"
 #include "store/SettingsStore.h"
+#include "ui/AppContext.h"
+#include "ui/Module1.h"
+#include "ui/WindowServices.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "quiz/NumberReading.h"
+#include "common/NumberReading.h"
 
 #include <QTest>
 

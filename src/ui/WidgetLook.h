@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -16,3 +17,16 @@ inline void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
     palette.setColor(role, colour);
     widget->setPalette(palette);
 }
+
+// Moves a window so that its frame is centred on the area (its owner's frame
+// or the screen); an empty area leaves it where it is.
+inline void centreOn(QWidget* window, const QRect& area) {
+    if (area.isEmpty())
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
+// Centred over the owner's window, or over the screen without an owner.
+void centreOverOwner(QWidget* window);

@@ -1,11 +1,37 @@
 #include "WindowServices.h"
 
+#include "Version.h"
+#include "WidgetLook.h"
+
 #include <QDialog>
 #include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
 #include <QWidget>
 
 WindowServices::WindowServices(QString programDirectory)
     : m_programDirectory(std::move(programDirectory)) {}
+
+ProgramVersion WindowServices::version() {
+    return {version::major, version::minor, version::revision};
+}
+
+bool WindowServices::startProgram(const QString& program, const QStringList& arguments) {
+    if (m_programHandler)
+        return m_programHandler(program, arguments);
+    if (program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, arguments);
+}
+
+void centreOverOwner(QWidget* window) {
+    QRect area;
+    if (const QWidget* owner = window->parentWidget())
+        area = owner->window()->frameGeometry();
+    else if (const QScreen* screen = window->screen())
+        area = screen->availableGeometry();
+    centreOn(window, area);
+}
 
 void WindowServices::message(QWidget* parent, const QString& text, const QString& title,
                              MessageButtons buttons) {

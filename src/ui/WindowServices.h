@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,9 +20,9 @@ struct MessageRequest {
 };
 
 struct ProgramVersion {
-    int major = 2;
-    int minor = 6;
-    int revision = 0;
+    int major;
+    int minor;
+    int revision;
 };
 
 // What every window relies on: message boxes, modal showing, the loaded
@@ -32,7 +33,7 @@ public:
     explicit WindowServices(QString programDirectory = {});
 
     static QString title() { return QStringLiteral("Zorvane"); }
-    static ProgramVersion version() { return {}; }
+    static ProgramVersion version();
     QString programDirectory() const { return m_programDirectory; }
 
     // Shows a message and waits until it is closed. Without a title it shows
@@ -46,12 +47,18 @@ public:
     // Shows the dialog modally and returns when it has been closed or hidden.
     void showModal(QDialog* dialog);
 
+    // Starts an outside program as a process of its own, without waiting for
+    // it; false when it could not be started.
+    bool startProgram(const QString& program, const QStringList& arguments = {});
+
     using MessageHandler = std::function<void(const MessageRequest&)>;
+    using ProgramHandler = std::function<bool(const QString&, const QStringList&)>;
     using ModalHandler = std::function<void(QDialog*)>;
     void setMessageHandler(MessageHandler handler) { m_messageHandler = std::move(handler); }
     // The handler gets the dialog shown but not in a modal loop; it drives it
     // and closes it.
     void setModalHandler(ModalHandler handler) { m_modalHandler = std::move(handler); }
+    void setProgramHandler(ProgramHandler handler) { m_programHandler = std::move(handler); }
 
     // A window counts as loaded from its registration until it is closed or
     // destroyed.
@@ -72,4 +79,5 @@ private:
     QList<QPointer<QWidget>> m_windows;
     MessageHandler m_messageHandler;
     ModalHandler m_modalHandler;
+    ProgramHandler m_programHandler;
 };
