@@ -9,6 +9,8 @@
 #include "store/StudentRecord.h"
 #include "teacher/frmChangePassword.h"
 #include "teacher/frmNewPassword.h"
+#include "teacher/frmPassword.h"
+#include "teacher/frmTeacherMode.h"
 #include "ui/AppIcon.h"
 #include "ui/Module1.h"
 #include "ui/WidgetLook.h"
@@ -67,11 +69,36 @@ frmLogin::frmLogin(AppContext context, QWidget* parent) : QMainWindow(parent), m
     buildControls();
 
     if (!m_ctx.store.isOpen())
-        m_ctx.services.reportFailure(nullptr, tr("The pupils' statistics cannot be kept."),
-                                     m_ctx.store.lastError());
+        m_ctx.services.reportFailure(
+            nullptr, tr("The pupils' statistics cannot be kept. Zorvane starts in teacher mode."),
+            m_ctx.store.lastError());
     loadRoster();
-    // Here the hidden teacher settings window is created and the stored
-    // teacher mode and teacher settings are restored.
+
+    m_teacher = new frmTeacherMode(
+        m_ctx, [this](QWidget* owner) { openReport(owner); }, this);
+    m_teacher->setAttribute(Qt::WA_DeleteOnClose);
+    m_ctx.services.registerWindow(m_teacher);
+    restoreTeacherMode();
+}
+
+void frmLogin::restoreTeacherMode() {
+    const std::optional<SettingsStore::Section> data = m_ctx.store.dataSection();
+    if (!data) {
+        // A store that cannot be read never unlocks the pupils' settings.
+        enterTeacherMode();
+        if (m_ctx.store.isOpen()) // else it has been said already
+            m_ctx.services.reportFailure(
+                nullptr,
+                tr("The teacher's settings could not be read, so Zorvane starts in teacher mode."),
+                m_ctx.store.lastError());
+        return;
+    }
+    const QString mode = data->value(DataKey::TeacherMode);
+    if (mode.isEmpty())
+        return;
+    if (mode == QLatin1String("True"))
+        enterTeacherMode();
+    m_teacher->restore(*data);
 }
 
 frmLogin::~frmLogin() = default;
@@ -218,7 +245,7 @@ bool frmLogin::teacherModeOn() const {
 }
 
 QuizSettingsPanel* frmLogin::activeSettings() const {
-    return teacherModeOn() && m_teacherSettings ? m_teacherSettings : settings;
+    return teacherModeOn() && m_teacher ? m_teacher->settings : settings;
 }
 
 bool frmLogin::SaveRoster() {
@@ -340,7 +367,8 @@ void frmLogin::cmdStart_Click() {
 }
 
 void frmLogin::openDrill() {
-    // Here the teacher settings window is made sure to be hidden.
+    if (m_teacher)
+        m_teacher->hide();
     auto* drill = new frmMain(m_ctx, txtName->text(), activeSettings()->settings(), this);
     drill->setAttribute(Qt::WA_DeleteOnClose);
     // The quiz over, the next pupil types a name.
@@ -366,11 +394,45 @@ void frmLogin::shutDown() {
     UnloadForms();
 }
 
-// The teacher-mode entries and the about box open their windows here as
-// those windows arrive.
-void frmLogin::mnuTeacherMode_Click() {}
-void frmLogin::mnuSwitchNormal_Click() {}
-void frmLogin::mnuSwitchTeacher_Click() {}
+bool frmLogin::askPassword() {
+    m_ctx.module.LoginSucceeded = false;
+    frmPassword::showPrompt(m_ctx, this);
+    return m_ctx.module.LoginSucceeded;
+}
+
+void frmLogin::enterTeacherMode() {
+    mnuTeacherMode->setEnabled(true);
+    mnuSwitchNormal->setEnabled(true);
+    mnuSwitchTeacher->setEnabled(false);
+    settings->setRowsShown(false);
+    cmdDeleteName->setEnabled(false);
+}
+
+void frmLogin::leaveTeacherMode() {
+    mnuTeacherMode->setEnabled(false);
+    mnuSwitchNormal->setEnabled(false);
+    mnuSwitchTeacher->setEnabled(true);
+    settings->setRowsShown(true);
+    cmdDeleteName->setEnabled(true);
+}
+
+void frmLogin::mnuTeacherMode_Click() {
+    if (askPassword() && m_teacher)
+        m_ctx.services.showModal(m_teacher);
+}
+
+void frmLogin::mnuSwitchNormal_Click() {
+    if (askPassword())
+        leaveTeacherMode();
+}
+
+void frmLogin::mnuSwitchTeacher_Click() {
+    enterTeacherMode();
+}
+
+// The class report opens here once it exists.
+void frmLogin::openReport(QWidget*) {}
+
 void frmLogin::mnuChangePassword_Click() {
     QDialog* dialog = nullptr;
     if (!m_ctx.store.readData(DataKey::PW).isEmpty())
@@ -381,3 +443,7 @@ void frmLogin::mnuChangePassword_Click() {
     m_ctx.services.showModal(dialog);
 }
 void frmLogin::mnuAbout_Click() {}
+
+frmTeacherMode* frmLogin::teacherWindow() const {
+    return m_teacher;
+}

@@ -3,6 +3,7 @@
 #include "ui/AppContext.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 class QAction;
@@ -12,6 +13,7 @@ class QMenu;
 class QPushButton;
 class QVBoxLayout;
 class QuizSettingsPanel;
+class frmTeacherMode;
 
 // The main window: the roster of pupils, the name box and the menu. It is
 // the first window of the program and the last one closed.
@@ -35,6 +37,8 @@ public:
     // The quiz settings in force: the teacher's in teacher mode, else this
     // window's own.
     QuizSettingsPanel* activeSettings() const;
+    // The teacher settings window, hidden whenever it is not in use.
+    frmTeacherMode* teacherWindow() const;
 
     // Controls, named as the rest of the program knows them.
     QListWidget* lstNames = nullptr;
@@ -66,6 +70,12 @@ private:
     void loadRoster();
     void seedListed();
     void shutDown();
+    void restoreTeacherMode();
+    void enterTeacherMode();
+    void leaveTeacherMode();
+    // Asks for the teacher password; true when it was given.
+    bool askPassword();
+    void openReport(QWidget* owner);
 
     void cmdAddName_Click();
     void cmdDeleteName_Click();
@@ -80,7 +90,7 @@ private:
 
     AppContext m_ctx;
     QVBoxLayout* m_rightColumn = nullptr;
-    QuizSettingsPanel* m_teacherSettings = nullptr; // set once the teacher window exists
+    QPointer<frmTeacherMode> m_teacher;
     bool m_rosterReadable = true;
     bool m_shutDown = false;
     bool m_centred = false;

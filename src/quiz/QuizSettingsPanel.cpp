@@ -183,6 +183,37 @@ void QuizSettingsPanel::setSettings(const QuizSettings& settings) {
     txtTimed->setText(settings.timeLimit);
 }
 
+void QuizSettingsPanel::setRowsShown(bool shown) {
+    const QList<QWidget*> rows{advanceOption,
+                               Text1,
+                               Label4,
+                               Opt1,
+                               Opt2,
+                               Opt3,
+                               Opt4,
+                               Opt5,
+                               Opt6,
+                               Opt7,
+                               Opt8,
+                               Opt9,
+                               Opt10,
+                               Opt11,
+                               Opt12,
+                               optRandom,
+                               txtRandom,
+                               Label1,
+                               NumberProblemsDown,
+                               txtNumberProblem,
+                               NumberProblemsUP,
+                               Label2,
+                               TimedDown,
+                               txtTimed,
+                               TimedUP};
+    for (QWidget* control : rows)
+        control->setVisible(shown);
+    setVisible(shown);
+}
+
 void QuizSettingsPanel::Timer1_Timer() {
     Text1->setEnabled(advanceOption->isChecked());
 }

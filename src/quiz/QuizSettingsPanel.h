@@ -33,6 +33,10 @@ public:
     QuizSettings settings() const;
     void setSettings(const QuizSettings& settings);
 
+    // Hides or shows rows 1 to 6 (every control of the panel); the controls
+    // keep their values.
+    void setRowsShown(bool shown);
+
     // The enabled state of the percentage box follows the advance option.
     void Timer1_Timer();
 

@@ -225,7 +225,7 @@ private slots:
         QPointer<QWidget> hidden = new QWidget;
         hidden->setAttribute(Qt::WA_DeleteOnClose);
         h.services.registerWindow(hidden);
-        QCOMPARE(h.services.loadedCount(), 2);
+        QCOMPARE(h.services.loadedCount(), 3); // with the hidden teacher settings window
         QTest::qWait(0);
         w.mnuExit->trigger();
         QCOMPARE(h.services.loadedCount(), 0);

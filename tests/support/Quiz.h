@@ -29,6 +29,8 @@ public:
                 r->Timer1->stop();
                 results = r;
                 ++resultsOpened;
+            } else if (onModal) {
+                onModal(dialog);
             }
         });
     }
