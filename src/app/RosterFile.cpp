@@ -5,32 +5,94 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
-QString RosterFile::locate(const QString& programDir, const QString& dataDir) {
-    const QFileInfo dir(programDir);
-    if (!programDir.isEmpty() && dir.isDir() && dir.isWritable())
-        return QDir(programDir).filePath(FileName);
-    return QDir(dataDir).filePath(FileName);
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr int lockWaitMs = 5000;
+
+// Line breaks other than CR and LF are dropped from a name, as the name box
+// drops them.
+bool isDroppedBreak(char16_t c) {
+    return c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
-QStringList RosterFile::parse(const QByteArray& bytes) {
-    QByteArray data = bytes;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(data);
-    if (utf8.hasError())
-        text = cp1252::decode(data);
+// Control characters that no text roster holds.
+bool isForeignControl(char16_t c) {
+    if (c == u'\t' || c == u'\n' || c == u'\r' || isDroppedBreak(c))
+        return false;
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
+}
 
+QString decode(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = cp1252::decode(bytes);
+    return text;
+}
+
+// What the system said: Qt's own text is "Unknown error" for some failed
+// writes (a full disk among them).
+QString reason(const QFileDevice& file, int error) {
+    if (error != 0)
+        return QString::fromLocal8Bit(std::strerror(error));
+    return file.errorString();
+}
+
+} // namespace
+
+RosterFile::Location RosterFile::locate(const QString& programDir, const QString& dataDir) {
+    const QFileInfo dir(programDir);
+    return locate(programDir, !programDir.isEmpty() && dir.isDir() && dir.isWritable(), dataDir);
+}
+
+RosterFile::Location RosterFile::locate(const QString& programDir, bool programDirWritable,
+                                        const QString& dataDir) {
+    if (programDirWritable)
+        return {QDir(programDir).filePath(FileName), {}};
+    QString seed;
+    if (!programDir.isEmpty() && QFileInfo(QDir(programDir).filePath(FileName)).isFile())
+        seed = QDir(programDir).filePath(FileName);
+    return {QDir(dataDir).filePath(FileName), seed};
+}
+
+std::optional<QStringList> RosterFile::parse(const QByteArray& bytes) {
+    const QString text = decode(bytes);
     QStringList names;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    QString line;
+    const auto endLine = [&] {
         if (!line.isEmpty())
             names.append(line);
+        line.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (isForeignControl(c))
+            return std::nullopt;
+        if (c == u'\r') {
+            endLine();
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else if (c == u'\n') {
+            endLine();
+        } else if (!isDroppedBreak(c)) {
+            line.append(QChar(c));
+        }
     }
+    endLine();
     return names;
 }
 
@@ -43,37 +105,103 @@ QByteArray RosterFile::serialize(const QStringList& names) {
     return out;
 }
 
+void RosterFile::sortForList(QStringList& names) {
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+}
+
+std::optional<QStringList> RosterFile::readExisting() {
+    QFile file(m_path);
+    if (!file.exists())
+        return QStringList();
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = QStringLiteral("Cannot read %1: %2").arg(m_path, file.errorString());
+        return std::nullopt;
+    }
+    const std::optional<QStringList> names = parse(file.readAll());
+    if (!names)
+        m_lastError = QStringLiteral("%1 is not a list of names.").arg(m_path);
+    return names;
+}
+
 RosterFile::LoadResult RosterFile::load(QStringList& names) {
     names.clear();
     QFile file(m_path);
     if (!file.exists()) {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
-        if (!file.open(QIODevice::WriteOnly)) {
-            m_lastError = QStringLiteral("Cannot create %1: %2").arg(m_path, file.errorString());
+        QByteArray seed;
+        if (!m_seedFrom.isEmpty()) {
+            QFile from(m_seedFrom);
+            if (from.open(QIODevice::ReadOnly)) {
+                seed = from.readAll();
+                if (!parse(seed))
+                    seed.clear(); // the program folder's file is left to itself
+            }
+        }
+        QSaveFile created(m_path);
+        if (!created.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            created.write(seed) != seed.size() || !created.commit()) {
+            m_lastError = QStringLiteral("Cannot create %1: %2").arg(m_path, created.errorString());
             return LoadResult::Failed;
         }
+        names = parse(seed).value_or(QStringList());
         return LoadResult::Created;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         m_lastError = QStringLiteral("Cannot read %1: %2").arg(m_path, file.errorString());
         return LoadResult::Failed;
     }
-    names = parse(file.readAll());
+    const std::optional<QStringList> parsed = parse(file.readAll());
+    if (!parsed) {
+        m_lastError = QStringLiteral("%1 is not a list of names.").arg(m_path);
+        return LoadResult::NotARoster;
+    }
+    names = *parsed;
     return LoadResult::Loaded;
 }
 
 bool RosterFile::save(const QStringList& names) {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a full disk fails the write itself and the old file
+    // is never replaced by a short one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_lastError = QStringLiteral("Cannot write %1: %2").arg(m_path, file.errorString());
         return false;
     }
     const QByteArray bytes = serialize(names);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        m_lastError = QStringLiteral("Cannot write %1: %2").arg(m_path, file.errorString());
+    errno = 0;
+    const bool written = file.write(bytes) == bytes.size();
+    if (!written || !file.commit()) {
+        m_lastError = QStringLiteral("Cannot write %1: %2").arg(m_path, reason(file, errno));
         file.cancelWriting();
         return false;
     }
     return true;
+}
+
+std::optional<QStringList> RosterFile::apply(const QStringList& add, const QStringList& remove) {
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (!lock.tryLock(lockWaitMs)) {
+        m_lastError =
+            lock.error() == QLockFile::LockFailedError
+                ? QStringLiteral("%1 is being changed by another copy of Zorvane.").arg(m_path)
+                : QStringLiteral("Cannot lock %1.").arg(m_path);
+        return std::nullopt;
+    }
+    std::optional<QStringList> names = readExisting();
+    if (!names)
+        return std::nullopt;
+    for (const QString& name : remove)
+        names->removeAll(name);
+    for (const QString& name : add) {
+        if (!names->contains(name))
+            names->append(name);
+    }
+    sortForList(*names);
+    if (!save(*names))
+        return std::nullopt;
+    return names;
 }

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -198,15 +199,37 @@ void frmLogin::showEvent(QShowEvent* event) {
 void frmLogin::loadRoster() {
     QStringList fileNames;
     const RosterFile::LoadResult result = m_ctx.roster.load(fileNames);
-    if (result == RosterFile::LoadResult::Failed) {
+    if (result == RosterFile::LoadResult::Failed || result == RosterFile::LoadResult::NotARoster) {
         // Never overwrite a roster that could not be read with an empty list.
         m_rosterReadable = false;
-        m_ctx.services.reportFailure(nullptr, tr("The list of names could not be read."),
-                                     m_ctx.roster.lastError());
+        m_ctx.services.reportFailure(
+            nullptr,
+            result == RosterFile::LoadResult::NotARoster
+                ? tr("%1 does not hold a list of names. Zorvane leaves it as it is and starts "
+                     "with an empty list.")
+                      .arg(QDir::toNativeSeparators(m_ctx.roster.path()))
+                : tr("The list of names could not be read."),
+            result == RosterFile::LoadResult::NotARoster ? QString() : m_ctx.roster.lastError());
         return;
     }
-    for (const QString& name : fileNames)
-        addToList(name);
+    showNames(fileNames);
+}
+
+void frmLogin::showNames(QStringList names) {
+    RosterFile::sortForList(names);
+    if (names == this->names())
+        return;
+    const QString current = lstNames->currentItem() && lstNames->currentItem()->isSelected()
+                                ? lstNames->currentItem()->text()
+                                : QString();
+    const QSignalBlocker blocker(lstNames);
+    lstNames->clear();
+    lstNames->addItems(names);
+    if (!current.isEmpty()) {
+        const QList<QListWidgetItem*> found = lstNames->findItems(current, Qt::MatchExactly);
+        if (!found.isEmpty())
+            lstNames->setCurrentItem(found.first());
+    }
 }
 
 QStringList frmLogin::names() const {
@@ -257,11 +280,25 @@ bool frmLogin::SaveRoster() {
             {});
         return false;
     }
-    if (m_ctx.roster.save(names()))
-        return true;
-    m_ctx.services.reportFailure(this, tr("The list of names could not be saved."),
-                                 m_ctx.roster.lastError());
-    return false;
+    // This copy's changes go into the file as it stands, so that another copy
+    // of Zorvane on the same roster keeps its own.
+    const std::optional<QStringList> fileNames =
+        m_ctx.roster.apply(m_unsavedAdds, m_unsavedRemovals);
+    if (!fileNames) {
+        m_ctx.services.reportFailure(this, tr("The list of names could not be saved."),
+                                     m_ctx.roster.lastError());
+        return false;
+    }
+    m_unsavedAdds.clear();
+    m_unsavedRemovals.clear();
+    showNames(*fileNames);
+    return true;
+}
+
+void frmLogin::listName(const QString& name) {
+    addToList(name);
+    m_unsavedRemovals.removeAll(name);
+    m_unsavedAdds.append(name);
 }
 
 void frmLogin::seedListed() {
@@ -283,7 +320,7 @@ void frmLogin::cmdAddName_Click() {
                                tr("Invalid Input"));
         return;
     }
-    addToList(name);
+    listName(name);
     seedListed();
     SaveRoster();
 }
@@ -305,6 +342,8 @@ void frmLogin::cmdDeleteName_Click() {
         delete lstNames->takeItem(lstNames->row(item));
         lstNames->selectionModel()->clear();
     }
+    m_unsavedAdds.removeAll(name);
+    m_unsavedRemovals.append(name);
     SaveRoster();
 }
 
@@ -336,7 +375,7 @@ void frmLogin::cmdStart_Click() {
     const bool listed = isListed(name);
     seedListed();
     if (!listed && !name.isEmpty()) {
-        addToList(name);
+        listName(name);
         // A name missing from the roster may still have statistics stored;
         // they are kept, never replaced by a fresh record.
         if (seedStudentRecord(m_ctx.store, name) == SeedResult::Failed)
@@ -434,8 +473,11 @@ void frmLogin::mnuSwitchTeacher_Click() {
 void frmLogin::openReport(QWidget*) {}
 
 void frmLogin::mnuChangePassword_Click() {
+    const std::optional<QString> digest = PasswordForm::readDigest(m_ctx, this);
+    if (!digest)
+        return;
     QDialog* dialog = nullptr;
-    if (!m_ctx.store.readData(DataKey::PW).isEmpty())
+    if (!digest->isEmpty())
         dialog = new frmChangePassword(m_ctx, this);
     else
         dialog = new frmNewPassword(m_ctx, this);

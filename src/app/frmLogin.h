@@ -68,6 +68,10 @@ private:
     void buildMenu();
     void buildControls();
     void loadRoster();
+    // Shows the names in list order; the selection stays on its name.
+    void showNames(QStringList names);
+    // Lists a name that the next SaveRoster adds to the file.
+    void listName(const QString& name);
     void seedListed();
     void shutDown();
     void restoreTeacherMode();
@@ -92,6 +96,9 @@ private:
     QVBoxLayout* m_rightColumn = nullptr;
     QPointer<frmTeacherMode> m_teacher;
     bool m_rosterReadable = true;
+    // Changes of the list that the roster file does not hold yet.
+    QStringList m_unsavedAdds;
+    QStringList m_unsavedRemovals;
     bool m_shutDown = false;
     bool m_centred = false;
 };

@@ -17,8 +17,9 @@ int main(int argc, char* argv[]) {
 
     WindowServices services(QCoreApplication::applicationDirPath());
     SettingsStore store(SettingsStore::defaultPath());
-    RosterFile roster(
-        RosterFile::locate(services.programDirectory(), QFileInfo(store.path()).absolutePath()));
+    const RosterFile::Location where =
+        RosterFile::locate(services.programDirectory(), QFileInfo(store.path()).absolutePath());
+    RosterFile roster(where.path, where.seedFrom);
     Module1 module;
 
     frmLogin window(AppContext{services, store, roster, module});

@@ -143,8 +143,9 @@ void frmResults::showResults(const QString& pupil, const QuizSettings& active, Q
     if (t.intCompleted > 0)
         CurrentPercentage->setText(
             percentText(figures::percentageFigure(t.intRight, t.intCompleted)));
-    if (t.intSeconds > 0)
-        CurrentTime->setText(figures::fixed0(double(t.intCompleted) / double(t.intSeconds)));
+    // Seconds per answer, as the other two time figures.
+    if (t.intSeconds > 0 && t.intCompleted > 0)
+        CurrentTime->setText(figures::fixed0(double(t.intSeconds) / double(t.intCompleted)));
 
     const bool advanceRule = active.advanceSelected();
     const bool advancing =

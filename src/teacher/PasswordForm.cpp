@@ -71,6 +71,14 @@ QLineEdit* PasswordForm::addPasswordRow(const QString& label, const char* name) 
     return box;
 }
 
+std::optional<QString> PasswordForm::readDigest(AppContext context, QWidget* parent) {
+    std::optional<QString> digest = context.store.lookupData(DataKey::PW);
+    if (!digest)
+        context.services.reportFailure(parent, tr("The teacher password could not be read."),
+                                       context.store.lastError());
+    return digest;
+}
+
 void PasswordForm::savePassword(const QString& password, const QString& confirmation) {
     if (!m_ctx.store.saveData(DataKey::PW, Encrypt(password))) {
         m_ctx.services.reportFailure(this, tr("The password could not be saved."),

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
@@ -14,6 +16,11 @@ class QPushButton;
 class PasswordForm : public QDialog {
     Q_OBJECT
 public:
+    // The stored digest as stored; when the store cannot be read, the
+    // failure is reported and nullopt comes back: an unreadable digest is
+    // never taken for no password.
+    static std::optional<QString> readDigest(AppContext context, QWidget* parent);
+
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 

@@ -22,8 +22,10 @@ QString frmChangePassword::Encrypt(const QString& Sname) {
 }
 
 void frmChangePassword::cmdOK_Click() {
-    const QString stored = trimSpaces(m_ctx.store.readData(DataKey::PW));
-    if (Encrypt(txtOldPassword->text()) != stored) {
+    const std::optional<QString> digest = readDigest(m_ctx, this);
+    if (!digest)
+        return;
+    if (Encrypt(txtOldPassword->text()) != trimSpaces(*digest)) {
         m_ctx.services.message(this, tr("Password Incorrect, Please try again"),
                                tr("Change Password"));
         txtOldPassword->setFocus();

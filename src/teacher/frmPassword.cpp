@@ -24,7 +24,10 @@ bool& frmPassword::LoginSucceeded() {
 
 void frmPassword::showPrompt(AppContext context, QWidget* parent) {
     // Loading the prompt: without a password there is first one to set.
-    if (context.store.readData(DataKey::PW).isEmpty()) {
+    const std::optional<QString> digest = readDigest(context, parent);
+    if (!digest)
+        return; // LoginSucceeded stays false
+    if (digest->isEmpty()) {
         auto* first = new frmNewPassword(context, parent);
         context.services.registerWindow(first);
         context.services.showModal(first);
@@ -35,8 +38,10 @@ void frmPassword::showPrompt(AppContext context, QWidget* parent) {
 }
 
 void frmPassword::cmdOK_Click() {
-    const QString stored = trimSpaces(m_ctx.store.readData(DataKey::PW));
-    if (Encrypt(txtPassword->text()) == stored) {
+    const std::optional<QString> digest = readDigest(m_ctx, this);
+    if (!digest)
+        return;
+    if (Encrypt(txtPassword->text()) == trimSpaces(*digest)) {
         LoginSucceeded() = true;
         accept();
         return;

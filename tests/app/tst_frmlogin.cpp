@@ -1,5 +1,6 @@
 #include "Harness.h"
 #include "store/StudentRecord.h"
+#include "ui/Module1.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -217,6 +218,35 @@ private slots:
         QCOMPARE(h.store().read(QStringLiteral("Anna"), RecordKey::TotalCorrect),
                  QStringLiteral("8"));
         QCOMPARE(h.store().read(QStringLiteral("Anna"), RecordKey::Level), QString());
+    }
+
+    // Two copies of Zorvane open on one roster and one store.
+    void twoCopiesNeverLoseEachOthersNames() {
+        Harness h;
+        h.writeRoster("Carl\r\nDora\r\n");
+        frmLogin& a = h.start();
+        WindowServices services;
+        services.setMessageHandler([](const MessageRequest& m) { QFAIL(qPrintable(m.text)); });
+        SettingsStore store(h.storePath());
+        RosterFile roster(h.rosterPath());
+        Module1 module;
+        auto b = std::make_unique<frmLogin>(AppContext{services, store, roster, module});
+
+        addName(a, QStringLiteral("Alice"));
+        addName(*b, QStringLiteral("Bob"));
+        QCOMPARE(b->names(), (QStringList{"Alice", "Bob", "Carl", "Dora"}));
+        selectName(a, QStringLiteral("Carl"));
+        QTest::mouseClick(a.cmdDeleteName, Qt::LeftButton);
+        QCOMPARE(a.names(), (QStringList{"Alice", "Bob", "Dora"}));
+
+        b->close(); // still listing Carl
+        b.reset();
+        h.close();
+        QCOMPARE(h.readRoster(), QByteArray("Alice\r\nBob\r\nDora\r\n"));
+        SettingsStore check(h.storePath());
+        QCOMPARE(check.read("Carl", RecordKey::Level), QString()); // stays deleted
+        QCOMPARE(check.read("Bob", RecordKey::Level), QStringLiteral("1"));
+        QVERIFY(h.messages.isEmpty());
     }
 
     void closingClosesEveryLoadedWindow() {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -53,7 +55,7 @@ private slots:
 
         QCOMPARE(r.windowTitle(), QStringLiteral("Results for Anna"));
         QVERIFY(!q.drill->Timer1->isActive());
-        QCOMPARE(current(r), (QStringList{"7", "70 %", "0.40"}));
+        QCOMPARE(current(r), (QStringList{"7", "70 %", "2.50"})); // seconds per answer
         QCOMPARE(last(r), (QStringList{"N/A", "N/A", "N/A"}));
         QCOMPARE(overall(r), (QStringList{"7", "70 %", "2.50", "2"}));
         QCOMPARE(r.lblResults->text(), QStringLiteral("Congratulations, You moved up to level 2"));
@@ -80,7 +82,7 @@ private slots:
         // The next quiz: 10 of 10 in 5 seconds.
         q.begin(QStringLiteral("Anna"));
         finishWith(q, 10, 10, 5);
-        QCOMPARE(current(*q.results), (QStringList{"10", "100 %", "2.00"}));
+        QCOMPARE(current(*q.results), (QStringList{"10", "100 %", "0.50"}));
         QCOMPARE(last(*q.results), (QStringList{"7", "70 %", "2.50"}));
         QCOMPARE(overall(*q.results), (QStringList{"17", "85 %", "1.50", "3"}));
         q.leaveResults();
@@ -127,7 +129,7 @@ private slots:
         for (int i = 0; i < 30; ++i)
             q.drill->Timer1_Timer();
         QVERIFY(q.results);
-        QCOMPARE(current(*q.results), (QStringList{"0", "N/A", "0.00"}));
+        QCOMPARE(current(*q.results), (QStringList{"0", "N/A", "N/A"}));
         QCOMPARE(overall(*q.results), (QStringList{"0", "N/A", "N/A", "1"}));
         QCOMPARE(q.store().read("Anna", RecordKey::LastTime), QStringLiteral("30"));
         QCOMPARE(q.store().read("Anna", RecordKey::LastAttempted), QStringLiteral("0"));
@@ -157,6 +159,29 @@ private slots:
         QCOMPARE(last(*q.results), (QStringList{"N/A", "N/A", "N/A"}));
         QCOMPARE(overall(*q.results), (QStringList{"5", "100 %", "2.00", "high"}));
         QVERIFY(q.messages.isEmpty());
+    }
+
+    void aQuizThatCannotBeStoredIsReportedAndWritesNothing() {
+        Quiz q;
+        q.begin(QStringLiteral("Anna"));
+        {
+            // The disk fills up as the totals are written.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "saboteur");
+            db.setDatabaseName(q.storePath());
+            QVERIFY(db.open());
+            QSqlQuery sql(db);
+            QVERIFY(sql.exec("CREATE TRIGGER full BEFORE INSERT ON pupil_values WHEN NEW.key ="
+                             " 'TotalTime' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("saboteur"));
+        finishWith(q, 7, 10, 25);
+        QCOMPARE(q.messages.size(), 1);
+        QVERIFY(q.messages[0].text.startsWith("The results of Anna could not be saved."));
+        QVERIFY(q.messages[0].text.contains("disk full"));
+        QCOMPARE(current(*q.results), (QStringList{"7", "70 %", "2.50"}));
+        QCOMPARE(overall(*q.results), (QStringList{"N/A", "N/A", "N/A", "N/A"}));
+        QCOMPARE(q.store().read("Anna", RecordKey::LastCorrect), QStringLiteral("0"));
+        QCOMPARE(q.store().read("Anna", RecordKey::TotalCorrect), QStringLiteral("0"));
     }
 };
 

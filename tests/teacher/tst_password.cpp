@@ -6,6 +6,7 @@
 #include "teacher/frmPassword.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +74,29 @@ private slots:
         QCOMPARE(h.messages[0].text, QStringLiteral("Invalid Password, try again!"));
         QCOMPARE(h.messages[0].title, QStringLiteral("Login"));
         QCOMPARE(h.modalsShown.last(), QStringLiteral("frmPassword"));
+    }
+
+    // A digest that cannot be read is never taken for no password: nothing
+    // opens where a new password could be set without the old one.
+    void anUnreadablePasswordOpensNothing() {
+        Harness h;
+        h.releaseStore();
+        {
+            QFile file(h.storePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(2048, '#'));
+        }
+        frmLogin& w = h.restart();
+        QVERIFY(w.teacherModeOn()); // a store that cannot be read keeps the lock
+        h.messages.clear();
+        w.mnuChangePassword->trigger();
+        w.mnuSwitchNormal->trigger();
+        w.mnuTeacherMode->trigger();
+        QVERIFY(h.modalsShown.isEmpty());
+        QCOMPARE(h.messages.size(), 3);
+        for (const MessageRequest& m : h.messages)
+            QVERIFY(m.text.startsWith("The teacher password could not be read."));
+        QVERIFY(w.teacherModeOn());
     }
 
     void withoutAPasswordThePromptFirstAsksForOne() {
