@@ -77,7 +77,8 @@ frmLogin::frmLogin(AppContext context, QWidget* parent) : QMainWindow(parent), m
 
     m_teacher = new frmTeacherMode(
         m_ctx, [this](QWidget* owner) { openReport(owner); }, this);
-    m_teacher->setAttribute(Qt::WA_DeleteOnClose);
+    // Hidden by "Exit" and shown again many times: it is never deleted by a
+    // close, and goes with this window.
     m_ctx.services.registerWindow(m_teacher);
     restoreTeacherMode();
 }

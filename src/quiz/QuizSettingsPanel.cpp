@@ -26,6 +26,14 @@ int clampedWhole(const QString& text) {
     return static_cast<int>(std::clamp(rounded, -32768.0, 32767.0));
 }
 
+// Hidden in teacher mode, the rows leave their place empty rather than
+// pulling the window's other controls together.
+void keepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy keep = widget->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(keep);
+}
+
 QPushButton* stepButton(const QString& text, const char* name, QWidget* parent) {
     auto* button = named(new QPushButton(text, parent), name);
     button->setAutoDefault(false);
@@ -45,6 +53,7 @@ QuizSettingsPanel::QuizSettingsPanel(int timerPeriodMs, const QString& advanceNa
                                      QuizChoice initial, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("QuizSettings"));
+    keepPlaceWhenHidden(this);
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);
 
@@ -209,8 +218,10 @@ void QuizSettingsPanel::setRowsShown(bool shown) {
                                TimedDown,
                                txtTimed,
                                TimedUP};
-    for (QWidget* control : rows)
+    for (QWidget* control : rows) {
+        keepPlaceWhenHidden(control);
         control->setVisible(shown);
+    }
     setVisible(shown);
 }
 

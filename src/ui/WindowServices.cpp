@@ -54,8 +54,13 @@ void WindowServices::reportFailure(QWidget* parent, const QString& what, const Q
 
 void WindowServices::showModal(QDialog* dialog) {
     if (m_modalHandler) {
+        QPointer<QDialog> shown(dialog);
         dialog->show();
         m_modalHandler(dialog);
+        // As exec() does: a dialog hidden by then is done, and goes if it
+        // was made to go when closed.
+        if (shown && !shown->isVisible() && shown->testAttribute(Qt::WA_DeleteOnClose))
+            delete shown;
         return;
     }
     dialog->exec();
