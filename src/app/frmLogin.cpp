@@ -1,6 +1,7 @@
 #include "frmLogin.h"
 
 #include "RosterFile.h"
+#include "about/frmAbout.h"
 #include "common/NumberReading.h"
 #include "common/Spaces.h"
 #include "quiz/QuizSettingsPanel.h"
@@ -485,7 +486,12 @@ void frmLogin::mnuChangePassword_Click() {
     m_ctx.services.registerWindow(dialog);
     m_ctx.services.showModal(dialog);
 }
-void frmLogin::mnuAbout_Click() {}
+void frmLogin::mnuAbout_Click() {
+    auto* about = new frmAbout(m_ctx, this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    m_ctx.services.registerWindow(about);
+    m_ctx.services.showModal(about);
+}
 
 frmTeacherMode* frmLogin::teacherWindow() const {
     return m_teacher;
