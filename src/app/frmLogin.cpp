@@ -6,6 +6,7 @@
 #include "common/Spaces.h"
 #include "quiz/QuizSettingsPanel.h"
 #include "quiz/frmMain.h"
+#include "report/frmPrint.h"
 #include "store/SettingsStore.h"
 #include "store/StudentRecord.h"
 #include "teacher/frmChangePassword.h"
@@ -471,8 +472,12 @@ void frmLogin::mnuSwitchTeacher_Click() {
     enterTeacherMode();
 }
 
-// The class report opens here once it exists.
-void frmLogin::openReport(QWidget*) {}
+void frmLogin::openReport(QWidget* owner) {
+    auto* dialog = new frmPrint(m_ctx, names(), owner);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_ctx.services.registerWindow(dialog);
+    m_ctx.services.showModal(dialog);
+}
 
 void frmLogin::mnuChangePassword_Click() {
     const std::optional<QString> digest = PasswordForm::readDigest(m_ctx, this);

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QScreen>
 #include <QWidget>
@@ -22,6 +24,14 @@ bool WindowServices::startProgram(const QString& program, const QStringList& arg
     if (program.isEmpty())
         return false;
     return QProcess::startDetached(program, arguments);
+}
+
+bool WindowServices::choosePrinter(QPrinter& printer, QWidget* parent) {
+    if (m_printerHandler)
+        return m_printerHandler(printer);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QObject::tr("Print Report"));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void centreOverOwner(QWidget* window) {

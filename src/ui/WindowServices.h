@@ -9,6 +9,7 @@
 #include <functional>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 enum class MessageButtons { Ok, OkCancel };
@@ -51,7 +52,13 @@ public:
     // it; false when it could not be started.
     bool startProgram(const QString& program, const QStringList& arguments = {});
 
+    // Asks where to print (the standard print dialog, with the system's
+    // printers and a PDF file) and sets up the printer; false when the user
+    // cancelled.
+    bool choosePrinter(QPrinter& printer, QWidget* parent);
+
     using MessageHandler = std::function<void(const MessageRequest&)>;
+    using PrinterHandler = std::function<bool(QPrinter&)>;
     using ProgramHandler = std::function<bool(const QString&, const QStringList&)>;
     using ModalHandler = std::function<void(QDialog*)>;
     void setMessageHandler(MessageHandler handler) { m_messageHandler = std::move(handler); }
@@ -59,6 +66,7 @@ public:
     // and closes it.
     void setModalHandler(ModalHandler handler) { m_modalHandler = std::move(handler); }
     void setProgramHandler(ProgramHandler handler) { m_programHandler = std::move(handler); }
+    void setPrinterHandler(PrinterHandler handler) { m_printerHandler = std::move(handler); }
 
     // A window counts as loaded from its registration until it is closed or
     // destroyed.
@@ -80,4 +88,5 @@ private:
     MessageHandler m_messageHandler;
     ModalHandler m_modalHandler;
     ProgramHandler m_programHandler;
+    PrinterHandler m_printerHandler;
 };
