@@ -1,61 +1,91 @@
-// What the store costs the actions a pupil waits for: the seeding of every
-// listed pupil that runs at each quiz start and at the close, and the one
-// transaction that stores a quiz's results.
+// What the store costs the actions a pupil waits for, at 30, 1,000 and
+// 10,000 pupils: the check of every listed pupil's record (each Add Name,
+// quiz start and close), seeding a new class, deleting a pupil, opening the
+// store, and recording a quiz.
+#include "BenchSupport.h"
 #include "store/QuizRecord.h"
 #include "store/SettingsStore.h"
 #include "store/StudentRecord.h"
 
-#include <QTemporaryDir>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QStringList classOf(int pupils) {
-    QStringList names;
-    for (int i = 0; i < pupils; ++i)
-        names << QStringLiteral("Pupil %1").arg(i);
-    return names;
+// A store file where every pupil of the class has a record.
+QString seededStore(QTemporaryDir& dir, const QStringList& names) {
+    const QString path = dir.filePath(QStringLiteral("bench.sqlite"));
+    SettingsStore store(path);
+    seedStudentRecords(store, names);
+    return path;
 }
 
-// Every pupil already has a record: the common case, reads only.
-void BM_SeedExistingClass(benchmark::State& state) {
-    QTemporaryDir dir;
-    SettingsStore store(dir.filePath(QStringLiteral("bench.sqlite")));
+void BM_CheckExistingRecords(benchmark::State& state) {
+    QTemporaryDir dir = benchDir();
     const QStringList names = classOf(int(state.range(0)));
-    seedStudentRecords(store, names);
+    SettingsStore store(seededStore(dir, names));
     for (auto _ : state)
         benchmark::DoNotOptimize(seedStudentRecords(store, names));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SeedExistingClass)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckExistingRecords)
+    ->ZORVANE_CLASS_SIZES->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
-// A new class: one durable transaction per fresh record.
 void BM_SeedNewClass(benchmark::State& state) {
-    QTemporaryDir dir;
-    SettingsStore store(dir.filePath(QStringLiteral("bench.sqlite")));
     const QStringList names = classOf(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        for (const QString& name : names)
-            store.deleteSection(name);
+        QTemporaryDir dir = benchDir();
+        {
+            SettingsStore store(dir.filePath(QStringLiteral("bench.sqlite")));
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(seedStudentRecords(store, names));
+            state.PauseTiming();
+        }
         state.ResumeTiming();
-        benchmark::DoNotOptimize(seedStudentRecords(store, names));
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SeedNewClass)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeedNewClass)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
 
-// Recording one quiz: the record read, the seven writes and the read-back,
-// in one write transaction.
+void BM_DeletePupil(benchmark::State& state) {
+    QTemporaryDir dir = benchDir();
+    const QStringList names = classOf(int(state.range(0)));
+    SettingsStore store(seededStore(dir, names));
+    int i = 0;
+    for (auto _ : state) {
+        const QString& name = names[i++ % names.size()];
+        benchmark::DoNotOptimize(store.deleteSection(name));
+        state.PauseTiming();
+        writeFreshStudentRecord(store, name);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DeletePupil)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
+
+void BM_OpenStore(benchmark::State& state) {
+    QTemporaryDir dir = benchDir();
+    const QString path = seededStore(dir, classOf(int(state.range(0))));
+    for (auto _ : state) {
+        SettingsStore store(path);
+        benchmark::DoNotOptimize(store.isOpen());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OpenStore)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
+
 void BM_RecordQuiz(benchmark::State& state) {
-    QTemporaryDir dir;
-    SettingsStore store(dir.filePath(QStringLiteral("bench.sqlite")));
-    const QString name = QStringLiteral("Anna");
-    writeFreshStudentRecord(store, name);
+    QTemporaryDir dir = benchDir();
+    const QStringList names = classOf(int(state.range(0)));
+    SettingsStore store(seededStore(dir, names));
+    const QString& name = names[names.size() / 2];
     for (auto _ : state)
         benchmark::DoNotOptimize(recordQuiz(store, name, {7, 10, 25}, true));
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_RecordQuiz)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordQuiz)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -105,10 +105,18 @@ QByteArray RosterFile::serialize(const QStringList& names) {
     return out;
 }
 
+namespace {
+
+bool listOrder(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
 void RosterFile::sortForList(QStringList& names) {
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    // A roster written by the program is in list order already.
+    if (!std::is_sorted(names.begin(), names.end(), listOrder))
+        std::stable_sort(names.begin(), names.end(), listOrder);
 }
 
 std::optional<QStringList> RosterFile::readExisting() {
@@ -196,11 +204,11 @@ std::optional<QStringList> RosterFile::apply(const QStringList& add, const QStri
         return std::nullopt;
     for (const QString& name : remove)
         names->removeAll(name);
+    sortForList(*names);
     for (const QString& name : add) {
         if (!names->contains(name))
-            names->append(name);
+            names->insert(std::upper_bound(names->begin(), names->end(), name, listOrder), name);
     }
-    sortForList(*names);
     if (!save(*names))
         return std::nullopt;
     return names;

@@ -140,6 +140,8 @@ void frmLogin::buildControls() {
 
     lstNames = named(new QListWidget(central), "lstNames");
     lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows of one height: a change does not measure every row again.
+    lstNames->setUniformItemSizes(true);
     lstNames->setFixedWidth(150);
     outer->addWidget(lstNames);
 

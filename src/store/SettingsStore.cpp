@@ -19,6 +19,35 @@ QString nextConnectionName() {
     return QStringLiteral("zorvane-store-%1").arg(++counter);
 }
 
+// The texts as a JSON array of strings.
+QString jsonArray(const QStringList& texts) {
+    QString out;
+    qsizetype size = 2;
+    for (const QString& t : texts)
+        size += t.size() + 3;
+    out.reserve(size);
+    out += QLatin1Char('[');
+    for (const QString& t : texts) {
+        if (out.size() > 1)
+            out += QLatin1Char(',');
+        out += QLatin1Char('"');
+        for (const QChar c : t) {
+            const char16_t u = c.unicode();
+            if (u == '"' || u == '\\') {
+                out += QLatin1Char('\\');
+                out += c;
+            } else if (u < 0x20) {
+                out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+            } else {
+                out += c;
+            }
+        }
+        out += QLatin1Char('"');
+    }
+    out += QLatin1Char(']');
+    return out;
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(const QString& databasePath)
@@ -87,10 +116,14 @@ bool SettingsStore::openDatabase() {
 }
 
 QSqlQuery* SettingsStore::prepared(const char* sql) const {
+    return prepared(QString::fromLatin1(sql));
+}
+
+QSqlQuery* SettingsStore::prepared(const QString& sql) const {
     std::shared_ptr<QSqlQuery>& slot = m_statements[sql];
     if (!slot) {
         auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(m_connection, false));
-        if (!q->prepare(QString::fromLatin1(sql))) {
+        if (!q->prepare(sql)) {
             fail(QStringLiteral("Cannot use %1").arg(m_path), q->lastError().text());
             m_statements.remove(sql);
             return nullptr;
@@ -247,27 +280,28 @@ std::optional<SettingsStore::Section> SettingsStore::section(const QString& pupi
     return out;
 }
 
-std::optional<QSet<QString>> SettingsStore::pupilsWithValue(const QStringList& pupils,
-                                                            const QString& key) const {
+std::optional<QStringList> SettingsStore::pupilsWithoutValue(const QStringList& pupils,
+                                                             const QString& key) const {
     if (failIfClosed())
         return std::nullopt;
-    QSet<QString> out;
     if (pupils.isEmpty())
-        return out;
-    QSqlQuery* q = prepared("SELECT pupil FROM pupil_values WHERE key = ? AND value <> ''");
+        return QStringList();
+    // The names go in as one JSON array, bound like any other value.
+    QSqlQuery* q = prepared("SELECT j.value FROM json_each(?) AS j WHERE NOT EXISTS ("
+                            " SELECT 1 FROM pupil_values AS p"
+                            " WHERE p.pupil = j.value AND p.key = ? AND p.value <> '')"
+                            " ORDER BY j.key");
     if (!q)
         return std::nullopt;
-    q->bindValue(0, key);
+    q->bindValue(0, jsonArray(pupils));
+    q->bindValue(1, key);
     if (!q->exec()) {
         fail(QStringLiteral("Cannot read %1").arg(m_path), q->lastError().text());
         return std::nullopt;
     }
-    const QSet<QString> wanted(pupils.cbegin(), pupils.cend());
-    while (q->next()) {
-        QString pupil = q->value(0).toString();
-        if (wanted.contains(pupil))
-            out.insert(std::move(pupil));
-    }
+    QStringList out;
+    while (q->next())
+        out.append(q->value(0).toString());
     q->finish();
     return out;
 }
@@ -282,16 +316,34 @@ bool SettingsStore::save(const QString& pupil, const Values& values) {
                     &pupil, values);
 }
 
-bool SettingsStore::saveEach(const QList<QPair<QString, Values>>& saves) {
-    if (saves.isEmpty())
+bool SettingsStore::saveForEach(const QStringList& pupils, const Values& values) {
+    if (failIfClosed())
+        return false;
+    if (pupils.isEmpty() || values.isEmpty())
         return true;
-    return writeTransaction([&] {
-        for (const auto& [pupil, values] : saves) {
-            if (!save(pupil, values))
-                return false;
-        }
-        return true;
-    });
+    // The pupils as one JSON array, the values as a table of bound pairs;
+    // CROSS JOIN keeps the pupils the outer loop: pupil after pupil, each
+    // pupil's values in their order.
+    QString sql = QStringLiteral("INSERT OR REPLACE INTO pupil_values (pupil, key, value)"
+                                 " SELECT p.value, k.column1, k.column2"
+                                 " FROM json_each(?) AS p CROSS JOIN (VALUES ");
+    for (qsizetype i = 0; i < values.size(); ++i)
+        sql += i == 0 ? QStringLiteral("(?, ?)") : QStringLiteral(", (?, ?)");
+    sql += QStringLiteral(") AS k");
+    QSqlQuery* q = prepared(sql);
+    if (!q)
+        return false;
+    int i = 0;
+    q->bindValue(i++, jsonArray(pupils));
+    for (const auto& [key, value] : values) {
+        q->bindValue(i++, key);
+        q->bindValue(i++, value);
+    }
+    if (!q->exec()) {
+        fail(QStringLiteral("Cannot write %1").arg(m_path), q->lastError().text());
+        return false;
+    }
+    return true;
 }
 
 bool SettingsStore::deleteSection(const QString& pupil) {

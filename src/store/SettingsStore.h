@@ -51,14 +51,15 @@ public:
     std::optional<QString> lookup(const QString& pupil, const QString& key) const;
     // Every key of a pupil's section; empty when the section is missing.
     std::optional<Section> section(const QString& pupil) const;
-    // Of the given pupils, those whose section has a non-empty value under
-    // `key`, in one read.
-    std::optional<QSet<QString>> pupilsWithValue(const QStringList& pupils,
-                                                 const QString& key) const;
+    // Of the given pupils, in their order, those whose section has no
+    // value, or an empty one, under `key`; one query, whatever their number.
+    std::optional<QStringList> pupilsWithoutValue(const QStringList& pupils,
+                                                  const QString& key) const;
     bool save(const QString& pupil, const QString& key, const QString& value);
     bool save(const QString& pupil, const Values& values);
-    // Several pupils' saves in one transaction, each pupil's in its order.
-    bool saveEach(const QList<QPair<QString, Values>>& saves);
+    // The same saves for each of the pupils, one pupil after the other and
+    // each pupil's in their order, in one transaction and one statement.
+    bool saveForEach(const QStringList& pupils, const Values& values);
     bool deleteSection(const QString& pupil);
 
     // Runs `body` in one write transaction that no other copy of the program
@@ -70,6 +71,7 @@ public:
 private:
     bool openDatabase();
     QSqlQuery* prepared(const char* sql) const;
+    QSqlQuery* prepared(const QString& sql) const;
     std::optional<QString> lookupIn(const char* sql, const QStringList& binds) const;
     bool writeAll(const char* sql, const QString* pupil, const Values& values);
     bool exec(const char* sql, const QStringList& binds);
@@ -83,5 +85,5 @@ private:
     int m_transactionDepth = 0;
     mutable QString m_lastError;
     // Statements compiled once and kept for the life of the connection.
-    mutable QHash<const char*, std::shared_ptr<QSqlQuery>> m_statements;
+    mutable QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
 };

@@ -37,19 +37,10 @@ namespace {
 
 // The names without a record, in list order, each once.
 std::optional<QStringList> unseeded(const SettingsStore& store, const QStringList& names) {
-    const std::optional<QSet<QString>> seeded =
-        store.pupilsWithValue(names, RecordKey::TotalCorrect);
-    if (!seeded)
-        return std::nullopt;
-    QStringList out;
-    QSet<QString> taken = *seeded;
-    for (const QString& name : names) {
-        if (!taken.contains(name)) {
-            taken.insert(name);
-            out.append(name);
-        }
-    }
-    return out;
+    std::optional<QStringList> missing = store.pupilsWithoutValue(names, RecordKey::TotalCorrect);
+    if (missing)
+        missing->removeDuplicates();
+    return missing;
 }
 
 } // namespace
@@ -64,13 +55,7 @@ bool seedStudentRecords(SettingsStore& store, const QStringList& names) {
     // Checked again under the write lock: another copy may have seeded some.
     return store.writeTransaction([&] {
         const std::optional<QStringList> still = unseeded(store, *missing);
-        if (!still)
-            return false;
-        QList<QPair<QString, SettingsStore::Values>> saves;
-        saves.reserve(still->size());
-        for (const QString& name : *still)
-            saves.append({name, freshStudentRecord()});
-        return store.saveEach(saves);
+        return still && store.saveForEach(*still, freshStudentRecord());
     });
 }
 

@@ -45,12 +45,18 @@ private slots:
         QTest::newRow("brackets") << QStringLiteral("[Data]");
         QTest::newRow("letters beyond ASCII") << QStringLiteral("Zoë Ñúñez 李");
         QTest::newRow("very long") << QString(5000, QLatin1Char('x'));
+        QTest::newRow("JSON-looking") << QStringLiteral("\"],[\"x\\\"\\u0041");
+        QTest::newRow("tab and bell") << QStringLiteral("Ann\tMarie\a");
     }
     void namesAreStoredAsTheyStand() {
         QFETCH(QString, name);
         SettingsStore store(path());
         QVERIFY(store.save(QStringLiteral("Bob"), RecordKey::Level, QStringLiteral("2")));
-        QVERIFY(writeFreshStudentRecord(store, name));
+        // Seeded with a whole class, the name is matched exactly.
+        QVERIFY(seedStudentRecords(store, {QStringLiteral("Ann"), name, QStringLiteral("Zed")}));
+        QCOMPARE(store.read(name, RecordKey::TotalTime), QStringLiteral("0"));
+        QCOMPARE(store.pupilsWithoutValue({name, QStringLiteral("Bob")}, RecordKey::TotalCorrect),
+                 std::optional<QStringList>(QStringList{QStringLiteral("Bob")}));
         QVERIFY(store.save(name, RecordKey::Level, QStringLiteral("7")));
         QCOMPARE(store.read(name, RecordKey::Level), QStringLiteral("7"));
         QCOMPARE(store.read(QStringLiteral("Bob"), RecordKey::Level), QStringLiteral("2"));

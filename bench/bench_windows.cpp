@@ -1,0 +1,177 @@
+// The actions a pupil or teacher waits for, through the main window as the
+// tests drive it, at 30, 1,000 and 10,000 pupils. Each includes the event
+// loop's work that it leaves behind (layout, painting, deferred deletes).
+#include "BenchSupport.h"
+#include "Harness.h"
+#include "quiz/QuizSettingsPanel.h"
+#include "quiz/frmMain.h"
+#include "results/frmResults.h"
+#include "store/StudentRecord.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+// A main window on a roster of n pupils, each with a record unless told
+// otherwise; modal windows open without a loop and their clocks stay still.
+class School : public Harness {
+public:
+    explicit School(int pupils, bool records = true) {
+        const QStringList names = classOf(pupils);
+        writeRoster(RosterFile::serialize(names));
+        if (records)
+            seedStudentRecords(store(), names);
+        services.setModalHandler([this](QDialog* d) {
+            if (auto* m = qobject_cast<frmMain*>(d)) {
+                m->Timer1->stop();
+                drill = m;
+            } else if (auto* r = qobject_cast<frmResults*>(d)) {
+                r->Timer1->stop();
+                results = r;
+            }
+        });
+        frmLogin& w = start();
+        w.show();
+        settle();
+    }
+    void type(const QString& name) { window().txtName->setText(name); }
+    void leaveQuiz() {
+        if (results) {
+            results->Timer1_Timer();
+            results->Command1_Click();
+        } else if (drill) {
+            drill->finish();
+        }
+        settle();
+    }
+
+    QPointer<frmMain> drill;
+    QPointer<frmResults> results;
+};
+
+void BM_AddName(benchmark::State& state) {
+    School s(int(state.range(0)));
+    int i = 0;
+    for (auto _ : state) {
+        s.type(QStringLiteral("New pupil %1").arg(i++));
+        s.window().cmdAddName->click();
+        settle();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AddName)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
+
+void BM_DeleteName(benchmark::State& state) {
+    School s(int(state.range(0)));
+    QListWidget* list = s.window().lstNames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list->setCurrentRow(list->count() / 2);
+        settle();
+        state.ResumeTiming();
+        s.window().cmdDeleteName->click();
+        settle();
+        state.PauseTiming();
+        s.type(classOf(1).first() + QStringLiteral(" again"));
+        s.window().cmdAddName->click();
+        settle();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DeleteName)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
+
+void BM_StartQuiz(benchmark::State& state) {
+    School s(int(state.range(0)));
+    s.type(classOf(1).first());
+    for (auto _ : state) {
+        s.window().cmdStart->click();
+        settle();
+        state.PauseTiming();
+        s.leaveQuiz();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_StartQuiz)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
+
+void BM_Answer(benchmark::State& state) {
+    School s(int(state.range(0)));
+    s.window().settings->txtNumberProblem->setText(QStringLiteral("30000"));
+    s.type(classOf(1).first());
+    s.window().cmdStart->click();
+    settle();
+    for (auto _ : state) {
+        s.drill->txtAnswer->setText(QStringLiteral("12"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(s.drill->txtAnswer, &enter);
+        settle();
+    }
+    s.leaveQuiz();
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Answer)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
+
+void BM_ResultsWindow(benchmark::State& state) {
+    School s(int(state.range(0)));
+    s.type(classOf(1).first());
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.window().cmdStart->click();
+        settle();
+        s.module.tally.intRight = 7;
+        s.module.tally.intCompleted = 10;
+        s.module.tally.intSeconds = 25;
+        state.ResumeTiming();
+        s.drill->TestOver();
+        settle();
+        state.PauseTiming();
+        s.leaveQuiz();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ResultsWindow)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
+
+void closeMainWindow(benchmark::State& state, bool records) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = std::make_unique<School>(int(state.range(0)), records);
+        state.ResumeTiming();
+        s->close();
+        settle();
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_CloseMainWindow(benchmark::State& state) {
+    closeMainWindow(state, true);
+}
+BENCHMARK(BM_CloseMainWindow)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
+
+// The first close of a roster whose pupils have no records yet (a class list
+// made in another program): every pupil gets a fresh record.
+void BM_FirstCloseWithoutRecords(benchmark::State& state) {
+    closeMainWindow(state, false);
+}
+BENCHMARK(BM_FirstCloseWithoutRecords)
+    ->ZORVANE_CLASS_SIZES->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
