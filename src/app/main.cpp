@@ -7,6 +7,7 @@
 #include "ui/WindowServices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 int main(int argc, char* argv[]) {
@@ -17,8 +18,12 @@ int main(int argc, char* argv[]) {
 
     WindowServices services(QCoreApplication::applicationDirPath());
     SettingsStore store(SettingsStore::defaultPath());
+    const QString programDir = services.programDirectory();
+    const QFileInfo programFolder(programDir);
+    const bool writable = programFolder.isDir() && programFolder.isWritable() &&
+                          QDir(programDir) != QDir(version::installedBinDir());
     const RosterFile::Location where =
-        RosterFile::locate(services.programDirectory(), QFileInfo(store.path()).absolutePath());
+        RosterFile::locate(programDir, writable, QFileInfo(store.path()).absolutePath());
     RosterFile roster(where.path, where.seedFrom);
     Module1 module;
 
