@@ -4,6 +4,7 @@
 #include "about/frmAbout.h"
 #include "common/NumberReading.h"
 #include "common/Spaces.h"
+#include "facts/frmFactChart.h"
 #include "quiz/QuizSettingsPanel.h"
 #include "quiz/frmMain.h"
 #include "report/frmPrint.h"
@@ -78,7 +79,8 @@ frmLogin::frmLogin(AppContext context, QWidget* parent) : QMainWindow(parent), m
     loadRoster();
 
     m_teacher = new frmTeacherMode(
-        m_ctx, [this](QWidget* owner) { openReport(owner); }, this);
+        m_ctx, [this](QWidget* owner) { openReport(owner); },
+        [this](QWidget* owner) { openFactChart(owner); }, this);
     // Hidden by "Exit" and shown again many times: it is never deleted by a
     // close, and goes with this window.
     m_ctx.services.registerWindow(m_teacher);
@@ -472,6 +474,13 @@ void frmLogin::mnuSwitchNormal_Click() {
 
 void frmLogin::mnuSwitchTeacher_Click() {
     enterTeacherMode();
+}
+
+void frmLogin::openFactChart(QWidget* owner) {
+    auto* chart = new frmFactChart(m_ctx, names(), owner);
+    chart->setAttribute(Qt::WA_DeleteOnClose);
+    m_ctx.services.registerWindow(chart);
+    m_ctx.services.showModal(chart);
 }
 
 void frmLogin::openReport(QWidget* owner) {

@@ -80,6 +80,7 @@ private:
     // Asks for the teacher password; true when it was given.
     bool askPassword();
     void openReport(QWidget* owner);
+    void openFactChart(QWidget* owner);
 
     void cmdAddName_Click();
     void cmdDeleteName_Click();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "store/SettingsStore.h"
+
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -15,6 +18,8 @@ struct DrillTally {
     std::int16_t intWrong = 0;
     std::int16_t intCompleted = 0;
     QString intPercentage;
+    // Every answer of this quiz, for the fact chart.
+    QList<Answer> answers;
 
     // What a quiz start clears; the current problem stays until the next draw.
     void reset() {
@@ -23,5 +28,6 @@ struct DrillTally {
         intPercentage.clear();
         intWrong = 0;
         intRight = 0;
+        answers.clear();
     }
 };

@@ -9,6 +9,7 @@
 #include "ui/WidgetLook.h"
 #include "ui/WindowServices.h"
 
+#include <QDateTime>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -189,6 +190,7 @@ void frmMain::drawProblem() {
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char(' '), QChar(0x00A0));
     lblQuestion->setText(shown);
+    m_shown.start();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -229,6 +231,8 @@ void frmMain::answer() {
         lblWrongAnswer->show();
     }
     ++t.intCompleted;
+    t.answers.append({t.intNumber1, t.intNumber2, given && *given == product,
+                      m_shown.isValid() ? m_shown.elapsed() : 0, QDateTime::currentDateTimeUtc()});
     t.intPercentage =
         QString::number(figures::percentageFigure(t.intRight, t.intCompleted)) + QLatin1Char('%');
     showCounts();

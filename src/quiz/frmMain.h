@@ -1,6 +1,9 @@
 #pragma once
 
 #include "QuizSettings.h"
+
+#include <QElapsedTimer>
+
 #include "ui/AppContext.h"
 #include "ui/LockedDialog.h"
 
@@ -61,5 +64,6 @@ private:
     AppContext m_ctx;
     QString m_pupil;
     QuizSettings m_settings;
-    bool m_over = false; // TestOver has been called
+    bool m_over = false;   // TestOver has been called
+    QElapsedTimer m_shown; // since the problem on show was drawn
 };

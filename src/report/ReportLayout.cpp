@@ -189,6 +189,10 @@ QStringList render(const PrintDocument& document) {
             case PrintItem::Kind::BoldOn:
             case PrintItem::Kind::BoldOff:
             case PrintItem::Kind::FontSize:
+            case PrintItem::Kind::Fill:
+                break;
+            case PrintItem::Kind::PageBreak:
+                line += QLatin1Char('\f');
                 break;
             }
         }

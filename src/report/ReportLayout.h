@@ -13,11 +13,11 @@
 // before and after it), a tab to a character column, bold on and off, and a
 // change of the font size.
 struct PrintItem {
-    enum class Kind { Text, Number, Tab, BoldOn, BoldOff, FontSize };
+    enum class Kind { Text, Number, Tab, BoldOn, BoldOff, FontSize, Fill, PageBreak };
     Kind kind = Kind::Text;
     QString text;   // Text
-    double value{}; // Number; the point size for FontSize
-    int column = 1; // Tab
+    double value{}; // Number; the point size for FontSize; the RGB of Fill
+    int column = 1; // Tab; the width in columns of Fill
 
     static PrintItem textItem(const QString& text) { return {Kind::Text, text, 0, 1}; }
     static PrintItem number(double value) { return {Kind::Number, {}, value, 1}; }
@@ -25,6 +25,12 @@ struct PrintItem {
     static PrintItem boldOn() { return {Kind::BoldOn, {}, 0, 1}; }
     static PrintItem boldOff() { return {Kind::BoldOff, {}, 0, 1}; }
     static PrintItem fontSize(double points) { return {Kind::FontSize, {}, points, 1}; }
+    // Shades, in the colour 0xAARRGGBB, `columns` columns of the line from the print position; the
+    // position does not move.
+    static PrintItem fill(quint32 rgb, int columns) {
+        return {Kind::Fill, {}, double(rgb), columns};
+    }
+    static PrintItem pageBreak() { return {Kind::PageBreak, {}, 0, 1}; }
 
     // How a number item prints: the place of a minus sign, the shortest
     // decimal form, a blank.

@@ -1,5 +1,6 @@
 #include "ReportPrinter.h"
 
+#include <QColor>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -103,6 +104,17 @@ bool ReportPrinter::printDocument(const PrintDocument& document) {
                 m_points = item.value;
                 font.setPointSizeF(m_points);
                 applyFont();
+                break;
+            case PrintItem::Kind::Fill:
+                ensureRoom();
+                painter.fillRect(
+                    QRectF(x, y, item.column * metrics.averageCharWidth(), metrics.lineSpacing()),
+                    QColor::fromRgba(QRgb(item.value)));
+                break;
+            case PrintItem::Kind::PageBreak:
+                m_printer.newPage();
+                y = 0;
+                x = 0;
                 break;
             }
         }

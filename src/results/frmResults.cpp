@@ -154,7 +154,8 @@ void frmResults::showResults(const QString& pupil, const QuizSettings& active, Q
         lblResults->hide();
 
     const std::optional<RecordedQuiz> recorded =
-        recordQuiz(m_ctx.store, pupil, {t.intRight, t.intCompleted, t.intSeconds}, advancing);
+        recordQuiz(m_ctx.store, pupil, {t.intRight, t.intCompleted, t.intSeconds}, advancing,
+                   t.answers);
     if (!recorded) {
         // Nothing was written; the stored figures stay unknown here.
         m_ctx.services.reportFailure(this, tr("The results of %1 could not be saved.").arg(pupil),

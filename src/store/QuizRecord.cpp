@@ -62,7 +62,8 @@ std::optional<RecordFigures> readRecord(const SettingsStore& store, const QStrin
 }
 
 std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupil,
-                                       const QuizOutcome& quiz, bool advancing) {
+                                       const QuizOutcome& quiz, bool advancing,
+                                       const QList<Answer>& answers) {
     RecordedQuiz out;
     const bool ok = store.writeTransaction([&] {
         const std::optional<RecordFigures> before = readRecord(store, pupil);
@@ -81,7 +82,7 @@ std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupi
         writes.append({RecordKey::TotalCorrect, total(before->totalCorrect, quiz.right)});
         writes.append({RecordKey::TotalAttempted, total(before->totalAttempted, quiz.completed)});
         writes.append({RecordKey::TotalTime, total(before->totalTime, quiz.seconds)});
-        if (!store.save(pupil, writes))
+        if (!store.save(pupil, writes) || !store.saveAnswers(pupil, answers))
             return false;
         const std::optional<RecordFigures> after = readRecord(store, pupil);
         if (!after)

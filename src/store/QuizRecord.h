@@ -52,5 +52,8 @@ struct RecordedQuiz {
 // "LastTime", then the three totals with this quiz added. Two copies of the
 // program recording for the same pupil add up. nullopt, with nothing
 // written, when the store cannot be read or written.
+// The quiz's answers are kept in the same transaction: a quiz's answers and
+// its totals are kept or lost together.
 std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupil,
-                                       const QuizOutcome& quiz, bool advancing);
+                                       const QuizOutcome& quiz, bool advancing,
+                                       const QList<Answer>& answers = {});

@@ -103,6 +103,13 @@ bool SettingsStore::openDatabase() {
         "CREATE TABLE IF NOT EXISTS pupil_values ("
         " pupil TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
         " PRIMARY KEY (pupil, key)) WITHOUT ROWID",
+        // Every answer given; a store from before gains the table here.
+        "CREATE TABLE IF NOT EXISTS answers ("
+        " pupil TEXT NOT NULL, first INTEGER NOT NULL, second INTEGER NOT NULL,"
+        " right INTEGER NOT NULL, ms INTEGER NOT NULL, asked TEXT NOT NULL)",
+        // Covering: a chart reads the index alone.
+        "CREATE INDEX IF NOT EXISTS answers_by_pupil"
+        " ON answers (pupil, first, second, right, ms, asked)",
     };
     for (const char* sql : setup) {
         QSqlQuery q(db);
@@ -347,5 +354,75 @@ bool SettingsStore::saveForEach(const QStringList& pupils, const Values& values)
 }
 
 bool SettingsStore::deleteSection(const QString& pupil) {
-    return exec("DELETE FROM pupil_values WHERE pupil = ?", {pupil});
+    return writeTransaction([&] {
+        return exec("DELETE FROM pupil_values WHERE pupil = ?", {pupil}) &&
+               exec("DELETE FROM answers WHERE pupil = ?", {pupil});
+    });
+}
+
+bool SettingsStore::saveAnswers(const QString& pupil, const QList<Answer>& answers) {
+    if (failIfClosed())
+        return false;
+    if (answers.isEmpty())
+        return true;
+    return writeTransaction([&] {
+        QSqlQuery* q = prepared("INSERT INTO answers (pupil, first, second, right, ms, asked)"
+                                " VALUES (?, ?, ?, ?, ?, ?)");
+        if (!q)
+            return false;
+        for (const Answer& a : answers) {
+            q->bindValue(0, pupil);
+            q->bindValue(1, a.first);
+            q->bindValue(2, a.second);
+            q->bindValue(3, a.right ? 1 : 0);
+            q->bindValue(4, a.ms);
+            q->bindValue(5, a.asked.toUTC().toString(Qt::ISODateWithMs));
+            if (!q->exec()) {
+                fail(QStringLiteral("Cannot write %1").arg(m_path), q->lastError().text());
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+std::optional<QList<FactAnswers>> SettingsStore::answerSummary(const QStringList& pupils,
+                                                               AnswerGrouping grouping) const {
+    if (failIfClosed())
+        return std::nullopt;
+    QList<FactAnswers> out;
+    if (pupils.isEmpty())
+        return out;
+    // The times come back as one list per fact; the median is taken here.
+    QSqlQuery* q = grouping == AnswerGrouping::Class
+                       ? prepared("SELECT '', first, second, COUNT(*), SUM(right), MAX(asked),"
+                                  " group_concat(ms) FROM answers"
+                                  " WHERE pupil IN (SELECT value FROM json_each(?))"
+                                  " GROUP BY first, second")
+                       : prepared("SELECT pupil, first, second, COUNT(*), SUM(right), MAX(asked),"
+                                  " group_concat(ms) FROM answers"
+                                  " WHERE pupil IN (SELECT value FROM json_each(?))"
+                                  " GROUP BY pupil, first, second");
+    if (!q)
+        return std::nullopt;
+    q->bindValue(0, jsonArray(pupils));
+    if (!q->exec()) {
+        fail(QStringLiteral("Cannot read %1").arg(m_path), q->lastError().text());
+        return std::nullopt;
+    }
+    while (q->next()) {
+        FactAnswers f;
+        f.pupil = q->value(0).toString();
+        f.first = q->value(1).toInt();
+        f.second = q->value(2).toInt();
+        f.asked = q->value(3).toInt();
+        f.right = q->value(4).toInt();
+        f.lastAsked = QDateTime::fromString(q->value(5).toString(), Qt::ISODateWithMs);
+        const QString times = q->value(6).toString();
+        for (QStringView t : QStringView(times).split(QLatin1Char(',')))
+            f.ms.append(t.toLongLong());
+        out.append(std::move(f));
+    }
+    q->finish();
+    return out;
 }

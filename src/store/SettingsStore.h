@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -12,6 +13,27 @@
 #include <optional>
 
 class QSqlQuery;
+
+// One answer a pupil gave: the two factors, whether it was right, how long
+// it took and when it was given.
+struct Answer {
+    int first = 0;
+    int second = 0;
+    bool right = false;
+    qint64 ms = 0;
+    QDateTime asked; // UTC
+};
+
+// What the answers to one fact add up to.
+struct FactAnswers {
+    QString pupil; // empty when summed over several pupils
+    int first = 0;
+    int second = 0;
+    int asked = 0;
+    int right = 0;
+    QList<qint64> ms; // every answer's time
+    QDateTime lastAsked;
+};
 
 // The per-user store of text values. Program-wide values (the section the
 // rest of the program calls "Data") and the pupils' sections live in separate
@@ -60,7 +82,16 @@ public:
     // The same saves for each of the pupils, one pupil after the other and
     // each pupil's in their order, in one transaction and one statement.
     bool saveForEach(const QStringList& pupils, const Values& values);
+    // Deletes the pupil's section and every answer the pupil gave.
     bool deleteSection(const QString& pupil);
+
+    // Keeps a quiz's answers; inside the quiz's write transaction.
+    bool saveAnswers(const QString& pupil, const QList<Answer>& answers);
+    // The answers of the given pupils, per fact: summed over them all, or
+    // one row per pupil and fact.
+    enum class AnswerGrouping { Class, PerPupil };
+    std::optional<QList<FactAnswers>> answerSummary(const QStringList& pupils,
+                                                    AnswerGrouping grouping) const;
 
     // Runs `body` in one write transaction that no other copy of the program
     // can interleave with: what it reads stays true until it commits. It

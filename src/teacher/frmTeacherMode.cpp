@@ -15,8 +15,9 @@
 #include <QVBoxLayout>
 
 frmTeacherMode::frmTeacherMode(AppContext context, std::function<void(QWidget*)> openReport,
-                               QWidget* owner)
-    : QDialog(owner), m_ctx(context), m_openReport(std::move(openReport)) {
+                               std::function<void(QWidget*)> openFactChart, QWidget* owner)
+    : QDialog(owner), m_ctx(context), m_openReport(std::move(openReport)),
+      m_openFactChart(std::move(openFactChart)) {
     setObjectName(QStringLiteral("frmTeacherMode"));
     setWindowTitle(tr("Teacher Mode Setting"));
     // No control box: "Exit" is the way out.
@@ -32,9 +33,12 @@ frmTeacherMode::frmTeacherMode(AppContext context, std::function<void(QWidget*)>
 
     cmdPrint = named(new QPushButton(tr("Print Report"), this), "cmdPrint");
     cmdPrint->setDefault(true);
+    cmdFactChart = named(new QPushButton(tr("Fact Chart..."), this), "cmdFactChart");
+    cmdFactChart->setAutoDefault(false);
     Command1 = named(new QPushButton(tr("Exit"), this), "Command1");
     Command1->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdFactChart);
     buttons->addStretch(1);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(Command1);
@@ -42,6 +46,10 @@ frmTeacherMode::frmTeacherMode(AppContext context, std::function<void(QWidget*)>
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdPrint, &QPushButton::clicked, this, &frmTeacherMode::cmdPrint_Click);
+    connect(cmdFactChart, &QPushButton::clicked, this, [this] {
+        if (m_openFactChart)
+            m_openFactChart(this);
+    });
     connect(Command1, &QPushButton::clicked, this, &frmTeacherMode::Command1_Click);
 }
 

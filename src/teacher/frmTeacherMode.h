@@ -16,8 +16,10 @@ class QuizSettingsPanel;
 class frmTeacherMode : public QDialog {
     Q_OBJECT
 public:
-    // `openReport` is what "Print Report" does.
-    frmTeacherMode(AppContext context, std::function<void(QWidget*)> openReport, QWidget* owner);
+    // `openReport` is what "Print Report" does, `openFactChart` what
+    // "Fact Chart..." does.
+    frmTeacherMode(AppContext context, std::function<void(QWidget*)> openReport,
+                   std::function<void(QWidget*)> openFactChart, QWidget* owner);
 
     // "Exit" (and Esc): checks the limits, saves the teacher's values, sets
     // the problem range and hides the window.
@@ -31,6 +33,7 @@ public:
 
     QuizSettingsPanel* settings = nullptr; // optAdvance, Opt1 to Opt12, optRandom, the boxes
     QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdFactChart = nullptr;
     QPushButton* Command1 = nullptr;
 
     void reject() override;
@@ -42,4 +45,5 @@ protected:
 private:
     AppContext m_ctx;
     std::function<void(QWidget*)> m_openReport;
+    std::function<void(QWidget*)> m_openFactChart;
 };

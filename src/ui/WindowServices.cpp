@@ -4,6 +4,7 @@
 #include "WidgetLook.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -32,6 +33,13 @@ bool WindowServices::choosePrinter(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QObject::tr("Print Report"));
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString WindowServices::chooseSaveFile(QWidget* parent, const QString& title,
+                                       const QString& suggested, const QString& filter) {
+    if (m_saveFileHandler)
+        return m_saveFileHandler(suggested);
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 
 void centreOverOwner(QWidget* window) {

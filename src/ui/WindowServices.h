@@ -57,7 +57,13 @@ public:
     // cancelled.
     bool choosePrinter(QPrinter& printer, QWidget* parent);
 
+    // Asks for the name of a file to write, offering `suggested`; empty when
+    // the user cancelled.
+    QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                           const QString& filter);
+
     using MessageHandler = std::function<void(const MessageRequest&)>;
+    using SaveFileHandler = std::function<QString(const QString& suggested)>;
     using PrinterHandler = std::function<bool(QPrinter&)>;
     using ProgramHandler = std::function<bool(const QString&, const QStringList&)>;
     using ModalHandler = std::function<void(QDialog*)>;
@@ -67,6 +73,7 @@ public:
     void setModalHandler(ModalHandler handler) { m_modalHandler = std::move(handler); }
     void setProgramHandler(ProgramHandler handler) { m_programHandler = std::move(handler); }
     void setPrinterHandler(PrinterHandler handler) { m_printerHandler = std::move(handler); }
+    void setSaveFileHandler(SaveFileHandler handler) { m_saveFileHandler = std::move(handler); }
 
     // A window counts as loaded from its registration until it is closed or
     // destroyed.
@@ -89,4 +96,5 @@ private:
     ModalHandler m_modalHandler;
     ProgramHandler m_programHandler;
     PrinterHandler m_printerHandler;
+    SaveFileHandler m_saveFileHandler;
 };

@@ -125,6 +125,26 @@ private slots:
         QCOMPARE(recorded->after.totalTime, after[6]);
     }
 
+    void aQuizsAnswersAreKeptWithItsTotals() {
+        SettingsStore store(path());
+        QVERIFY(writeFreshStudentRecord(store, "Anna"));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QList<Answer> answers{
+            {7, 8, true, 1200, now}, {7, 8, false, 4000, now}, {3, 4, true, 800, now}};
+        QVERIFY(recordQuiz(store, "Anna", {2, 3, 6}, false, answers));
+        const auto facts = store.answerSummary({"Anna"}, SettingsStore::AnswerGrouping::PerPupil);
+        QVERIFY(facts);
+        QCOMPARE(facts->size(), 2);
+        int asked = 0;
+        for (const FactAnswers& f : *facts)
+            asked += f.asked;
+        QCOMPARE(asked, 3);
+
+        // Deleting the pupil deletes the answers too.
+        QVERIFY(store.deleteSection("Anna"));
+        QCOMPARE(store.answerSummary({"Anna"}, SettingsStore::AnswerGrouping::Class)->size(), 0);
+    }
+
     void aFailedWriteLeavesTheRecordAsItWas() {
         {
             SettingsStore store(path());
@@ -132,9 +152,32 @@ private slots:
         }
         failWritesOf(path(), RecordKey::TotalTime);
         SettingsStore store(path());
-        QVERIFY(!recordQuiz(store, "Anna", {7, 10, 25}, true));
+        const QList<Answer> answers{{7, 8, true, 1200, QDateTime::currentDateTimeUtc()}};
+        QVERIFY(!recordQuiz(store, "Anna", {7, 10, 25}, true, answers));
         QVERIFY(store.lastError().contains("disk full"));
         QCOMPARE(stored(store, "Anna"), (QStringList{"1", "0", "0", "0", "0", "0", "0"}));
+        QCOMPARE(store.answerSummary({"Anna"}, SettingsStore::AnswerGrouping::Class)->size(), 0);
+    }
+
+    void aStoreFromBeforeGainsTheAnswersAndKeepsTheRest() {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "old");
+            db.setDatabaseName(path());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("CREATE TABLE program_values (key TEXT PRIMARY KEY NOT NULL, value"
+                           " TEXT NOT NULL) WITHOUT ROWID"));
+            QVERIFY(q.exec("CREATE TABLE pupil_values (pupil TEXT NOT NULL, key TEXT NOT NULL,"
+                           " value TEXT NOT NULL, PRIMARY KEY (pupil, key)) WITHOUT ROWID"));
+            QVERIFY(q.exec("INSERT INTO pupil_values VALUES ('Anna', 'Level', '4')"));
+            QVERIFY(q.exec("INSERT INTO program_values VALUES ('PW', '123')"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        SettingsStore store(path());
+        QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
+        QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("4"));
+        QCOMPARE(store.readData(DataKey::PW), QStringLiteral("123"));
+        QVERIFY(store.saveAnswers("Anna", {{2, 3, true, 500, QDateTime::currentDateTimeUtc()}}));
     }
 
     void aStoreThatIsNotOpenRecordsNothing() {
