@@ -58,9 +58,13 @@ bool ReportPrinter::printDocument(const PrintDocument& document) {
     double y = 0;
     double x = 0;
     QFontMetricsF metrics(font, &m_printer);
+    double columnWidth = 0; // of the regular weight, so that bold text keeps the columns
     const auto applyFont = [&] {
         painter.setFont(font);
         metrics = QFontMetricsF(font, &m_printer);
+        QFont regular = font;
+        regular.setBold(false);
+        columnWidth = QFontMetricsF(regular, &m_printer).averageCharWidth();
     };
     applyFont();
     const auto newLine = [&] {
@@ -89,7 +93,7 @@ bool ReportPrinter::printDocument(const PrintDocument& document) {
                 draw(PrintItem::numberText(item.value));
                 break;
             case PrintItem::Kind::Tab: {
-                const double column = (item.column - 1) * metrics.averageCharWidth();
+                const double column = (item.column - 1) * columnWidth;
                 if (x > column + 0.5)
                     newLine();
                 x = column;
@@ -108,7 +112,7 @@ bool ReportPrinter::printDocument(const PrintDocument& document) {
             case PrintItem::Kind::Fill:
                 ensureRoom();
                 painter.fillRect(
-                    QRectF(x, y, item.column * metrics.averageCharWidth(), metrics.lineSpacing()),
+                    QRectF(x, y, item.column * columnWidth, metrics.lineSpacing()),
                     QColor::fromRgba(QRgb(item.value)));
                 break;
             case PrintItem::Kind::PageBreak:
