@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -50,8 +51,117 @@ QString jsonArray(const QStringList& texts) {
 
 } // namespace
 
+// The statements the store runs, in the words of each back end.
+enum class SettingsStore::Sql {
+    ReadData,
+    AllData,
+    SaveData,
+    ReadValue,
+    ReadSection,
+    SavePupil,
+    PupilsWithout,
+    DeletePupil,
+    DeleteAnswers,
+    SaveAnswer,
+    ClassSummary,
+    PupilSummary,
+    Begin,
+    Commit,
+    Rollback,
+    RosterNames,
+    RosterAdd,
+    RosterRemove,
+    AllPupilValues,
+    AllAnswers,
+    HoldsPupils,
+};
+
+QString SettingsStore::sql(Sql statement) const {
+    const bool pg = isShared();
+    // The names of a list go in as one JSON array, bound like any other value.
+    const QString names = pg ? QStringLiteral("json_array_elements_text(CAST(? AS json))"
+                                              " WITH ORDINALITY AS j(value, ord)")
+                             : QStringLiteral("json_each(?) AS j");
+    const QString order = pg ? QStringLiteral("j.ord") : QStringLiteral("j.key");
+    const QString concat = pg ? QStringLiteral("string_agg(CAST(ms AS text), ',')")
+                              : QStringLiteral("group_concat(ms)");
+    const auto upsert = [pg](const QString& table, const QString& columns, const QString& values,
+                             const QString& key) {
+        return pg ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4)"
+                                   " DO UPDATE SET value = EXCLUDED.value")
+                        .arg(table, columns, values, key)
+                  : QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
+                        .arg(table, columns, values);
+    };
+    const QString summary = QStringLiteral("SELECT %1, first, second, COUNT(*), SUM(is_right),"
+                                           " MAX(asked), %2 FROM answers WHERE pupil IN"
+                                           " (SELECT j.value FROM %3) GROUP BY %4");
+    switch (statement) {
+    case Sql::ReadData:
+        return QStringLiteral("SELECT value FROM program_values WHERE key = ?");
+    case Sql::AllData:
+        return QStringLiteral("SELECT key, value FROM program_values");
+    case Sql::SaveData:
+        return upsert(QStringLiteral("program_values"), QStringLiteral("key, value"),
+                      QStringLiteral("COALESCE(?, ''), COALESCE(?, '')"), QStringLiteral("key"));
+    case Sql::ReadValue:
+        return QStringLiteral("SELECT value FROM pupil_values WHERE pupil = ? AND key = ?");
+    case Sql::ReadSection:
+        return QStringLiteral("SELECT key, value FROM pupil_values WHERE pupil = ?");
+    case Sql::SavePupil:
+        return upsert(QStringLiteral("pupil_values"), QStringLiteral("pupil, key, value"),
+                      QStringLiteral("COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, '')"),
+                      QStringLiteral("pupil, key"));
+    case Sql::PupilsWithout:
+        return QStringLiteral("SELECT j.value FROM %1 WHERE NOT EXISTS (SELECT 1 FROM"
+                              " pupil_values AS p WHERE p.pupil = j.value AND p.key = ?"
+                              " AND p.value <> '') ORDER BY %2")
+            .arg(names, order);
+    case Sql::DeletePupil:
+        return QStringLiteral("DELETE FROM pupil_values WHERE pupil = ?");
+    case Sql::DeleteAnswers:
+        return QStringLiteral("DELETE FROM answers WHERE pupil = ?");
+    case Sql::SaveAnswer:
+        return QStringLiteral("INSERT INTO answers (pupil, first, second, is_right, ms, asked)"
+                              " VALUES (?, ?, ?, ?, ?, ?)");
+    case Sql::ClassSummary:
+        return summary.arg(QStringLiteral("''"), concat, names, QStringLiteral("first, second"));
+    case Sql::PupilSummary:
+        return summary.arg(QStringLiteral("pupil"), concat, names,
+                           QStringLiteral("pupil, first, second"));
+    case Sql::Begin:
+        // SQLite: the write lock at once. PostgreSQL: one lock for every
+        // computer of the lab, held to the end of the transaction, so that
+        // what a write transaction reads stays true until it commits.
+        return pg ? QStringLiteral("SELECT pg_advisory_xact_lock(7264031)")
+                  : QStringLiteral("BEGIN IMMEDIATE");
+    case Sql::Commit:
+        return QStringLiteral("COMMIT");
+    case Sql::Rollback:
+        return QStringLiteral("ROLLBACK");
+    case Sql::RosterNames:
+        return QStringLiteral("SELECT name FROM roster");
+    case Sql::RosterAdd:
+        return pg ? QStringLiteral("INSERT INTO roster (name) VALUES (?) ON CONFLICT DO NOTHING")
+                  : QStringLiteral("INSERT OR IGNORE INTO roster (name) VALUES (?)");
+    case Sql::RosterRemove:
+        return QStringLiteral("DELETE FROM roster WHERE name = ?");
+    case Sql::AllPupilValues:
+        return QStringLiteral("SELECT pupil, key, value FROM pupil_values ORDER BY pupil, key");
+    case Sql::AllAnswers:
+        return QStringLiteral("SELECT pupil, first, second, is_right, ms, asked FROM answers");
+    case Sql::HoldsPupils:
+        return QStringLiteral("SELECT (SELECT COUNT(*) FROM pupil_values)"
+                              " + (SELECT COUNT(*) FROM roster)");
+    }
+    return {};
+}
+
 SettingsStore::SettingsStore(const QString& databasePath)
-    : m_path(databasePath), m_connection(nextConnectionName()) {
+    : SettingsStore(StoreConfig::sqlite(databasePath)) {}
+
+SettingsStore::SettingsStore(const StoreConfig& config)
+    : m_config(config), m_path(config.serverName()), m_connection(nextConnectionName()) {
     m_open = openDatabase();
 }
 
@@ -72,58 +182,132 @@ QString SettingsStore::defaultPath() {
 
 void SettingsStore::fail(const QString& what, const QString& detail) const {
     m_lastError = detail.isEmpty() ? what : what + QStringLiteral(": ") + detail;
+    // A failure on a shared store may be a lost connection; the next action
+    // opens it again.
+    if (isShared())
+        m_broken = true;
 }
 
 bool SettingsStore::failIfClosed() const {
     if (m_open)
-        return false;
+        return !reconnectIfBroken();
+    if (isShared())
+        return !reconnectIfBroken();
     fail(QStringLiteral("The store %1 is not open").arg(m_path), {});
     return true;
 }
 
+bool SettingsStore::reconnectIfBroken() const {
+    if (!m_broken || m_transactionDepth > 0)
+        return true;
+    m_statements.clear();
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    db.close();
+    if (!db.open()) {
+        m_lastError = QStringLiteral("Cannot reach the server %1: %2")
+                          .arg(m_path, db.lastError().text().trimmed());
+        return false;
+    }
+    m_broken = false;
+    auto* self = const_cast<SettingsStore*>(this);
+    self->m_open = self->createTables();
+    return m_open;
+}
+
 bool SettingsStore::openDatabase() {
+    QSqlDatabase db;
+    if (isShared()) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
+        if (!db.isValid()) {
+            fail(QStringLiteral("Cannot use the server %1: the PostgreSQL driver of Qt"
+                                " (libqt6sql6-psql) is not installed")
+                     .arg(m_path),
+                 {});
+            return false;
+        }
+        db.setHostName(m_config.host);
+        db.setPort(m_config.port);
+        db.setDatabaseName(m_config.database);
+        db.setUserName(m_config.user);
+        db.setConnectOptions(m_config.connectOptions());
+        if (!db.open()) {
+            fail(QStringLiteral("Cannot reach the server %1").arg(m_path),
+                 db.lastError().text().trimmed());
+            return false;
+        }
+        return createTables();
+    }
     const QFileInfo info(m_path);
     if (!QDir().mkpath(info.absolutePath())) {
         fail(QStringLiteral("Cannot create the folder %1").arg(info.absolutePath()), {});
         return false;
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(m_path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!db.open()) {
         fail(QStringLiteral("Cannot open %1").arg(m_path), db.lastError().text());
         return false;
     }
-    // A damaged file fails here; it is left exactly as it is.
-    const char* setup[] = {
-        "PRAGMA journal_mode=WAL",
-        "PRAGMA synchronous=FULL",
-        "CREATE TABLE IF NOT EXISTS program_values ("
-        " key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID",
-        "CREATE TABLE IF NOT EXISTS pupil_values ("
-        " pupil TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
-        " PRIMARY KEY (pupil, key)) WITHOUT ROWID",
-        // Every answer given; a store from before gains the table here.
-        "CREATE TABLE IF NOT EXISTS answers ("
-        " pupil TEXT NOT NULL, first INTEGER NOT NULL, second INTEGER NOT NULL,"
-        " right INTEGER NOT NULL, ms INTEGER NOT NULL, asked TEXT NOT NULL)",
-        // Covering: a chart reads the index alone.
-        "CREATE INDEX IF NOT EXISTS answers_by_pupil"
-        " ON answers (pupil, first, second, right, ms, asked)",
-    };
-    for (const char* sql : setup) {
+    return createTables();
+}
+
+bool SettingsStore::createTables() {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QStringList setup;
+    if (isShared()) {
+        // Under the lab's lock, so that two computers starting at once do not
+        // both create the tables.
+        setup = {
+            QStringLiteral("BEGIN"),
+            QStringLiteral("SELECT pg_advisory_xact_lock(7264031)"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS program_values ("
+                           " key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS pupil_values ("
+                           " pupil TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
+                           " PRIMARY KEY (pupil, key))"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS answers ("
+                           " pupil TEXT NOT NULL, first INTEGER NOT NULL, second INTEGER NOT NULL,"
+                           " is_right INTEGER NOT NULL, ms BIGINT NOT NULL, asked TEXT NOT NULL)"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_pupil"
+                           " ON answers (pupil, first, second, is_right, ms, asked)"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS roster (name TEXT PRIMARY KEY)"),
+            QStringLiteral("COMMIT"),
+        };
+    } else {
+        // A damaged file fails here; it is left exactly as it is.
+        setup = {
+            QStringLiteral("PRAGMA journal_mode=WAL"),
+            QStringLiteral("PRAGMA synchronous=FULL"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS program_values ("
+                           " key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS pupil_values ("
+                           " pupil TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
+                           " PRIMARY KEY (pupil, key)) WITHOUT ROWID"),
+            // Every answer given; a store from before gains the table here.
+            QStringLiteral("CREATE TABLE IF NOT EXISTS answers ("
+                           " pupil TEXT NOT NULL, first INTEGER NOT NULL, second INTEGER NOT NULL,"
+                           " is_right INTEGER NOT NULL, ms INTEGER NOT NULL, asked TEXT NOT NULL)"),
+            // Covering: a chart reads the index alone.
+            QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_pupil"
+                           " ON answers (pupil, first, second, is_right, ms, asked)"),
+            // The roster lives in name.lst here; the table serves copies.
+            QStringLiteral("CREATE TABLE IF NOT EXISTS roster (name TEXT PRIMARY KEY NOT NULL)"
+                           " WITHOUT ROWID"),
+        };
+    }
+    for (const QString& statement : setup) {
         QSqlQuery q(db);
-        if (!q.exec(QString::fromLatin1(sql))) {
-            fail(QStringLiteral("Cannot open %1").arg(m_path), q.lastError().text());
-            db.close();
+        if (!q.exec(statement)) {
+            fail(QStringLiteral("Cannot open %1").arg(m_path), q.lastError().text().trimmed());
+            if (isShared())
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            else
+                db.close();
             return false;
         }
     }
     return true;
-}
-
-QSqlQuery* SettingsStore::prepared(const char* sql) const {
-    return prepared(QString::fromLatin1(sql));
 }
 
 QSqlQuery* SettingsStore::prepared(const QString& sql) const {
@@ -140,48 +324,48 @@ QSqlQuery* SettingsStore::prepared(const QString& sql) const {
     return slot.get();
 }
 
-bool SettingsStore::run(const char* statement) {
-    QSqlQuery* q = prepared(statement);
+QSqlQuery* SettingsStore::execute(Sql statement, const QStringList& binds, const char* verb) const {
+    QSqlQuery* q = prepared(sql(statement));
     if (!q)
-        return false;
-    if (!q->exec()) {
-        fail(QStringLiteral("Cannot write %1").arg(m_path), q->lastError().text());
-        return false;
-    }
-    return true;
-}
-
-std::optional<QString> SettingsStore::lookupIn(const char* sql, const QStringList& binds) const {
-    if (failIfClosed())
-        return std::nullopt;
-    QSqlQuery* q = prepared(sql);
-    if (!q)
-        return std::nullopt;
+        return nullptr;
     for (int i = 0; i < binds.size(); ++i)
         q->bindValue(i, binds.at(i));
     if (!q->exec()) {
-        fail(QStringLiteral("Cannot read %1").arg(m_path), q->lastError().text());
-        return std::nullopt;
+        fail(QStringLiteral("Cannot %1 %2").arg(QLatin1String(verb), m_path),
+             q->lastError().text().trimmed());
+        return nullptr;
     }
-    const QString value = q->next() ? q->value(0).toString() : QString();
+    return q;
+}
+
+bool SettingsStore::run(Sql statement) {
+    if (statement == Sql::Begin && isShared()) {
+        // The lock needs a transaction around it.
+        QSqlQuery begin(QSqlDatabase::database(m_connection, false));
+        if (!begin.exec(QStringLiteral("BEGIN"))) {
+            fail(QStringLiteral("Cannot write %1").arg(m_path), begin.lastError().text().trimmed());
+            return false;
+        }
+    }
+    QSqlQuery* q = execute(statement, {}, "write");
+    if (q)
+        q->finish();
+    return q != nullptr;
+}
+
+std::optional<SettingsStore::Section> SettingsStore::readPairs(Sql statement,
+                                                               const QStringList& binds) const {
+    if (failIfClosed())
+        return std::nullopt;
+    QSqlQuery* q = execute(statement, binds, "read");
+    if (!q)
+        return std::nullopt;
+    Section out;
+    while (q->next())
+        out.insert(q->value(0).toString(), q->value(1).toString());
     // A statement left open would keep its snapshot of the file.
     q->finish();
-    return value;
-}
-
-bool SettingsStore::exec(const char* sql, const QStringList& binds) {
-    if (failIfClosed())
-        return false;
-    QSqlQuery* q = prepared(sql);
-    if (!q)
-        return false;
-    for (int i = 0; i < binds.size(); ++i)
-        q->bindValue(i, binds.at(i));
-    if (!q->exec()) {
-        fail(QStringLiteral("Cannot write %1").arg(m_path), q->lastError().text());
-        return false;
-    }
-    return true;
+    return out;
 }
 
 bool SettingsStore::writeTransaction(const std::function<bool()>& body) {
@@ -189,24 +373,27 @@ bool SettingsStore::writeTransaction(const std::function<bool()>& body) {
         return false;
     if (m_transactionDepth > 0)
         return body();
-    if (!run("BEGIN IMMEDIATE"))
+    if (!run(Sql::Begin)) {
+        if (isShared())
+            QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QStringLiteral("ROLLBACK"));
         return false;
+    }
     ++m_transactionDepth;
     const bool ok = body();
     --m_transactionDepth;
-    if (ok && run("COMMIT"))
+    if (ok && run(Sql::Commit))
         return true;
     const QString error = m_lastError;
-    run("ROLLBACK");
+    run(Sql::Rollback);
     m_lastError = error;
     return false;
 }
 
-bool SettingsStore::writeAll(const char* sql, const QString* pupil, const Values& values) {
+bool SettingsStore::writeAll(Sql statement, const QString* pupil, const Values& values) {
     if (failIfClosed())
         return false;
     const auto writeEach = [&] {
-        QSqlQuery* q = prepared(sql);
+        QSqlQuery* q = prepared(sql(statement));
         if (!q)
             return false;
         for (const auto& [key, value] : values) {
@@ -216,7 +403,8 @@ bool SettingsStore::writeAll(const char* sql, const QString* pupil, const Values
             q->bindValue(i++, key);
             q->bindValue(i, value);
             if (!q->exec()) {
-                fail(QStringLiteral("Cannot write %1").arg(m_path), q->lastError().text());
+                fail(QStringLiteral("Cannot write %1").arg(m_path),
+                     q->lastError().text().trimmed());
                 return false;
             }
         }
@@ -230,25 +418,23 @@ QString SettingsStore::readData(const QString& key) const {
     return lookupData(key).value_or(QString());
 }
 
+std::optional<QString> SettingsStore::readOne(Sql statement, const QStringList& binds) const {
+    if (failIfClosed())
+        return std::nullopt;
+    QSqlQuery* q = execute(statement, binds, "read");
+    if (!q)
+        return std::nullopt;
+    const QString value = q->next() ? q->value(0).toString() : QString();
+    q->finish();
+    return value;
+}
+
 std::optional<QString> SettingsStore::lookupData(const QString& key) const {
-    return lookupIn("SELECT value FROM program_values WHERE key = ?", {key});
+    return readOne(Sql::ReadData, {key});
 }
 
 std::optional<SettingsStore::Section> SettingsStore::dataSection() const {
-    if (failIfClosed())
-        return std::nullopt;
-    QSqlQuery* q = prepared("SELECT key, value FROM program_values");
-    if (!q)
-        return std::nullopt;
-    if (!q->exec()) {
-        fail(QStringLiteral("Cannot read %1").arg(m_path), q->lastError().text());
-        return std::nullopt;
-    }
-    Section out;
-    while (q->next())
-        out.insert(q->value(0).toString(), q->value(1).toString());
-    q->finish();
-    return out;
+    return readPairs(Sql::AllData, {});
 }
 
 bool SettingsStore::saveData(const QString& key, const QString& value) {
@@ -256,9 +442,7 @@ bool SettingsStore::saveData(const QString& key, const QString& value) {
 }
 
 bool SettingsStore::saveData(const Values& values) {
-    return writeAll("INSERT OR REPLACE INTO program_values (key, value)"
-                    " VALUES (COALESCE(?, ''), COALESCE(?, ''))",
-                    nullptr, values);
+    return writeAll(Sql::SaveData, nullptr, values);
 }
 
 QString SettingsStore::read(const QString& pupil, const QString& key) const {
@@ -266,25 +450,11 @@ QString SettingsStore::read(const QString& pupil, const QString& key) const {
 }
 
 std::optional<QString> SettingsStore::lookup(const QString& pupil, const QString& key) const {
-    return lookupIn("SELECT value FROM pupil_values WHERE pupil = ? AND key = ?", {pupil, key});
+    return readOne(Sql::ReadValue, {pupil, key});
 }
 
 std::optional<SettingsStore::Section> SettingsStore::section(const QString& pupil) const {
-    if (failIfClosed())
-        return std::nullopt;
-    QSqlQuery* q = prepared("SELECT key, value FROM pupil_values WHERE pupil = ?");
-    if (!q)
-        return std::nullopt;
-    q->bindValue(0, pupil);
-    if (!q->exec()) {
-        fail(QStringLiteral("Cannot read %1").arg(m_path), q->lastError().text());
-        return std::nullopt;
-    }
-    Section out;
-    while (q->next())
-        out.insert(q->value(0).toString(), q->value(1).toString());
-    q->finish();
-    return out;
+    return readPairs(Sql::ReadSection, {pupil});
 }
 
 std::optional<QStringList> SettingsStore::pupilsWithoutValue(const QStringList& pupils,
@@ -293,19 +463,9 @@ std::optional<QStringList> SettingsStore::pupilsWithoutValue(const QStringList& 
         return std::nullopt;
     if (pupils.isEmpty())
         return QStringList();
-    // The names go in as one JSON array, bound like any other value.
-    QSqlQuery* q = prepared("SELECT j.value FROM json_each(?) AS j WHERE NOT EXISTS ("
-                            " SELECT 1 FROM pupil_values AS p"
-                            " WHERE p.pupil = j.value AND p.key = ? AND p.value <> '')"
-                            " ORDER BY j.key");
+    QSqlQuery* q = execute(Sql::PupilsWithout, {jsonArray(pupils), key}, "read");
     if (!q)
         return std::nullopt;
-    q->bindValue(0, jsonArray(pupils));
-    q->bindValue(1, key);
-    if (!q->exec()) {
-        fail(QStringLiteral("Cannot read %1").arg(m_path), q->lastError().text());
-        return std::nullopt;
-    }
     QStringList out;
     while (q->next())
         out.append(q->value(0).toString());
@@ -318,9 +478,7 @@ bool SettingsStore::save(const QString& pupil, const QString& key, const QString
 }
 
 bool SettingsStore::save(const QString& pupil, const Values& values) {
-    return writeAll("INSERT OR REPLACE INTO pupil_values (pupil, key, value)"
-                    " VALUES (COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''))",
-                    &pupil, values);
+    return writeAll(Sql::SavePupil, &pupil, values);
 }
 
 bool SettingsStore::saveForEach(const QStringList& pupils, const Values& values) {
@@ -331,13 +489,22 @@ bool SettingsStore::saveForEach(const QStringList& pupils, const Values& values)
     // The pupils as one JSON array, the values as a table of bound pairs;
     // CROSS JOIN keeps the pupils the outer loop: pupil after pupil, each
     // pupil's values in their order.
-    QString sql = QStringLiteral("INSERT OR REPLACE INTO pupil_values (pupil, key, value)"
-                                 " SELECT p.value, k.column1, k.column2"
-                                 " FROM json_each(?) AS p CROSS JOIN (VALUES ");
+    QString pairs;
     for (qsizetype i = 0; i < values.size(); ++i)
-        sql += i == 0 ? QStringLiteral("(?, ?)") : QStringLiteral(", (?, ?)");
-    sql += QStringLiteral(") AS k");
-    QSqlQuery* q = prepared(sql);
+        pairs += i == 0 ? QStringLiteral("(?, ?)") : QStringLiteral(", (?, ?)");
+    const QString statement =
+        isShared()
+            ? QStringLiteral("INSERT INTO pupil_values (pupil, key, value)"
+                             " SELECT p.value, k.column1, k.column2"
+                             " FROM json_array_elements_text(CAST(? AS json)) WITH ORDINALITY"
+                             " AS p(value, ord) CROSS JOIN (VALUES %1) AS k(column1, column2)"
+                             " ON CONFLICT (pupil, key) DO UPDATE SET value = EXCLUDED.value")
+                  .arg(pairs)
+            : QStringLiteral("INSERT OR REPLACE INTO pupil_values (pupil, key, value)"
+                             " SELECT p.value, k.column1, k.column2"
+                             " FROM json_each(?) AS p CROSS JOIN (VALUES %1) AS k")
+                  .arg(pairs);
+    QSqlQuery* q = prepared(statement);
     if (!q)
         return false;
     int i = 0;
@@ -347,7 +514,7 @@ bool SettingsStore::saveForEach(const QStringList& pupils, const Values& values)
         q->bindValue(i++, value);
     }
     if (!q->exec()) {
-        fail(QStringLiteral("Cannot write %1").arg(m_path), q->lastError().text());
+        fail(QStringLiteral("Cannot write %1").arg(m_path), q->lastError().text().trimmed());
         return false;
     }
     return true;
@@ -355,8 +522,8 @@ bool SettingsStore::saveForEach(const QStringList& pupils, const Values& values)
 
 bool SettingsStore::deleteSection(const QString& pupil) {
     return writeTransaction([&] {
-        return exec("DELETE FROM pupil_values WHERE pupil = ?", {pupil}) &&
-               exec("DELETE FROM answers WHERE pupil = ?", {pupil});
+        return execute(Sql::DeletePupil, {pupil}, "write") &&
+               execute(Sql::DeleteAnswers, {pupil}, "write");
     });
 }
 
@@ -366,8 +533,7 @@ bool SettingsStore::saveAnswers(const QString& pupil, const QList<Answer>& answe
     if (answers.isEmpty())
         return true;
     return writeTransaction([&] {
-        QSqlQuery* q = prepared("INSERT INTO answers (pupil, first, second, right, ms, asked)"
-                                " VALUES (?, ?, ?, ?, ?, ?)");
+        QSqlQuery* q = prepared(sql(Sql::SaveAnswer));
         if (!q)
             return false;
         for (const Answer& a : answers) {
@@ -378,7 +544,8 @@ bool SettingsStore::saveAnswers(const QString& pupil, const QList<Answer>& answe
             q->bindValue(4, a.ms);
             q->bindValue(5, a.asked.toUTC().toString(Qt::ISODateWithMs));
             if (!q->exec()) {
-                fail(QStringLiteral("Cannot write %1").arg(m_path), q->lastError().text());
+                fail(QStringLiteral("Cannot write %1").arg(m_path),
+                     q->lastError().text().trimmed());
                 return false;
             }
         }
@@ -394,22 +561,11 @@ std::optional<QList<FactAnswers>> SettingsStore::answerSummary(const QStringList
     if (pupils.isEmpty())
         return out;
     // The times come back as one list per fact; the median is taken here.
-    QSqlQuery* q = grouping == AnswerGrouping::Class
-                       ? prepared("SELECT '', first, second, COUNT(*), SUM(right), MAX(asked),"
-                                  " group_concat(ms) FROM answers"
-                                  " WHERE pupil IN (SELECT value FROM json_each(?))"
-                                  " GROUP BY first, second")
-                       : prepared("SELECT pupil, first, second, COUNT(*), SUM(right), MAX(asked),"
-                                  " group_concat(ms) FROM answers"
-                                  " WHERE pupil IN (SELECT value FROM json_each(?))"
-                                  " GROUP BY pupil, first, second");
+    QSqlQuery* q =
+        execute(grouping == AnswerGrouping::Class ? Sql::ClassSummary : Sql::PupilSummary,
+                {jsonArray(pupils)}, "read");
     if (!q)
         return std::nullopt;
-    q->bindValue(0, jsonArray(pupils));
-    if (!q->exec()) {
-        fail(QStringLiteral("Cannot read %1").arg(m_path), q->lastError().text());
-        return std::nullopt;
-    }
     while (q->next()) {
         FactAnswers f;
         f.pupil = q->value(0).toString();
@@ -425,4 +581,77 @@ std::optional<QList<FactAnswers>> SettingsStore::answerSummary(const QStringList
     }
     q->finish();
     return out;
+}
+
+std::optional<QStringList> SettingsStore::rosterNames() const {
+    if (failIfClosed())
+        return std::nullopt;
+    QSqlQuery* q = execute(Sql::RosterNames, {}, "read");
+    if (!q)
+        return std::nullopt;
+    QStringList out;
+    while (q->next())
+        out.append(q->value(0).toString());
+    q->finish();
+    return out;
+}
+
+std::optional<QStringList> SettingsStore::changeRoster(const QStringList& add,
+                                                       const QStringList& remove) {
+    std::optional<QStringList> names;
+    const bool ok = writeTransaction([&] {
+        for (const QString& name : remove) {
+            if (!execute(Sql::RosterRemove, {name}, "write"))
+                return false;
+        }
+        for (const QString& name : add) {
+            if (!execute(Sql::RosterAdd, {name}, "write"))
+                return false;
+        }
+        names = rosterNames();
+        return names.has_value();
+    });
+    if (!ok)
+        return std::nullopt;
+    return names;
+}
+
+std::optional<QList<SettingsStore::PupilValue>> SettingsStore::allPupilValues() const {
+    if (failIfClosed())
+        return std::nullopt;
+    QSqlQuery* q = execute(Sql::AllPupilValues, {}, "read");
+    if (!q)
+        return std::nullopt;
+    QList<PupilValue> out;
+    while (q->next())
+        out.append({q->value(0).toString(), q->value(1).toString(), q->value(2).toString()});
+    q->finish();
+    return out;
+}
+
+std::optional<QList<QPair<QString, Answer>>> SettingsStore::allAnswers() const {
+    if (failIfClosed())
+        return std::nullopt;
+    QSqlQuery* q = execute(Sql::AllAnswers, {}, "read");
+    if (!q)
+        return std::nullopt;
+    QList<QPair<QString, Answer>> out;
+    while (q->next())
+        out.append({q->value(0).toString(),
+                    Answer{q->value(1).toInt(), q->value(2).toInt(), q->value(3).toInt() != 0,
+                           q->value(4).toLongLong(),
+                           QDateTime::fromString(q->value(5).toString(), Qt::ISODateWithMs)}});
+    q->finish();
+    return out;
+}
+
+std::optional<bool> SettingsStore::holdsPupils() const {
+    if (failIfClosed())
+        return std::nullopt;
+    QSqlQuery* q = execute(Sql::HoldsPupils, {}, "read");
+    if (!q)
+        return std::nullopt;
+    const bool any = q->next() && q->value(0).toLongLong() > 0;
+    q->finish();
+    return any;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoreConfig.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -45,7 +47,11 @@ public:
     using Values = QList<QPair<QString, QString>>;
     using Section = QHash<QString, QString>;
 
+    // The SQLite store in that file.
     explicit SettingsStore(const QString& databasePath);
+    // The store the configuration names: a SQLite file or a PostgreSQL
+    // database shared by many computers.
+    explicit SettingsStore(const StoreConfig& config);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -53,7 +59,10 @@ public:
     // The store file in the user's data folder for the application "Zorvane".
     static QString defaultPath();
 
+    // The file, or the server as a message names it.
     QString path() const { return m_path; }
+    const StoreConfig& config() const { return m_config; }
+    bool isShared() const { return m_config.kind == StoreConfig::Kind::Postgres; }
     bool isOpen() const { return m_open; }
     // What went wrong in the last failed call, for the user.
     QString lastError() const { return m_lastError; }
@@ -93,6 +102,21 @@ public:
     std::optional<QList<FactAnswers>> answerSummary(const QStringList& pupils,
                                                     AnswerGrouping grouping) const;
 
+    // The roster, on a shared store: the names in list order, and one
+    // copy's change applied to them as they stand (inside a write
+    // transaction), giving the names then listed.
+    std::optional<QStringList> rosterNames() const;
+    std::optional<QStringList> changeRoster(const QStringList& add, const QStringList& remove);
+
+    // Everything the store holds, for copying it to another: each pupil's
+    // values, each answer, and whether it holds any pupil or roster name.
+    struct PupilValue {
+        QString pupil, key, value;
+    };
+    std::optional<QList<PupilValue>> allPupilValues() const;
+    std::optional<QList<QPair<QString, Answer>>> allAnswers() const;
+    std::optional<bool> holdsPupils() const;
+
     // Runs `body` in one write transaction that no other copy of the program
     // can interleave with: what it reads stays true until it commits. It
     // commits when `body` returns true and rolls back otherwise; reads and
@@ -100,19 +124,27 @@ public:
     bool writeTransaction(const std::function<bool()>& body);
 
 private:
+    enum class Sql;
+    QString sql(Sql statement) const;
     bool openDatabase();
-    QSqlQuery* prepared(const char* sql) const;
+    bool createTables();
+    // A shared store whose connection failed is opened again before the
+    // next action: the server may be back.
+    bool reconnectIfBroken() const;
+    std::optional<Section> readPairs(Sql statement, const QStringList& binds) const;
+    std::optional<QString> readOne(Sql statement, const QStringList& binds) const;
+    QSqlQuery* execute(Sql statement, const QStringList& binds, const char* verb) const;
     QSqlQuery* prepared(const QString& sql) const;
-    std::optional<QString> lookupIn(const char* sql, const QStringList& binds) const;
-    bool writeAll(const char* sql, const QString* pupil, const Values& values);
-    bool exec(const char* sql, const QStringList& binds);
-    bool run(const char* statement);
+    bool writeAll(Sql statement, const QString* pupil, const Values& values);
+    bool run(Sql statement);
     bool failIfClosed() const;
     void fail(const QString& what, const QString& detail) const;
 
+    StoreConfig m_config;
     QString m_path;
     QString m_connection;
     bool m_open = false;
+    mutable bool m_broken = false;
     int m_transactionDepth = 0;
     mutable QString m_lastError;
     // Statements compiled once and kept for the life of the connection.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Where the store lives: the embedded SQLite file of one computer (the
+// default), or a PostgreSQL database that every computer of a lab shares.
+struct StoreConfig {
+    enum class Kind { Sqlite, Postgres };
+    Kind kind = Kind::Sqlite;
+    QString path; // SQLite: the database file
+
+    // PostgreSQL. The password is never here: it comes from PostgreSQL's own
+    // password file (~/.pgpass, PGPASSFILE) or service file.
+    QString host;
+    int port = 5432;
+    QString database;
+    QString user;
+    QString service; // a service of pg_service.conf, instead of the four above
+
+    static StoreConfig sqlite(const QString& path) {
+        return {Kind::Sqlite, path, {}, 5432, {}, {}, {}};
+    }
+
+    // The server as the user reads it in a message: "host:port/database".
+    QString serverName() const;
+    // The PostgreSQL connection options that Qt passes on to libpq.
+    QString connectOptions() const;
+};
+
+// The configuration file of a lab's shared store: the file named by the
+// environment variable ZORVANE_CONFIG, else "Zorvane/Zorvane.conf" in the
+// user's or the system's configuration folders (~/.config, /etc/xdg).
+struct ServerConfigFile {
+    QString path;  // empty when there is none
+    QString error; // set when the file exists but cannot be used
+    std::optional<StoreConfig> config;
+
+    static ServerConfigFile find();
+    static ServerConfigFile read(const QString& path);
+};
