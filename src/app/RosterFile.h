@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Roster.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +11,7 @@
 // UTF-8 without a byte-order mark, in list order. Read: a UTF-8 or UTF-16
 // byte-order mark is honoured, text that is valid UTF-8 is UTF-8, anything
 // else was made elsewhere as 8-bit text and is read as Windows-1252.
-class RosterFile {
+class RosterFile : public Roster {
 public:
     static inline const QString FileName = QStringLiteral("name.lst");
 
@@ -28,25 +30,21 @@ public:
     explicit RosterFile(QString path, QString seedFrom = {})
         : m_path(std::move(path)), m_seedFrom(std::move(seedFrom)) {}
 
-    QString path() const { return m_path; }
-    QString lastError() const { return m_lastError; }
+    QString path() const override { return m_path; }
+    QString lastError() const override { return m_lastError; }
 
-    enum class LoadResult { Loaded, Created, Failed, NotARoster };
     // Reads the names in file order; blank lines are skipped. A missing
     // file is created (from the seed roster, when there is one). A file that
     // holds control characters is no roster: NotARoster, and no names.
-    LoadResult load(QStringList& names);
+    LoadResult load(QStringList& names) override;
 
     // Replaces the file whole, so that a crash leaves the old file or the new
     // one, never half of one; a failed write leaves the old file.
     bool save(const QStringList& names);
 
-    // Applies one copy's change to the file as it stands now, under a lock
-    // file beside it, so that two copies of the program never lose each
-    // other's changes: removes every line equal to a name of `remove`, adds
-    // each name of `add` that is not there yet, and writes the file whole in
-    // list order. Returns the names the file then holds.
-    std::optional<QStringList> apply(const QStringList& add, const QStringList& remove);
+    // The change goes to the file as it stands, under a lock file beside it,
+    // and the file is written whole in list order.
+    std::optional<QStringList> apply(const QStringList& add, const QStringList& remove) override;
 
     // The names of a roster file's bytes; nullopt when they are not a roster
     // (NUL or other control characters).

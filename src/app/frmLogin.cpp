@@ -1,5 +1,6 @@
 #include "frmLogin.h"
 
+#include "Roster.h"
 #include "RosterFile.h"
 #include "about/frmAbout.h"
 #include "common/NumberReading.h"
@@ -205,18 +206,18 @@ void frmLogin::showEvent(QShowEvent* event) {
 
 void frmLogin::loadRoster() {
     QStringList fileNames;
-    const RosterFile::LoadResult result = m_ctx.roster.load(fileNames);
-    if (result == RosterFile::LoadResult::Failed || result == RosterFile::LoadResult::NotARoster) {
+    const Roster::LoadResult result = m_ctx.roster.load(fileNames);
+    if (result == Roster::LoadResult::Failed || result == Roster::LoadResult::NotARoster) {
         // Never overwrite a roster that could not be read with an empty list.
         m_rosterReadable = false;
         m_ctx.services.reportFailure(
             nullptr,
-            result == RosterFile::LoadResult::NotARoster
+            result == Roster::LoadResult::NotARoster
                 ? tr("%1 does not hold a list of names. Zorvane leaves it as it is and starts "
                      "with an empty list.")
                       .arg(QDir::toNativeSeparators(m_ctx.roster.path()))
                 : tr("The list of names could not be read."),
-            result == RosterFile::LoadResult::NotARoster ? QString() : m_ctx.roster.lastError());
+            result == Roster::LoadResult::NotARoster ? QString() : m_ctx.roster.lastError());
         return;
     }
     showNames(fileNames);
@@ -279,6 +280,18 @@ QuizSettingsPanel* frmLogin::activeSettings() const {
 }
 
 bool frmLogin::SaveRoster() {
+    if (!m_rosterReadable) {
+        // Read again: the server may be back, the file readable now. A file
+        // that is no roster stays untouched.
+        QStringList listed;
+        if (m_ctx.roster.load(listed) == Roster::LoadResult::Loaded) {
+            m_rosterReadable = true;
+            for (const QString& name : names()) {
+                if (!listed.contains(name) && !m_unsavedAdds.contains(name))
+                    m_unsavedAdds.append(name);
+            }
+        }
+    }
     if (!m_rosterReadable) {
         m_ctx.services.reportFailure(
             this,

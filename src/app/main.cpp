@@ -1,7 +1,10 @@
 #include "Version.h"
 #include "app/RosterFile.h"
+#include "app/RosterTable.h"
 #include "app/frmLogin.h"
 #include "store/SettingsStore.h"
+#include "store/StoreConfig.h"
+#include "store/StoreCopy.h"
 #include "ui/AppIcon.h"
 #include "ui/Module1.h"
 #include "ui/WindowServices.h"
@@ -9,25 +12,108 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// This computer's roster file: beside the program when its folder may be
+// written, else in the user's data folder.
+RosterFile::Location localRoster(const QString& programDir, const QString& dataDir) {
+    const QFileInfo programFolder(programDir);
+    const bool writable = programFolder.isDir() && programFolder.isWritable() &&
+                          QDir(programDir) != QDir(version::installedBinDir());
+    return RosterFile::locate(programDir, writable, dataDir);
+}
+
+void say(const QString& text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// zorvane --copy-to-server: this computer's store and roster into the lab's
+// empty shared store.
+int copyToServer(const ServerConfigFile& file) {
+    if (!file.config) {
+        say(file.error.isEmpty()
+                ? QStringLiteral("No shared store is configured (Zorvane/Zorvane.conf).")
+                : file.error);
+        return 1;
+    }
+    const QString localPath = SettingsStore::defaultPath();
+    if (!QFileInfo::exists(localPath)) {
+        say(QStringLiteral("There is no store on this computer (%1).").arg(localPath));
+        return 1;
+    }
+    SettingsStore local(localPath);
+    const RosterFile::Location where =
+        localRoster(QCoreApplication::applicationDirPath(), QFileInfo(localPath).absolutePath());
+    RosterFile rosterFile(where.path, where.seedFrom);
+    QStringList names;
+    const Roster::LoadResult loaded = rosterFile.load(names);
+    if (!local.isOpen() || loaded == Roster::LoadResult::Failed ||
+        loaded == Roster::LoadResult::NotARoster) {
+        say(local.isOpen() ? rosterFile.lastError() : local.lastError());
+        return 1;
+    }
+    SettingsStore server(*file.config);
+    if (!server.isOpen()) {
+        say(server.lastError());
+        return 1;
+    }
+    QString error;
+    const std::optional<CopyReport> report = copyStore(local, names, server, error);
+    if (!report) {
+        say(error);
+        return 1;
+    }
+    std::printf("Copied to %s: %d roster names, %d pupils' records (%d values), %d answers, "
+                "%d program-wide values.\n",
+                qPrintable(server.path()), report->rosterNames, report->pupils, report->pupilValues,
+                report->answers, report->programValues);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    const bool copy = argc == 2 && qstrcmp(argv[1], "--copy-to-server") == 0;
+    if (copy) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(WindowServices::title());
+        return copyToServer(ServerConfigFile::find());
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(WindowServices::title());
     QApplication::setApplicationVersion(version::text());
     QApplication::setWindowIcon(appIcon());
 
+    // A lab's shared store when one is configured; never this computer's
+    // store instead, which would split a pupil's records in two.
+    const ServerConfigFile serverFile = ServerConfigFile::find();
+    if (!serverFile.error.isEmpty()) {
+        QMessageBox::critical(
+            nullptr, WindowServices::title(),
+            QApplication::translate("main", "Zorvane cannot start: %1").arg(serverFile.error));
+        return 1;
+    }
+
     WindowServices services(QCoreApplication::applicationDirPath());
-    SettingsStore store(SettingsStore::defaultPath());
-    const QString programDir = services.programDirectory();
-    const QFileInfo programFolder(programDir);
-    const bool writable = programFolder.isDir() && programFolder.isWritable() &&
-                          QDir(programDir) != QDir(version::installedBinDir());
-    const RosterFile::Location where =
-        RosterFile::locate(programDir, writable, QFileInfo(store.path()).absolutePath());
-    RosterFile roster(where.path, where.seedFrom);
+    SettingsStore store(serverFile.config ? *serverFile.config
+                                          : StoreConfig::sqlite(SettingsStore::defaultPath()));
+    std::unique_ptr<Roster> roster;
+    if (store.isShared()) {
+        roster = std::make_unique<RosterTable>(store);
+    } else {
+        const RosterFile::Location where =
+            localRoster(services.programDirectory(), QFileInfo(store.path()).absolutePath());
+        roster = std::make_unique<RosterFile>(where.path, where.seedFrom);
+    }
     Module1 module;
 
-    frmLogin window(AppContext{services, store, roster, module});
+    frmLogin window(AppContext{services, store, *roster, module});
     window.show();
     return QApplication::exec();
 }

@@ -339,18 +339,19 @@ QSqlQuery* SettingsStore::execute(Sql statement, const QStringList& binds, const
 }
 
 bool SettingsStore::run(Sql statement) {
-    if (statement == Sql::Begin && isShared()) {
-        // The lock needs a transaction around it.
-        QSqlQuery begin(QSqlDatabase::database(m_connection, false));
-        if (!begin.exec(QStringLiteral("BEGIN"))) {
-            fail(QStringLiteral("Cannot write %1").arg(m_path), begin.lastError().text().trimmed());
+    // Transaction control is run as it stands: PostgreSQL prepares none of it.
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QStringList steps{sql(statement)};
+    if (statement == Sql::Begin && isShared())
+        steps.prepend(QStringLiteral("BEGIN")); // the lock needs a transaction around it
+    for (const QString& step : steps) {
+        QSqlQuery q(db);
+        if (!q.exec(step)) {
+            fail(QStringLiteral("Cannot write %1").arg(m_path), q.lastError().text().trimmed());
             return false;
         }
     }
-    QSqlQuery* q = execute(statement, {}, "write");
-    if (q)
-        q->finish();
-    return q != nullptr;
+    return true;
 }
 
 std::optional<SettingsStore::Section> SettingsStore::readPairs(Sql statement,

@@ -18,7 +18,8 @@ QString StoreConfig::serverName() const {
 QString StoreConfig::connectOptions() const {
     // TLS whenever the server offers it; a server that does not answer is
     // given up on after a few seconds, not waited for.
-    QString options = QStringLiteral("connect_timeout=5;sslmode=prefer");
+    QString options =
+        QStringLiteral("connect_timeout=5;sslmode=prefer;options=-cclient_min_messages=warning");
     if (!service.isEmpty())
         options += QStringLiteral(";service=") + service;
     return options;

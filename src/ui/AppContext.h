@@ -2,13 +2,13 @@
 
 class WindowServices;
 class SettingsStore;
-class RosterFile;
+class Roster;
 struct Module1;
 
 // What the windows share, handed to each at construction.
 struct AppContext {
     WindowServices& services;
     SettingsStore& store;
-    RosterFile& roster;
+    Roster& roster;
     Module1& module;
 };

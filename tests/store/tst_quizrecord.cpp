@@ -1,3 +1,4 @@
+#include "TestStores.h"
 #include "store/QuizRecord.h"
 #include "store/SettingsStore.h"
 #include "store/StudentRecord.h"
@@ -44,11 +45,8 @@ class tst_QuizRecord : public QObject {
     QString path() const { return m_dir.filePath(QStringLiteral("store.sqlite")); }
 
 private slots:
-    void init() {
-        QFile::remove(path());
-        QFile::remove(path() + "-wal");
-        QFile::remove(path() + "-shm");
-    }
+    StoreConfig config() const { return test_store::config(path()); }
+    void init() { test_store::reset(path()); }
 
     void figures_data() {
         QTest::addColumn<QStringList>("record");    // the seven keys, in the fresh order
@@ -104,7 +102,7 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(bool, advancing);
         QFETCH(QStringList, after);
-        SettingsStore store(path());
+        SettingsStore store(config());
         const QStringList keys{RecordKey::Level,          RecordKey::TotalCorrect,
                                RecordKey::TotalAttempted, RecordKey::TotalTime,
                                RecordKey::LastAttempted,  RecordKey::LastCorrect,
@@ -126,7 +124,7 @@ private slots:
     }
 
     void aQuizsAnswersAreKeptWithItsTotals() {
-        SettingsStore store(path());
+        SettingsStore store(config());
         QVERIFY(writeFreshStudentRecord(store, "Anna"));
         const QDateTime now = QDateTime::currentDateTimeUtc();
         const QList<Answer> answers{
@@ -146,12 +144,14 @@ private slots:
     }
 
     void aFailedWriteLeavesTheRecordAsItWas() {
+        if (test_store::postgres())
+            QSKIP("a file of the embedded store");
         {
-            SettingsStore store(path());
+            SettingsStore store(config());
             QVERIFY(writeFreshStudentRecord(store, "Anna"));
         }
         failWritesOf(path(), RecordKey::TotalTime);
-        SettingsStore store(path());
+        SettingsStore store(config());
         const QList<Answer> answers{{7, 8, true, 1200, QDateTime::currentDateTimeUtc()}};
         QVERIFY(!recordQuiz(store, "Anna", {7, 10, 25}, true, answers));
         QVERIFY(store.lastError().contains("disk full"));
@@ -160,6 +160,8 @@ private slots:
     }
 
     void aStoreFromBeforeGainsTheAnswersAndKeepsTheRest() {
+        if (test_store::postgres())
+            QSKIP("a file of the embedded store");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "old");
             db.setDatabaseName(path());
@@ -173,7 +175,7 @@ private slots:
             QVERIFY(q.exec("INSERT INTO program_values VALUES ('PW', '123')"));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("old"));
-        SettingsStore store(path());
+        SettingsStore store(config());
         QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
         QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("4"));
         QCOMPARE(store.readData(DataKey::PW), QStringLiteral("123"));
@@ -181,11 +183,13 @@ private slots:
     }
 
     void aStoreThatIsNotOpenRecordsNothing() {
+        if (test_store::postgres())
+            QSKIP("a file of the embedded store");
         QFile damaged(path());
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray(4096, 'x'));
         damaged.close();
-        SettingsStore store(path());
+        SettingsStore store(config());
         QVERIFY(!store.isOpen());
         QVERIFY(!recordQuiz(store, "Anna", {1, 1, 1}, false));
         QVERIFY(!readRecord(store, "Anna"));
@@ -195,13 +199,13 @@ private slots:
     // recording quizzes for one pupil at the same time.
     void twoCopiesRecordingForOnePupilAddUp() {
         {
-            SettingsStore store(path());
+            SettingsStore store(config());
             QVERIFY(writeFreshStudentRecord(store, "Anna"));
         }
         constexpr int quizzes = 150;
         std::atomic<int> failures{0};
         const auto copy = [&] {
-            SettingsStore store(path());
+            SettingsStore store(config());
             for (int i = 0; i < quizzes; ++i) {
                 if (!recordQuiz(store, "Anna", {2, 3, 5}, false))
                     ++failures;
@@ -213,7 +217,7 @@ private slots:
         b->start();
         QVERIFY(a->wait(60000) && b->wait(60000));
         QCOMPARE(failures.load(), 0);
-        SettingsStore store(path());
+        SettingsStore store(config());
         QCOMPARE(store.read("Anna", RecordKey::TotalCorrect), QString::number(2 * 2 * quizzes));
         QCOMPARE(store.read("Anna", RecordKey::TotalAttempted), QString::number(2 * 3 * quizzes));
         QCOMPARE(store.read("Anna", RecordKey::TotalTime), QString::number(2 * 5 * quizzes));

@@ -1,3 +1,4 @@
+#include "TestStores.h"
 #include "store/SettingsStore.h"
 #include "store/StudentRecord.h"
 
@@ -12,10 +13,11 @@ class tst_SettingsStore : public QObject {
     QString path() const { return m_dir.filePath(QStringLiteral("store.sqlite")); }
 
 private slots:
-    void init() { QFile::remove(path()); }
+    StoreConfig config() const { return test_store::config(path()); }
+    void init() { test_store::reset(path()); }
 
     void missingKeysReadEmpty() {
-        SettingsStore store(path());
+        SettingsStore store(config());
         QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
         QCOMPARE(store.read(QStringLiteral("Anna"), RecordKey::Level), QString());
         QCOMPARE(store.readData(DataKey::PW), QString());
@@ -24,13 +26,13 @@ private slots:
 
     void savesSurviveReopening() {
         {
-            SettingsStore store(path());
+            SettingsStore store(config());
             QVERIFY(store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("4")));
             QCOMPARE(store.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("4"));
             QVERIFY(store.saveData(DataKey::TeacherMode, QStringLiteral("True")));
             QVERIFY(store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("5")));
         }
-        SettingsStore again(path());
+        SettingsStore again(config());
         QCOMPARE(again.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("5"));
         QCOMPARE(again.readData(DataKey::TeacherMode), QStringLiteral("True"));
     }
@@ -50,7 +52,7 @@ private slots:
     }
     void namesAreStoredAsTheyStand() {
         QFETCH(QString, name);
-        SettingsStore store(path());
+        SettingsStore store(config());
         QVERIFY(store.save(QStringLiteral("Bob"), RecordKey::Level, QStringLiteral("2")));
         // Seeded with a whole class, the name is matched exactly.
         QVERIFY(seedStudentRecords(store, {QStringLiteral("Ann"), name, QStringLiteral("Zed")}));
@@ -66,7 +68,7 @@ private slots:
     }
 
     void sectionNamesCompareExactly() {
-        SettingsStore store(path());
+        SettingsStore store(config());
         QVERIFY(store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("3")));
         QCOMPARE(store.read(QStringLiteral("anna"), RecordKey::Level), QString());
         QVERIFY(store.deleteSection(QStringLiteral("anna")));
@@ -74,7 +76,7 @@ private slots:
     }
 
     void aPupilNamedDataNeverTouchesProgramValues() {
-        SettingsStore store(path());
+        SettingsStore store(config());
         QVERIFY(store.saveData(DataKey::PW, QStringLiteral("12345")));
         const QString data = QStringLiteral("Data");
         QCOMPARE(seedStudentRecord(store, data), SeedResult::Seeded);
@@ -86,14 +88,14 @@ private slots:
     }
 
     void deletingAMissingSectionDoesNothing() {
-        SettingsStore store(path());
+        SettingsStore store(config());
         QVERIFY(store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("3")));
         QVERIFY(store.deleteSection(QStringLiteral("Nobody")));
         QCOMPARE(store.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("3"));
     }
 
     void seedingWritesAFreshRecordOnlyWhenTotalCorrectIsEmpty() {
-        SettingsStore store(path());
+        SettingsStore store(config());
         QCOMPARE(seedStudentRecord(store, QStringLiteral("New")), SeedResult::Seeded);
         const QStringList keys = {RecordKey::Level,          RecordKey::TotalCorrect,
                                   RecordKey::TotalAttempted, RecordKey::TotalTime,
@@ -115,6 +117,8 @@ private slots:
     }
 
     void aDamagedStoreIsReportedAndLeftAlone() {
+        if (test_store::postgres())
+            QSKIP("a file of the embedded store");
         const QByteArray garbage(4096, 'z');
         {
             QFile file(path());
@@ -137,13 +141,65 @@ private slots:
     }
 
     void twoStoresOnOneFileSeeEachOthersSaves() {
-        SettingsStore first(path());
-        SettingsStore second(path());
+        SettingsStore first(config());
+        SettingsStore second(config());
         QVERIFY(first.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("2")));
         QCOMPARE(second.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("2"));
         QVERIFY(second.saveData(
             {{DataKey::Percentage, QStringLiteral("80")}, {DataKey::Timed, QString()}}));
         QCOMPARE(first.readData(DataKey::Percentage), QStringLiteral("80"));
+    }
+
+    // Two copies change the roster at once; each change applies to the
+    // roster as it stands.
+    void theRosterOfASharedStore() {
+        const auto sorted = [](std::optional<QStringList> names) {
+            if (names)
+                names->sort();
+            return names;
+        };
+        SettingsStore first(config());
+        SettingsStore second(config());
+        QCOMPARE(first.holdsPupils(), std::optional<bool>(false));
+        QCOMPARE(sorted(first.changeRoster({"Carl", "anna", "Bob"}, {})),
+                 std::optional<QStringList>(QStringList{"Bob", "Carl", "anna"}));
+        QCOMPARE(sorted(second.changeRoster({"Dora", "Bob"}, {"Carl"})),
+                 std::optional<QStringList>(QStringList{"Bob", "Dora", "anna"}));
+        QCOMPARE(sorted(first.rosterNames()),
+                 std::optional<QStringList>(QStringList{"Bob", "Dora", "anna"}));
+        QCOMPARE(first.holdsPupils(), std::optional<bool>(true));
+    }
+
+    // The server goes away in the middle of a session: the save fails with
+    // a message naming the server, and once it is back the store is too.
+    void aServerThatGoesAwayAndComesBack() {
+        if (!test_store::postgres())
+            QSKIP("a shared store's server");
+        SettingsStore store(config());
+        QVERIFY(store.save("Anna", RecordKey::Level, "2"));
+        QVERIFY(test_store::server("stop"));
+        const bool saved = store.save("Anna", RecordKey::Level, "3");
+        const QString error = store.lastError();
+        const std::optional<QString> read = store.lookup("Anna", RecordKey::Level);
+        QVERIFY(test_store::server("start"));
+        QVERIFY(!saved);
+        QVERIFY(!read);
+        QVERIFY2(error.contains(store.config().serverName()), qPrintable(error));
+        QVERIFY2(store.save("Anna", RecordKey::Level, "4"), qPrintable(store.lastError()));
+        QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("4"));
+    }
+
+    void aServerThatDoesNotExist() {
+        StoreConfig nowhere;
+        nowhere.kind = StoreConfig::Kind::Postgres;
+        nowhere.host = QStringLiteral("127.0.0.1");
+        nowhere.port = 1; // nothing listens there
+        nowhere.database = QStringLiteral("zorvane");
+        SettingsStore store(nowhere);
+        QVERIFY(!store.isOpen());
+        QVERIFY2(store.lastError().contains("127.0.0.1:1/zorvane"), qPrintable(store.lastError()));
+        QCOMPARE(store.lookup("Anna", RecordKey::Level), std::nullopt);
+        QVERIFY(!store.save("Anna", RecordKey::Level, "1"));
     }
 };
 

@@ -1,0 +1,107 @@
+#include "TestStores.h"
+#include "app/RosterTable.h"
+#include "app/frmLogin.h"
+#include "store/QuizRecord.h"
+#include "store/StoreCopy.h"
+#include "store/StudentRecord.h"
+#include "ui/Module1.h"
+#include "ui/WindowServices.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// One computer of the lab: its own connection to the shared store.
+struct Computer {
+    explicit Computer(const StoreConfig& config) : store(config), roster(store) {
+        services.setMessageHandler([this](const MessageRequest& m) { messages << m.text; });
+        services.setModalHandler([](QDialog*) {});
+        window = std::make_unique<frmLogin>(AppContext{services, store, roster, module});
+    }
+    void add(const QString& name) {
+        window->txtName->setText(name);
+        QTest::mouseClick(window->cmdAddName, Qt::LeftButton);
+    }
+
+    WindowServices services;
+    SettingsStore store;
+    RosterTable roster;
+    Module1 module;
+    QStringList messages;
+    std::unique_ptr<frmLogin> window;
+};
+
+} // namespace
+
+class tst_SharedStore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path() const { return m_dir.filePath(QStringLiteral("store.sqlite")); }
+
+private slots:
+    void init() {
+        if (!test_store::postgres())
+            QSKIP("runs on the shared store's server");
+        test_store::reset(path());
+    }
+
+    void twoComputersShareOneRosterAndTheRecords() {
+        Computer a(test_store::config(path()));
+        Computer b(test_store::config(path()));
+        a.add("Alice");
+        b.add("Bob");
+        QCOMPARE(b.window->names(), (QStringList{"Alice", "Bob"}));
+        QCOMPARE(b.store.read("Alice", RecordKey::Level), QStringLiteral("1"));
+
+        a.add("Carl"); // and the first computer's list now shows Bob too
+        QCOMPARE(a.window->names(), (QStringList{"Alice", "Bob", "Carl"}));
+        a.window->lstNames->setCurrentRow(1);
+        QTest::mouseClick(a.window->cmdDeleteName, Qt::LeftButton);
+        b.window->close(); // still listing Bob
+        a.window->close();
+        SettingsStore check(test_store::config(path()));
+        std::optional<QStringList> listed = check.rosterNames();
+        QVERIFY(listed);
+        listed->sort();
+        QCOMPARE(*listed, (QStringList{"Alice", "Carl"}));
+        QCOMPARE(check.read("Bob", RecordKey::Level), QString()); // stays deleted
+        QVERIFY(a.messages.isEmpty() && b.messages.isEmpty());
+    }
+
+    void aComputersStoreIsCopiedOnceIntoTheServer() {
+        QTemporaryDir local;
+        SettingsStore from(local.filePath("zorvane.sqlite"));
+        QVERIFY(seedStudentRecords(from, {"Anna", "Ben"}));
+        QVERIFY(recordQuiz(from, "Anna", {7, 10, 25}, true,
+                           {{7, 8, true, 900, QDateTime::currentDateTimeUtc()}}));
+        QVERIFY(from.saveData(DataKey::PW, "12345"));
+
+        SettingsStore server(test_store::config(path()));
+        QString error;
+        const std::optional<CopyReport> report = copyStore(from, {"Anna", "Ben"}, server, error);
+        QVERIFY2(report, qPrintable(error));
+        QCOMPARE(report->pupils, 2);
+        QCOMPARE(report->pupilValues, 14);
+        QCOMPARE(report->answers, 1);
+        QCOMPARE(report->rosterNames, 2);
+        QCOMPARE(report->programValues, 1);
+        QCOMPARE(server.read("Anna", RecordKey::Level), QStringLiteral("2"));
+        QCOMPARE(server.readData(DataKey::PW), QStringLiteral("12345"));
+        QCOMPARE(server.answerSummary({"Anna"}, SettingsStore::AnswerGrouping::Class)->size(), 1);
+
+        // A second copy finds pupils there and writes nothing.
+        QVERIFY(from.saveData(DataKey::PW, "999"));
+        QVERIFY(!copyStore(from, {"Anna", "Ben", "Carl"}, server, error));
+        QVERIFY2(error.contains("already holds pupils"), qPrintable(error));
+        QCOMPARE(server.readData(DataKey::PW), QStringLiteral("12345"));
+        QCOMPARE(server.rosterNames()->size(), 2);
+    }
+};
+
+QTEST_MAIN(tst_SharedStore)
+#include "tst_sharedstore.moc"

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "store/SettingsStore.h"
+#include "store/StoreConfig.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+// The back end a store test runs against: SQLite in a temporary folder, or,
+// when ZORVANE_TEST_STORE is "postgres", a database of its own on the
+// throw-away server that scripts/test starts (found through PGHOST, PGPORT,
+// PGUSER and PGDATABASE, as libpq finds it).
+namespace test_store {
+
+inline bool postgres() {
+    return qEnvironmentVariable("ZORVANE_TEST_STORE") == QLatin1String("postgres");
+}
+
+// The database of this test program on the server.
+inline QString database() {
+    return QCoreApplication::applicationName().toLower();
+}
+
+inline StoreConfig config(const QString& sqlitePath) {
+    if (!postgres())
+        return StoreConfig::sqlite(sqlitePath);
+    StoreConfig c;
+    c.kind = StoreConfig::Kind::Postgres;
+    c.database = database();
+    c.port =
+        qEnvironmentVariableIntValue("PGPORT") > 0 ? qEnvironmentVariableIntValue("PGPORT") : 5432;
+    return c;
+}
+
+// Runs SQL on the server as the tests' administrator.
+inline bool adminExec(const QString& databaseName, const QStringList& statements) {
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "test-admin");
+        db.setDatabaseName(databaseName);
+        db.setPort(config({}).port);
+        ok = db.open();
+        for (const QString& s : statements) {
+            if (ok)
+                ok = QSqlQuery(db).exec(s);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-admin"));
+    return ok;
+}
+
+// Makes the store empty: the SQLite file gone, or the server's tables dropped
+// (the database made the first time).
+inline void reset(const QString& sqlitePath) {
+    if (!postgres()) {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(sqlitePath + QLatin1String(suffix));
+        return;
+    }
+    if (qEnvironmentVariableIsEmpty("PGHOST"))
+        QSKIP("no test server: scripts/test starts one and sets PGHOST");
+    if (!adminExec(database(), {}))
+        QVERIFY(adminExec(qEnvironmentVariable("PGDATABASE"),
+                          {QStringLiteral("CREATE DATABASE %1").arg(database())}));
+    QVERIFY(adminExec(database(), {QStringLiteral("DROP TABLE IF EXISTS program_values,"
+                                                  " pupil_values, answers, roster")}));
+}
+
+// Stops or starts the test server (the commands scripts/test gives).
+inline bool server(const char* what) {
+    const QString command = qEnvironmentVariable(
+        qstrcmp(what, "stop") == 0 ? "ZORVANE_TEST_PG_STOP" : "ZORVANE_TEST_PG_START");
+    if (command.isEmpty())
+        return false;
+    return QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command}) == 0;
+}
+
+} // namespace test_store
