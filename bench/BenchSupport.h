@@ -1,6 +1,10 @@
 #pragma once
 
+#include "store/StoreConfig.h"
+
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -17,6 +21,29 @@ inline QStringList classOf(int pupils) {
 // that durable writes cost what they cost.
 inline QTemporaryDir benchDir() {
     return QTemporaryDir(QDir::current().filePath(QStringLiteral("bench-XXXXXX")));
+}
+
+// The store a benchmark runs on, empty: a SQLite file in `dir`, or, when
+// ZORVANE_BENCH_STORE is "postgres", the database that PGHOST, PGPORT,
+// PGUSER and PGDATABASE name (its tables dropped first).
+inline StoreConfig benchStore(const QTemporaryDir& dir) {
+    if (qEnvironmentVariable("ZORVANE_BENCH_STORE") != QLatin1String("postgres"))
+        return StoreConfig::sqlite(dir.filePath(QStringLiteral("bench.sqlite")));
+    StoreConfig c;
+    c.kind = StoreConfig::Kind::Postgres;
+    c.database = qEnvironmentVariable("PGDATABASE");
+    c.port =
+        qEnvironmentVariableIntValue("PGPORT") > 0 ? qEnvironmentVariableIntValue("PGPORT") : 5432;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "bench-admin");
+        db.setDatabaseName(c.database);
+        db.setPort(c.port);
+        if (db.open())
+            QSqlQuery(db).exec(QStringLiteral(
+                "DROP TABLE IF EXISTS program_values, pupil_values, answers, roster"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-admin"));
+    return c;
 }
 
 // The class sizes every benchmark runs at.

@@ -1,7 +1,7 @@
 // What the store costs the actions a pupil waits for, at 30, 1,000 and
-// 10,000 pupils: the check of every listed pupil's record (each Add Name,
-// quiz start and close), seeding a new class, deleting a pupil, opening the
-// store, and recording a quiz.
+// 10,000 pupils (on a lab's server with ZORVANE_BENCH_STORE=postgres): the check of every listed
+// pupil's record (each Add Name, quiz start and close), seeding a new class, deleting a pupil,
+// opening the store, and recording a quiz.
 #include "BenchSupport.h"
 #include "store/QuizRecord.h"
 #include "store/SettingsStore.h"
@@ -13,12 +13,12 @@
 
 namespace {
 
-// A store file where every pupil of the class has a record.
-QString seededStore(QTemporaryDir& dir, const QStringList& names) {
-    const QString path = dir.filePath(QStringLiteral("bench.sqlite"));
-    SettingsStore store(path);
+// A store where every pupil of the class has a record.
+StoreConfig seededStore(QTemporaryDir& dir, const QStringList& names) {
+    const StoreConfig config = benchStore(dir);
+    SettingsStore store(config);
     seedStudentRecords(store, names);
-    return path;
+    return config;
 }
 
 void BM_CheckExistingRecords(benchmark::State& state) {
@@ -39,7 +39,7 @@ void BM_SeedNewClass(benchmark::State& state) {
         state.PauseTiming();
         QTemporaryDir dir = benchDir();
         {
-            SettingsStore store(dir.filePath(QStringLiteral("bench.sqlite")));
+            SettingsStore store(benchStore(dir));
             state.ResumeTiming();
             benchmark::DoNotOptimize(seedStudentRecords(store, names));
             state.PauseTiming();
@@ -68,9 +68,9 @@ BENCHMARK(BM_DeletePupil)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kM
 
 void BM_OpenStore(benchmark::State& state) {
     QTemporaryDir dir = benchDir();
-    const QString path = seededStore(dir, classOf(int(state.range(0))));
+    const StoreConfig config = seededStore(dir, classOf(int(state.range(0))));
     for (auto _ : state) {
-        SettingsStore store(path);
+        SettingsStore store(config);
         benchmark::DoNotOptimize(store.isOpen());
     }
     state.SetComplexityN(state.range(0));
@@ -87,5 +87,25 @@ void BM_RecordQuiz(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RecordQuiz)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The roster of a lab's shared store: one name added or taken away, the
+// names then listed read back (what Add Name and Delete Name do there).
+void BM_RosterTableChange(benchmark::State& state) {
+    QTemporaryDir dir = benchDir();
+    SettingsStore store(benchStore(dir));
+    store.changeRoster(classOf(int(state.range(0))), {});
+    const QStringList one{QStringLiteral("Zoe")};
+    bool add = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(add ? store.changeRoster(one, {}) : store.changeRoster({}, one));
+        add = !add;
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RosterTableChange)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
 
 } // namespace
