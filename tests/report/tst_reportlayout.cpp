@@ -47,7 +47,7 @@ QStringList tableLines(const Class& c) {
     return docs.isEmpty() ? QStringList() : report::render(docs.first()).mid(3);
 }
 
-const QStringList spec{"3", "29", "50", "200", "7", "10", "35"};
+const QStringList sampleRecord{"3", "29", "50", "200", "7", "10", "35"};
 
 } // namespace
 
@@ -86,7 +86,7 @@ private slots:
                        {116, "NA"},
                        {129, "NA"}});
         };
-        QTest::newRow("full line") << spec << true
+        QTest::newRow("full line") << sampleRecord << true
                                    << QStringList{at({{1, "    Anna"},
                                                       {29, "3"},
                                                       {41, "29"},
@@ -96,7 +96,7 @@ private slots:
                                                       {99, "7"},
                                                       {116, "10"},
                                                       {127, " 70  %"}})};
-        QTest::newRow("not selected") << spec << false << QStringList{na("3")};
+        QTest::newRow("not selected") << sampleRecord << false << QStringList{na("3")};
         QTest::newRow("fresh record")
             << QStringList{"1", "0", "0", "0", "0", "0", "0"} << true << QStringList{na("1")};
         QTest::newRow("no record") << QStringList{} << true << QStringList{na("")};
@@ -134,7 +134,7 @@ private slots:
     void aLongNamePushesTheLineOn() {
         Class c;
         const QString name(26, QLatin1Char('W')); // four blanks and 26 letters pass column 28
-        c.add(name, true, spec);
+        c.add(name, true, sampleRecord);
         const QStringList lines = tableLines(c);
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], "    " + name);
@@ -219,7 +219,7 @@ private slots:
         QFETCH(int, documents);
         Class c;
         for (int i = 0; i < pupils; ++i)
-            c.add(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), i % 2 == 0, spec);
+            c.add(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), i % 2 == 0, sampleRecord);
         const QList<PrintDocument> docs = c.build(graph);
         QCOMPARE(docs.size(), documents);
         if (documents > 1)

@@ -9,12 +9,12 @@
 class tst_SettingsStore : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QString path() const { return m_dir.filePath(QStringLiteral("store.sqlite")); }
+    test_store::Files m_files;
+    QString path() const { return m_files.path(); }
+    StoreConfig config() const { return m_files.config(); }
 
 private slots:
-    StoreConfig config() const { return test_store::config(path()); }
-    void init() { test_store::reset(path()); }
+    void init() { m_files.reset(); }
 
     void missingKeysReadEmpty() {
         SettingsStore store(config());

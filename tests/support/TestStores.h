@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The back end a store test runs against: SQLite in a temporary folder, or,
@@ -78,5 +79,17 @@ inline bool server(const char* what) {
         return false;
     return QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command}) == 0;
 }
+
+// What a store test works on: a temporary folder for the SQLite file, and
+// the store's configuration for the back end in use.
+class Files {
+public:
+    QString path() const { return m_dir.filePath(QStringLiteral("store.sqlite")); }
+    StoreConfig config() const { return test_store::config(path()); }
+    void reset() const { test_store::reset(path()); }
+
+private:
+    QTemporaryDir m_dir;
+};
 
 } // namespace test_store
