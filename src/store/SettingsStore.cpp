@@ -15,6 +15,9 @@ namespace {
 
 constexpr int busyTimeoutMs = 5000;
 
+// The one lock of a shared database that every write transaction takes.
+const QString labLock = QStringLiteral("SELECT pg_advisory_xact_lock(7264031)");
+
 QString nextConnectionName() {
     static std::atomic<int> counter{0};
     return QStringLiteral("zorvane-store-%1").arg(++counter);
@@ -133,8 +136,7 @@ QString SettingsStore::sql(Sql statement) const {
         // SQLite: the write lock at once. PostgreSQL: one lock for every
         // computer of the lab, held to the end of the transaction, so that
         // what a write transaction reads stays true until it commits.
-        return pg ? QStringLiteral("SELECT pg_advisory_xact_lock(7264031)")
-                  : QStringLiteral("BEGIN IMMEDIATE");
+        return pg ? labLock : QStringLiteral("BEGIN IMMEDIATE");
     case Sql::Commit:
         return QStringLiteral("COMMIT");
     case Sql::Rollback:
@@ -254,47 +256,38 @@ bool SettingsStore::openDatabase() {
 
 bool SettingsStore::createTables() {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // The same tables on both back ends; SQLite keeps keyed rows without a
+    // row id of their own.
+    const QString keyed = isShared() ? QString() : QStringLiteral(" WITHOUT ROWID");
+    const QStringList tables{
+        QStringLiteral("CREATE TABLE IF NOT EXISTS program_values ("
+                       " key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") +
+            keyed,
+        QStringLiteral("CREATE TABLE IF NOT EXISTS pupil_values ("
+                       " pupil TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
+                       " PRIMARY KEY (pupil, key))") +
+            keyed,
+        // Every answer given; a store from before gains the table here.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS answers ("
+                       " pupil TEXT NOT NULL, first INTEGER NOT NULL, second INTEGER NOT NULL,"
+                       " is_right INTEGER NOT NULL, ms BIGINT NOT NULL, asked TEXT NOT NULL)"),
+        // Covering: a chart reads the index alone.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_pupil"
+                       " ON answers (pupil, first, second, is_right, ms, asked)"),
+        // On one computer the roster lives in name.lst; the table serves a
+        // lab's shared store and copies into it.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS roster (name TEXT PRIMARY KEY NOT NULL)") +
+            keyed,
+    };
     QStringList setup;
     if (isShared()) {
         // Under the lab's lock, so that two computers starting at once do not
         // both create the tables.
-        setup = {
-            QStringLiteral("BEGIN"),
-            QStringLiteral("SELECT pg_advisory_xact_lock(7264031)"),
-            QStringLiteral("CREATE TABLE IF NOT EXISTS program_values ("
-                           " key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
-            QStringLiteral("CREATE TABLE IF NOT EXISTS pupil_values ("
-                           " pupil TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
-                           " PRIMARY KEY (pupil, key))"),
-            QStringLiteral("CREATE TABLE IF NOT EXISTS answers ("
-                           " pupil TEXT NOT NULL, first INTEGER NOT NULL, second INTEGER NOT NULL,"
-                           " is_right INTEGER NOT NULL, ms BIGINT NOT NULL, asked TEXT NOT NULL)"),
-            QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_pupil"
-                           " ON answers (pupil, first, second, is_right, ms, asked)"),
-            QStringLiteral("CREATE TABLE IF NOT EXISTS roster (name TEXT PRIMARY KEY)"),
-            QStringLiteral("COMMIT"),
-        };
+        setup << QStringLiteral("BEGIN") << labLock << tables << QStringLiteral("COMMIT");
     } else {
         // A damaged file fails here; it is left exactly as it is.
-        setup = {
-            QStringLiteral("PRAGMA journal_mode=WAL"),
-            QStringLiteral("PRAGMA synchronous=FULL"),
-            QStringLiteral("CREATE TABLE IF NOT EXISTS program_values ("
-                           " key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID"),
-            QStringLiteral("CREATE TABLE IF NOT EXISTS pupil_values ("
-                           " pupil TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
-                           " PRIMARY KEY (pupil, key)) WITHOUT ROWID"),
-            // Every answer given; a store from before gains the table here.
-            QStringLiteral("CREATE TABLE IF NOT EXISTS answers ("
-                           " pupil TEXT NOT NULL, first INTEGER NOT NULL, second INTEGER NOT NULL,"
-                           " is_right INTEGER NOT NULL, ms INTEGER NOT NULL, asked TEXT NOT NULL)"),
-            // Covering: a chart reads the index alone.
-            QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_pupil"
-                           " ON answers (pupil, first, second, is_right, ms, asked)"),
-            // The roster lives in name.lst here; the table serves copies.
-            QStringLiteral("CREATE TABLE IF NOT EXISTS roster (name TEXT PRIMARY KEY NOT NULL)"
-                           " WITHOUT ROWID"),
-        };
+        setup << QStringLiteral("PRAGMA journal_mode=WAL")
+              << QStringLiteral("PRAGMA synchronous=FULL") << tables;
     }
     for (const QString& statement : setup) {
         QSqlQuery q(db);
