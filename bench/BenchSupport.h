@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/StoreConfig.h"
+#include "core/store/StoreConfig.h"
 
 #include <QDir>
 #include <QSqlDatabase>

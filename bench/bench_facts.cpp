@@ -1,8 +1,8 @@
 // The fact chart of a class of 1,000 pupils with 100,000 answers: the
 // store's summary and the chart made from it, as the window opens it.
 #include "BenchSupport.h"
-#include "facts/FactChart.h"
-#include "store/SettingsStore.h"
+#include "core/facts/FactChart.h"
+#include "core/store/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 

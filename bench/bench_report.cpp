@@ -1,11 +1,11 @@
 // The class report of 1,000 pupils with the charts, built and drawn to a PDF
 // file, beside the store reads alone that it needs.
 #include "BenchSupport.h"
-#include "report/ReportLayout.h"
-#include "report/ReportPrinter.h"
-#include "store/QuizRecord.h"
-#include "store/SettingsStore.h"
-#include "store/StudentRecord.h"
+#include "core/report/ReportLayout.h"
+#include "gui/report/ReportPrinter.h"
+#include "core/results/QuizRecord.h"
+#include "core/store/SettingsStore.h"
+#include "core/store/StudentRecord.h"
 
 #include <QPrinter>
 

@@ -1,7 +1,7 @@
 // The roster file: reading a class's file, and a change written durably
 // under the lock (what Add Name, Delete Name, a quiz start and the close do).
 #include "BenchSupport.h"
-#include "app/RosterFile.h"
+#include "core/roster/RosterFile.h"
 
 #include <benchmark/benchmark.h>
 

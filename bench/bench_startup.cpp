@@ -4,12 +4,12 @@
 // close with its roster write, record check and mode save. Reported as
 // Zorvane's time, with the bare window's time and the ratio as counters.
 #include "BenchSupport.h"
-#include "app/RosterFile.h"
+#include "core/roster/RosterFile.h"
 #include "app/frmLogin.h"
-#include "store/SettingsStore.h"
-#include "store/StudentRecord.h"
-#include "ui/Module1.h"
-#include "ui/WindowServices.h"
+#include "core/store/SettingsStore.h"
+#include "core/store/StudentRecord.h"
+#include "gui/ui/Module1.h"
+#include "gui/ui/WindowServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

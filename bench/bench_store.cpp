@@ -3,9 +3,9 @@
 // pupil's record (each Add Name, quiz start and close), seeding a new class, deleting a pupil,
 // opening the store, and recording a quiz.
 #include "BenchSupport.h"
-#include "store/QuizRecord.h"
-#include "store/SettingsStore.h"
-#include "store/StudentRecord.h"
+#include "core/results/QuizRecord.h"
+#include "core/store/SettingsStore.h"
+#include "core/store/StudentRecord.h"
 
 #include <QFile>
 

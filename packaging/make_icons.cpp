@@ -1,6 +1,6 @@
 // Draws the PNG sizes of the program's icon for the desktop's icon theme:
 // make_icons <folder> writes <folder>/<n>x<n>.png for each size.
-#include "ui/AppIcon.h"
+#include "gui/ui/AppIcon.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/AppContext.h"
+#include "gui/ui/AppContext.h"
 
 #include <QMainWindow>
 #include <QPointer>

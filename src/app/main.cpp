@@ -1,13 +1,14 @@
 #include "Version.h"
-#include "app/RosterFile.h"
-#include "app/RosterTable.h"
+#include "core/roster/RosterFile.h"
+#include "core/roster/RosterLocation.h"
+#include "core/roster/RosterTable.h"
 #include "app/frmLogin.h"
-#include "store/SettingsStore.h"
-#include "store/StoreConfig.h"
-#include "store/StoreCopy.h"
-#include "ui/AppIcon.h"
-#include "ui/Module1.h"
-#include "ui/WindowServices.h"
+#include "core/store/SettingsStore.h"
+#include "core/store/StoreConfig.h"
+#include "core/store/StoreCopy.h"
+#include "gui/ui/AppIcon.h"
+#include "gui/ui/Module1.h"
+#include "gui/ui/WindowServices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,13 +20,8 @@
 
 namespace {
 
-// This computer's roster file: beside the program when its folder may be
-// written, else in the user's data folder.
 RosterFile::Location localRoster(const QString& programDir, const QString& dataDir) {
-    const QFileInfo programFolder(programDir);
-    const bool writable = programFolder.isDir() && programFolder.isWritable() &&
-                          QDir(programDir) != QDir(version::installedBinDir());
-    return RosterFile::locate(programDir, writable, dataDir);
+    return rosterLocation(programDir, dataDir, version::installedBinDir());
 }
 
 void say(const QString& text) {

@@ -1,6 +1,6 @@
 #include "Harness.h"
-#include "store/StudentRecord.h"
-#include "ui/Module1.h"
+#include "core/store/StudentRecord.h"
+#include "gui/ui/Module1.h"
 
 #include <QAction>
 #include <QClipboard>

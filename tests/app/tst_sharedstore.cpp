@@ -1,11 +1,11 @@
 #include "TestStores.h"
-#include "app/RosterTable.h"
+#include "core/roster/RosterTable.h"
 #include "app/frmLogin.h"
-#include "store/QuizRecord.h"
-#include "store/StoreCopy.h"
-#include "store/StudentRecord.h"
-#include "ui/Module1.h"
-#include "ui/WindowServices.h"
+#include "core/results/QuizRecord.h"
+#include "core/store/StoreCopy.h"
+#include "core/store/StudentRecord.h"
+#include "gui/ui/Module1.h"
+#include "gui/ui/WindowServices.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/RosterFile.h"
+#include "core/roster/RosterFile.h"
 #include "app/frmLogin.h"
-#include "store/SettingsStore.h"
-#include "ui/AppContext.h"
-#include "ui/Module1.h"
-#include "ui/WindowServices.h"
+#include "core/store/SettingsStore.h"
+#include "gui/ui/AppContext.h"
+#include "gui/ui/Module1.h"
+#include "gui/ui/WindowServices.h"
 
 #include <QDialog>
 #include <QList>

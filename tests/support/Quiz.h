@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Harness.h"
-#include "quiz/QuizSettingsPanel.h"
-#include "quiz/frmMain.h"
-#include "results/frmResults.h"
+#include "gui/quiz/QuizSettingsPanel.h"
+#include "gui/quiz/frmMain.h"
+#include "gui/results/frmResults.h"
 
-#include "store/StudentRecord.h"
+#include "core/store/StudentRecord.h"
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/SettingsStore.h"
-#include "store/StoreConfig.h"
+#include "core/store/SettingsStore.h"
+#include "core/store/StoreConfig.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,0 +1,156 @@
+#include "core/facts/FactChart.h"
+
+#include "core/common/Formats.h"
+#include "core/report/ReportLayout.h"
+
+#include <algorithm>
+
+FactColour factColour(const FactCell& cell) {
+    if (cell.asked <= 0)
+        return FactColour::None;
+    const double share = double(cell.right) / double(cell.asked);
+    if (share < 0.6)
+        return FactColour::Red;
+    if (share >= 0.9 && cell.medianMs && *cell.medianMs <= 5000)
+        return FactColour::Green;
+    return FactColour::Amber;
+}
+
+quint32 fillColour(FactColour colour) {
+    switch (colour) {
+    case FactColour::Red:
+        return 0xFFF49A9A;
+    case FactColour::Amber:
+        return 0xFFF8D27A;
+    case FactColour::Green:
+        return 0xFF9CDB9C;
+    case FactColour::None:
+        break;
+    }
+    return 0xFFFFFFFF;
+}
+
+std::optional<qint64> medianOf(QList<qint64> ms) {
+    if (ms.isEmpty())
+        return std::nullopt;
+    std::sort(ms.begin(), ms.end());
+    const qsizetype mid = ms.size() / 2;
+    if (ms.size() % 2 == 1)
+        return ms[mid];
+    return (ms[mid - 1] + ms[mid]) / 2;
+}
+
+FactChart FactChart::fromSummary(const QList<FactAnswers>& facts) {
+    FactChart chart;
+    QList<qint64> times[Size][Size];
+    for (const FactAnswers& f : facts) {
+        chart.m_answers += f.asked;
+        if (f.first < 1 || f.first > Size || f.second < 1 || f.second > Size) {
+            chart.m_outside += f.asked;
+            continue;
+        }
+        FactCell& c = chart.m_cells[f.first - 1][f.second - 1];
+        c.asked += f.asked;
+        c.right += f.right;
+        if (!c.lastAsked.isValid() || f.lastAsked > c.lastAsked)
+            c.lastAsked = f.lastAsked;
+        times[f.first - 1][f.second - 1] += f.ms;
+    }
+    for (int a = 0; a < Size; ++a) {
+        for (int b = 0; b < Size; ++b)
+            chart.m_cells[a][b].medianMs = medianOf(times[a][b]);
+    }
+    return chart;
+}
+
+namespace {
+
+QByteArray csvField(const QString& text) {
+    static const QString special = QStringLiteral(",\"\r\n");
+    const bool quote =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); });
+    if (!quote)
+        return text.toUtf8();
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return '"' + quoted.toUtf8() + '"';
+}
+
+} // namespace
+
+QByteArray factsCsv(const QList<FactAnswers>& perPupil) {
+    QByteArray out("\xEF\xBB\xBF");
+    out += "Pupil,First factor,Second factor,Asked,Right,Median seconds,Last asked\r\n";
+    QList<FactAnswers> rows = perPupil;
+    std::stable_sort(rows.begin(), rows.end(), [](const FactAnswers& a, const FactAnswers& b) {
+        if (a.pupil != b.pupil)
+            return QString::compare(a.pupil, b.pupil, Qt::CaseInsensitive) < 0;
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    });
+    for (const FactAnswers& f : rows) {
+        const std::optional<qint64> median = medianOf(f.ms);
+        QList<QByteArray> fields{
+            csvField(f.pupil),
+            QByteArray::number(f.first),
+            QByteArray::number(f.second),
+            QByteArray::number(f.asked),
+            QByteArray::number(f.right),
+            median ? QByteArray::number(double(*median) / 1000.0, 'f', 2) : QByteArray(),
+            f.lastAsked.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8(),
+        };
+        out += fields.join(',');
+        out += "\r\n";
+    }
+    return out;
+}
+
+QString shareText(const FactCell& cell) {
+    if (cell.asked <= 0)
+        return {};
+    return QString::number(figures::percentageFigure(cell.right, cell.asked)) + QLatin1Char('%');
+}
+
+QString secondsText(const FactCell& cell) {
+    if (!cell.medianMs)
+        return {};
+    return QString::number(double(*cell.medianMs) / 1000.0, 'f', 1) + QStringLiteral(" s");
+}
+
+PrintDocument chartsDocument(const QList<QPair<QString, FactChart>>& charts) {
+    using I = PrintItem;
+    constexpr int firstColumn = 7;
+    constexpr int width = 8;
+    PrintDocument doc;
+    for (qsizetype n = 0; n < charts.size(); ++n) {
+        const auto& [title, chart] = charts[n];
+        PrintLine head;
+        if (n > 0)
+            head << I::pageBreak();
+        head << I::fontSize(9) << I::boldOn() << I::textItem(title) << I::boldOff();
+        doc.lines << head << PrintLine();
+        PrintLine columns{I::boldOn()};
+        for (int b = 1; b <= FactChart::Size; ++b)
+            columns << I::tab(firstColumn + (b - 1) * width)
+                    << I::textItem(QStringLiteral("\u00D7 %1").arg(b));
+        columns << I::boldOff();
+        doc.lines << columns;
+        for (int a = 1; a <= FactChart::Size; ++a) {
+            PrintLine shares{I::boldOn(), I::textItem(QStringLiteral("%1 \u00D7").arg(a)),
+                             I::boldOff()};
+            PrintLine seconds;
+            for (int b = 1; b <= FactChart::Size; ++b) {
+                const FactCell& c = chart.cell(a, b);
+                const quint32 rgb = fillColour(factColour(c));
+                const int column = firstColumn + (b - 1) * width;
+                shares << I::tab(column) << I::fill(rgb, width - 1) << I::textItem(shareText(c));
+                seconds << I::tab(column) << I::fill(rgb, width - 1) << I::textItem(secondsText(c));
+            }
+            doc.lines << shares << seconds;
+        }
+        doc.lines << PrintLine();
+        if (chart.outside() > 0)
+            doc.lines << PrintLine{I::textItem(
+                QStringLiteral("%1 answers lie outside the grid.").arg(chart.outside()))};
+    }
+    return doc;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/store/SettingsStore.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+
+#include <array>
+#include <optional>
+
+// What one fact of the grid, first factor times second factor, adds up to.
+struct FactCell {
+    int asked = 0;
+    int right = 0;
+    std::optional<qint64> medianMs; // none when never asked
+    QDateTime lastAsked;
+};
+
+// How a cell is coloured: never asked, mostly wrong, on its way, known.
+enum class FactColour { None, Red, Amber, Green };
+
+// Red while fewer than 60 % of the answers are right; green from 90 % right
+// with a median of at most 5 seconds; amber in between.
+FactColour factColour(const FactCell& cell);
+// Its shade as 0xAARRGGBB.
+quint32 fillColour(FactColour colour);
+
+// The facts 1 x 1 to 12 x 12 for one pupil or the whole class; answers with
+// a factor outside 1 to 12 are counted apart.
+class FactChart {
+public:
+    static constexpr int Size = 12;
+
+    static FactChart fromSummary(const QList<FactAnswers>& facts);
+
+    const FactCell& cell(int first, int second) const { return m_cells[first - 1][second - 1]; }
+    int outside() const { return m_outside; }
+    int answers() const { return m_answers; }
+
+private:
+    std::array<std::array<FactCell, Size>, Size> m_cells{};
+    int m_outside = 0;
+    int m_answers = 0;
+};
+
+// The middle time; the mean of the two middle ones for an even count.
+std::optional<qint64> medianOf(QList<qint64> ms);
+
+// One row per pupil and fact: pupil, factors, asked, right, median seconds,
+// last asked. UTF-8 with a byte-order mark and CR LF line ends, fields with
+// commas, quotes or line breaks quoted, so that spreadsheets open it right.
+QByteArray factsCsv(const QList<FactAnswers>& perPupil);
+
+struct PrintDocument;
+
+// The charts for printing, one page each: a title, the grid of cells with
+// the share of right answers and the median seconds, shaded by their colour,
+// and how many answers lie outside the grid.
+PrintDocument chartsDocument(const QList<QPair<QString, FactChart>>& charts);
+
+// The text of a cell: "80%" and "2.1 s", or nothing when never asked.
+QString shareText(const FactCell& cell);
+QString secondsText(const FactCell& cell);

@@ -1,0 +1,38 @@
+#include "core/quiz/QuizSettings.h"
+
+#include "core/store/StudentRecord.h"
+
+SettingsStore::Values QuizSettings::toData() const {
+    SettingsStore::Values out;
+    out.append({DataKey::Percentage, percentage});
+    out.append({DataKey::Advance, boolText(choice.kind == QuizChoice::Kind::Advance)});
+    for (int n = 1; n <= 12; ++n)
+        out.append({DataKey::opt(n), boolText(choice == QuizChoice::ofTable(n))});
+    out.append({DataKey::OptRandom, boolText(choice.kind == QuizChoice::Kind::Random)});
+    out.append({DataKey::RandomNumber, randomBound});
+    out.append({DataKey::NumberProblem, problemCount});
+    out.append({DataKey::Timed, timeLimit});
+    return out;
+}
+
+QuizSettings QuizSettings::fromData(const QHash<QString, QString>& data,
+                                    const QuizSettings& current) {
+    QuizSettings out = current;
+    out.percentage = data.value(DataKey::Percentage);
+    const auto isTrue = [&](const QString& key) {
+        return data.value(key) == QLatin1String("True");
+    };
+    // In the order of the keys: a later "True" clears an earlier one.
+    if (isTrue(DataKey::Advance))
+        out.choice = QuizChoice::advance();
+    for (int n = 1; n <= 12; ++n) {
+        if (isTrue(DataKey::opt(n)))
+            out.choice = QuizChoice::ofTable(n);
+    }
+    if (isTrue(DataKey::OptRandom))
+        out.choice = QuizChoice::random();
+    out.randomBound = data.value(DataKey::RandomNumber);
+    out.problemCount = data.value(DataKey::NumberProblem);
+    out.timeLimit = data.value(DataKey::Timed);
+    return out;
+}

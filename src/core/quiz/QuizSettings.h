@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/quiz/ProblemRange.h"
+#include "core/store/SettingsStore.h"
+
+#include <QHash>
+#include <QString>
+
+// One set of quiz settings as the controls hold them: the choice, and the
+// four boxes as typed text.
+struct QuizSettings {
+    QuizChoice choice = QuizChoice::random();
+    QString randomBound = QStringLiteral("12");
+    QString problemCount = QStringLiteral("10");
+    QString timeLimit;
+    QString percentage = QStringLiteral("90");
+
+    bool advanceSelected() const { return choice.kind == QuizChoice::Kind::Advance; }
+
+    // The teacher's values of the program-wide section, in the order they
+    // are always written: "Percentage", "Advance", "Opt1" to "Opt12",
+    // "OptRandom", "RandomNumber", "NumberProblem", "Timed".
+    SettingsStore::Values toData() const;
+
+    // The values stored by toData(), put over `current` as the restore does:
+    // each "True" selects its option, clearing the others; when no choice key
+    // reads "True", the current choice stays. A value that is neither "True"
+    // nor "False" counts as "False".
+    static QuizSettings fromData(const QHash<QString, QString>& data, const QuizSettings& current);
+
+    friend bool operator==(const QuizSettings& a, const QuizSettings& b) {
+        return a.choice == b.choice && a.randomBound == b.randomBound &&
+               a.problemCount == b.problemCount && a.timeLimit == b.timeLimit &&
+               a.percentage == b.percentage;
+    }
+};

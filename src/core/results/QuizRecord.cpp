@@ -1,0 +1,96 @@
+#include "core/results/QuizRecord.h"
+
+#include "core/store/StudentRecord.h"
+#include "core/common/Formats.h"
+#include "core/common/NumberReading.h"
+
+namespace {
+
+std::optional<int> percent(const QString& part, const QString& whole) {
+    const double b = RecordFigures::number(whole);
+    if (b == 0)
+        return std::nullopt;
+    return figures::percentageFigure(RecordFigures::number(part), b);
+}
+
+std::optional<double> ratio(const QString& part, const QString& whole) {
+    const double b = RecordFigures::number(whole);
+    if (b == 0)
+        return std::nullopt;
+    return RecordFigures::number(part) / b;
+}
+
+} // namespace
+
+RecordFigures RecordFigures::fromSection(const SettingsStore::Section& section) {
+    RecordFigures r;
+    r.level = section.value(RecordKey::Level);
+    r.totalCorrect = section.value(RecordKey::TotalCorrect);
+    r.totalAttempted = section.value(RecordKey::TotalAttempted);
+    r.totalTime = section.value(RecordKey::TotalTime);
+    r.lastCorrect = section.value(RecordKey::LastCorrect);
+    r.lastAttempted = section.value(RecordKey::LastAttempted);
+    r.lastTime = section.value(RecordKey::LastTime);
+    return r;
+}
+
+double RecordFigures::number(const QString& stored) {
+    return reading::strictNumber(stored).value_or(0.0);
+}
+
+std::optional<int> RecordFigures::overallPercent() const {
+    return percent(totalCorrect, totalAttempted);
+}
+
+std::optional<double> RecordFigures::overallSecondsPerAnswer() const {
+    return ratio(totalTime, totalAttempted);
+}
+
+std::optional<int> RecordFigures::lastPercent() const {
+    return percent(lastCorrect, lastAttempted);
+}
+
+std::optional<double> RecordFigures::lastSecondsPerAnswer() const {
+    return ratio(lastTime, lastAttempted);
+}
+
+std::optional<RecordFigures> readRecord(const SettingsStore& store, const QString& pupil) {
+    const std::optional<SettingsStore::Section> section = store.section(pupil);
+    if (!section)
+        return std::nullopt;
+    return RecordFigures::fromSection(*section);
+}
+
+std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupil,
+                                       const QuizOutcome& quiz, bool advancing,
+                                       const QList<Answer>& answers) {
+    RecordedQuiz out;
+    const bool ok = store.writeTransaction([&] {
+        const std::optional<RecordFigures> before = readRecord(store, pupil);
+        if (!before)
+            return false;
+        out.before = *before;
+        SettingsStore::Values writes;
+        if (advancing)
+            writes.append({RecordKey::Level, QString::number(storedNumber(before->level) + 1)});
+        writes.append({RecordKey::LastCorrect, QString::number(quiz.right)});
+        writes.append({RecordKey::LastAttempted, QString::number(quiz.completed)});
+        writes.append({RecordKey::LastTime, QString::number(quiz.seconds)});
+        const auto total = [](const QString& stored, int add) {
+            return QString::number(storedNumber(stored) + add);
+        };
+        writes.append({RecordKey::TotalCorrect, total(before->totalCorrect, quiz.right)});
+        writes.append({RecordKey::TotalAttempted, total(before->totalAttempted, quiz.completed)});
+        writes.append({RecordKey::TotalTime, total(before->totalTime, quiz.seconds)});
+        if (!store.save(pupil, writes) || !store.saveAnswers(pupil, answers))
+            return false;
+        const std::optional<RecordFigures> after = readRecord(store, pupil);
+        if (!after)
+            return false;
+        out.after = *after;
+        return true;
+    });
+    if (!ok)
+        return std::nullopt;
+    return out;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/store/SettingsStore.h"
+
+#include <QString>
+
+#include <optional>
+
+// A pupil's record as stored, with the figures the results window and the
+// class report show. A figure whose divisor is 0 has no value.
+struct RecordFigures {
+    QString level;
+    QString totalCorrect;
+    QString totalAttempted;
+    QString totalTime;
+    QString lastCorrect;
+    QString lastAttempted;
+    QString lastTime;
+
+    static RecordFigures fromSection(const SettingsStore::Section& section);
+    // A stored text as a number; text that is not a number counts as 0.
+    static double number(const QString& stored);
+
+    // The percentage figure of "TotalCorrect" out of "TotalAttempted".
+    std::optional<int> overallPercent() const;
+    // "TotalTime" divided by "TotalAttempted".
+    std::optional<double> overallSecondsPerAnswer() const;
+    // The percentage figure of "LastCorrect" out of "LastAttempted".
+    std::optional<int> lastPercent() const;
+    // "LastTime" divided by "LastAttempted".
+    std::optional<double> lastSecondsPerAnswer() const;
+};
+
+// A pupil's record; nullopt when the store cannot be read, every text empty
+// when the pupil has none.
+std::optional<RecordFigures> readRecord(const SettingsStore& store, const QString& pupil);
+
+// What one quiz adds to a record.
+struct QuizOutcome {
+    int right = 0;
+    int completed = 0;
+    int seconds = 0;
+};
+
+struct RecordedQuiz {
+    RecordFigures before; // the record as the quiz found it
+    RecordFigures after;  // read back once the quiz is written
+};
+
+// Writes a quiz into the pupil's record in one write transaction: "Level"
+// one up when the pupil advances, then "LastCorrect", "LastAttempted",
+// "LastTime", then the three totals with this quiz added. Two copies of the
+// program recording for the same pupil add up. nullopt, with nothing
+// written, when the store cannot be read or written.
+// The quiz's answers are kept in the same transaction: a quiz's answers and
+// its totals are kept or lost together.
+std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupil,
+                                       const QuizOutcome& quiz, bool advancing,
+                                       const QList<Answer>& answers = {});

@@ -1,0 +1,215 @@
+#include "core/roster/RosterFile.h"
+
+#include "core/common/Cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr int lockWaitMs = 5000;
+
+// Line breaks other than CR and LF are dropped from a name, as the name box
+// drops them.
+bool isDroppedBreak(char16_t c) {
+    return c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+// Control characters that no text roster holds.
+bool isForeignControl(char16_t c) {
+    if (c == u'\t' || c == u'\n' || c == u'\r' || isDroppedBreak(c))
+        return false;
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
+}
+
+QString decode(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = cp1252::decode(bytes);
+    return text;
+}
+
+// What the system said: Qt's own text is "Unknown error" for some failed
+// writes (a full disk among them).
+QString reason(const QFileDevice& file, int error) {
+    if (error != 0)
+        return QString::fromLocal8Bit(std::strerror(error));
+    return file.errorString();
+}
+
+} // namespace
+
+RosterFile::Location RosterFile::locate(const QString& programDir, const QString& dataDir) {
+    const QFileInfo dir(programDir);
+    return locate(programDir, !programDir.isEmpty() && dir.isDir() && dir.isWritable(), dataDir);
+}
+
+RosterFile::Location RosterFile::locate(const QString& programDir, bool programDirWritable,
+                                        const QString& dataDir) {
+    if (programDirWritable)
+        return {QDir(programDir).filePath(FileName), {}};
+    QString seed;
+    if (!programDir.isEmpty() && QFileInfo(QDir(programDir).filePath(FileName)).isFile())
+        seed = QDir(programDir).filePath(FileName);
+    return {QDir(dataDir).filePath(FileName), seed};
+}
+
+std::optional<QStringList> RosterFile::parse(const QByteArray& bytes) {
+    const QString text = decode(bytes);
+    QStringList names;
+    QString line;
+    const auto endLine = [&] {
+        if (!line.isEmpty())
+            names.append(line);
+        line.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (isForeignControl(c))
+            return std::nullopt;
+        if (c == u'\r') {
+            endLine();
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else if (c == u'\n') {
+            endLine();
+        } else if (!isDroppedBreak(c)) {
+            line.append(QChar(c));
+        }
+    }
+    endLine();
+    return names;
+}
+
+QByteArray RosterFile::serialize(const QStringList& names) {
+    QByteArray out;
+    for (const QString& name : names) {
+        out += name.toUtf8();
+        out += "\r\n";
+    }
+    return out;
+}
+
+namespace {
+
+bool listOrder(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+void RosterFile::sortForList(QStringList& names) {
+    // A roster written by the program is in list order already.
+    if (!std::is_sorted(names.begin(), names.end(), listOrder))
+        std::stable_sort(names.begin(), names.end(), listOrder);
+}
+
+std::optional<QStringList> RosterFile::readExisting() {
+    QFile file(m_path);
+    if (!file.exists())
+        return QStringList();
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = QStringLiteral("Cannot read %1: %2").arg(m_path, file.errorString());
+        return std::nullopt;
+    }
+    const std::optional<QStringList> names = parse(file.readAll());
+    if (!names)
+        m_lastError = QStringLiteral("%1 is not a list of names.").arg(m_path);
+    return names;
+}
+
+RosterFile::LoadResult RosterFile::load(QStringList& names) {
+    names.clear();
+    QFile file(m_path);
+    if (!file.exists()) {
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        QByteArray seed;
+        if (!m_seedFrom.isEmpty()) {
+            QFile from(m_seedFrom);
+            if (from.open(QIODevice::ReadOnly)) {
+                seed = from.readAll();
+                if (!parse(seed))
+                    seed.clear(); // the program folder's file is left to itself
+            }
+        }
+        QSaveFile created(m_path);
+        if (!created.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            created.write(seed) != seed.size() || !created.commit()) {
+            m_lastError = QStringLiteral("Cannot create %1: %2").arg(m_path, created.errorString());
+            return LoadResult::Failed;
+        }
+        names = parse(seed).value_or(QStringList());
+        return LoadResult::Created;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = QStringLiteral("Cannot read %1: %2").arg(m_path, file.errorString());
+        return LoadResult::Failed;
+    }
+    const std::optional<QStringList> parsed = parse(file.readAll());
+    if (!parsed) {
+        m_lastError = QStringLiteral("%1 is not a list of names.").arg(m_path);
+        return LoadResult::NotARoster;
+    }
+    names = *parsed;
+    return LoadResult::Loaded;
+}
+
+bool RosterFile::save(const QStringList& names) {
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    // Unbuffered, so that a full disk fails the write itself and the old file
+    // is never replaced by a short one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_lastError = QStringLiteral("Cannot write %1: %2").arg(m_path, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = serialize(names);
+    errno = 0;
+    const bool written = file.write(bytes) == bytes.size();
+    if (!written || !file.commit()) {
+        m_lastError = QStringLiteral("Cannot write %1: %2").arg(m_path, reason(file, errno));
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+std::optional<QStringList> RosterFile::apply(const QStringList& add, const QStringList& remove) {
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (!lock.tryLock(lockWaitMs)) {
+        m_lastError =
+            lock.error() == QLockFile::LockFailedError
+                ? QStringLiteral("%1 is being changed by another copy of Zorvane.").arg(m_path)
+                : QStringLiteral("Cannot lock %1.").arg(m_path);
+        return std::nullopt;
+    }
+    std::optional<QStringList> names = readExisting();
+    if (!names)
+        return std::nullopt;
+    for (const QString& name : remove)
+        names->removeAll(name);
+    sortForList(*names);
+    for (const QString& name : add) {
+        if (!names->contains(name))
+            names->insert(std::upper_bound(names->begin(), names->end(), name, listOrder), name);
+    }
+    if (!save(*names))
+        return std::nullopt;
+    return names;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/roster/Roster.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The roster file "name.lst": one name per line, CR LF line ends, written as
+// UTF-8 without a byte-order mark, in list order. Read: a UTF-8 or UTF-16
+// byte-order mark is honoured, text that is valid UTF-8 is UTF-8, anything
+// else was made elsewhere as 8-bit text and is read as Windows-1252.
+class RosterFile : public Roster {
+public:
+    static inline const QString FileName = QStringLiteral("name.lst");
+
+    struct Location {
+        QString path;     // where the roster is read and written
+        QString seedFrom; // a roster to start from when `path` does not exist yet
+    };
+
+    // Beside the program when its folder is writable. Otherwise in the user's
+    // data folder (an installed program's folder is read-only), started from
+    // the program folder's roster the first time when there is one.
+    static Location locate(const QString& programDir, const QString& dataDir);
+    static Location locate(const QString& programDir, bool programDirWritable,
+                           const QString& dataDir);
+
+    explicit RosterFile(QString path, QString seedFrom = {})
+        : m_path(std::move(path)), m_seedFrom(std::move(seedFrom)) {}
+
+    QString path() const override { return m_path; }
+    QString lastError() const override { return m_lastError; }
+
+    // Reads the names in file order; blank lines are skipped. A missing
+    // file is created (from the seed roster, when there is one). A file that
+    // holds control characters is no roster: NotARoster, and no names.
+    LoadResult load(QStringList& names) override;
+
+    // Replaces the file whole, so that a crash leaves the old file or the new
+    // one, never half of one; a failed write leaves the old file.
+    bool save(const QStringList& names);
+
+    // The change goes to the file as it stands, under a lock file beside it,
+    // and the file is written whole in list order.
+    std::optional<QStringList> apply(const QStringList& add, const QStringList& remove) override;
+
+    // The names of a roster file's bytes; nullopt when they are not a roster
+    // (NUL or other control characters).
+    static std::optional<QStringList> parse(const QByteArray& bytes);
+    static QByteArray serialize(const QStringList& names);
+    // Sorted as the list shows them: without regard to letter case, names
+    // that compare equal keeping their order.
+    static void sortForList(QStringList& names);
+
+private:
+    std::optional<QStringList> readExisting();
+
+    QString m_path;
+    QString m_seedFrom;
+    QString m_lastError;
+};

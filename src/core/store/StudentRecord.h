@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/store/SettingsStore.h"
+
+#include <QString>
+
+// The seven keys of a pupil's section.
+namespace RecordKey {
+inline const QString Level = QStringLiteral("Level");
+inline const QString TotalCorrect = QStringLiteral("TotalCorrect");
+inline const QString TotalAttempted = QStringLiteral("TotalAttempted");
+inline const QString TotalTime = QStringLiteral("TotalTime");
+inline const QString LastCorrect = QStringLiteral("LastCorrect");
+inline const QString LastAttempted = QStringLiteral("LastAttempted");
+inline const QString LastTime = QStringLiteral("LastTime");
+} // namespace RecordKey
+
+// Keys of the program-wide section.
+namespace DataKey {
+inline const QString PW = QStringLiteral("PW");
+inline const QString TeacherMode = QStringLiteral("TeacherMode");
+inline const QString Percentage = QStringLiteral("Percentage");
+inline const QString Advance = QStringLiteral("Advance");
+inline const QString OptRandom = QStringLiteral("OptRandom");
+inline const QString RandomNumber = QStringLiteral("RandomNumber");
+inline const QString NumberProblem = QStringLiteral("NumberProblem");
+inline const QString Timed = QStringLiteral("Timed");
+inline QString opt(int table) {
+    return QStringLiteral("Opt%1").arg(table);
+}
+} // namespace DataKey
+
+inline QString boolText(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// A fresh record, in the order its keys are always written.
+SettingsStore::Values freshStudentRecord();
+
+// Writes a fresh record over whatever the pupil's section holds.
+bool writeFreshStudentRecord(SettingsStore& store, const QString& name);
+
+enum class SeedResult { Seeded, AlreadyThere, Failed };
+
+// Gives the pupil a fresh record when "TotalCorrect" reads empty. When the
+// store cannot be read, nothing is written: an unreadable record is never
+// taken for a missing one.
+SeedResult seedStudentRecord(SettingsStore& store, const QString& name);
+
+// Seeds every name that needs it, in list order, in one transaction; false
+// when the store could not be read or written, and then nothing is written.
+bool seedStudentRecords(SettingsStore& store, const QStringList& names);
+
+// A stored figure as a whole number; a value that is not a number (a store
+// edited by hand) counts as 0.
+long long storedNumber(const QString& stored);

@@ -1,0 +1,187 @@
+#include "gui/facts/frmFactChart.h"
+
+#include "gui/report/ReportPrinter.h"
+#include "gui/ui/WidgetLook.h"
+#include "gui/ui/WindowServices.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int cellWidth = 54;
+constexpr int cellHeight = 36;
+constexpr int header = 30;
+
+} // namespace
+
+FactGrid::FactGrid(QWidget* parent) : QWidget(parent) {
+    setMinimumSize(sizeHint());
+}
+
+void FactGrid::setChart(const FactChart& chart) {
+    m_chart = chart;
+    update();
+}
+
+QSize FactGrid::sizeHint() const {
+    return {header + FactChart::Size * cellWidth + 1, header + FactChart::Size * cellHeight + 1};
+}
+
+void FactGrid::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    QFont bold = font();
+    bold.setBold(true);
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    for (int n = 1; n <= FactChart::Size; ++n) {
+        p.setFont(bold);
+        p.drawText(QRect(header + (n - 1) * cellWidth, 0, cellWidth, header), Qt::AlignCenter,
+                   QStringLiteral("\u00D7 %1").arg(n));
+        p.drawText(QRect(0, header + (n - 1) * cellHeight, header - 4, cellHeight),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
+    }
+    for (int a = 1; a <= FactChart::Size; ++a) {
+        for (int b = 1; b <= FactChart::Size; ++b) {
+            const FactCell& c = m_chart.cell(a, b);
+            const QRect cell(header + (b - 1) * cellWidth, header + (a - 1) * cellHeight, cellWidth,
+                             cellHeight);
+            p.fillRect(cell, QColor::fromRgba(fillColour(factColour(c))));
+            p.setPen(QColor(0xB0, 0xB0, 0xB0));
+            p.drawRect(cell);
+            p.setPen(Qt::black);
+            p.setFont(bold);
+            p.drawText(cell.adjusted(0, 2, 0, -cellHeight / 2), Qt::AlignCenter, shareText(c));
+            p.setFont(small);
+            p.drawText(cell.adjusted(0, cellHeight / 2 - 2, 0, -2), Qt::AlignCenter,
+                       secondsText(c));
+        }
+    }
+}
+
+frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidget* owner)
+    : QDialog(owner), m_ctx(context), m_roster(roster) {
+    setObjectName(QStringLiteral("frmFactChart"));
+    setWindowTitle(tr("Fact Chart"));
+
+    lstPupils = named(new QListWidget(this), "lstPupils");
+    lstPupils->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstPupils->setUniformItemSizes(true);
+    lstPupils->setFixedWidth(170);
+    lstPupils->addItem(tr("Whole class"));
+    lstPupils->addItems(roster);
+    grdFacts = named(new FactGrid(this), "grdFacts");
+    lblOutside = named(new QLabel(this), "lblOutside");
+    cmdPrint = named(new QPushButton(tr("&Print..."), this), "cmdPrint");
+    cmdExport = named(new QPushButton(tr("&Export CSV..."), this), "cmdExport");
+    cmdClose = named(new QPushButton(tr("Close"), this), "cmdClose");
+    for (QPushButton* b : {cmdPrint, cmdExport, cmdClose})
+        b->setAutoDefault(false);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(grdFacts);
+    right->addWidget(lblOutside);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdExport);
+    buttons->addWidget(cmdClose);
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(lstPupils);
+    layout->addLayout(right);
+
+    connect(lstPupils, &QListWidget::currentRowChanged, this, [this] { showCurrent(); });
+    connect(cmdPrint, &QPushButton::clicked, this, &frmFactChart::cmdPrint_Click);
+    connect(cmdExport, &QPushButton::clicked, this, &frmFactChart::cmdExport_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    lstPupils->setCurrentRow(0);
+    lstPupils->setFocus();
+}
+
+QString frmFactChart::rowTitle(int row) const {
+    return row == 0 ? tr("Whole class") : m_roster.value(row - 1);
+}
+
+std::optional<FactChart> frmFactChart::chartOf(int row) {
+    const QStringList pupils = row == 0 ? m_roster : QStringList{m_roster.value(row - 1)};
+    const auto summary = m_ctx.store.answerSummary(pupils, SettingsStore::AnswerGrouping::Class);
+    if (!summary)
+        return std::nullopt;
+    return FactChart::fromSummary(*summary);
+}
+
+bool frmFactChart::showCurrent() {
+    const int row = std::max(lstPupils->currentRow(), 0);
+    const std::optional<FactChart> chart = chartOf(row);
+    if (!chart) {
+        m_ctx.services.reportFailure(this, tr("The answers could not be read."),
+                                     m_ctx.store.lastError());
+        return false;
+    }
+    grdFacts->setChart(*chart);
+    const auto answers = [this](int n) {
+        return n == 1 ? tr("1 answer") : tr("%1 answers").arg(n);
+    };
+    QString note = rowTitle(row) + QStringLiteral(": ") + answers(chart->answers());
+    if (chart->outside() > 0)
+        note += tr("; %1 outside the grid (a factor above 12)").arg(answers(chart->outside()));
+    lblOutside->setText(note + QLatin1Char('.'));
+    return true;
+}
+
+void frmFactChart::cmdPrint_Click() {
+    QList<int> rows;
+    for (int row = 0; row < lstPupils->count(); ++row) {
+        if (lstPupils->item(row)->isSelected())
+            rows << row;
+    }
+    if (rows.isEmpty())
+        rows << std::max(lstPupils->currentRow(), 0);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(tr("Fact Chart"));
+    if (!m_ctx.services.choosePrinter(printer, this))
+        return;
+    QList<QPair<QString, FactChart>> charts;
+    for (int row : rows) {
+        const std::optional<FactChart> chart = chartOf(row);
+        if (!chart) {
+            m_ctx.services.reportFailure(this, tr("The answers could not be read."),
+                                         m_ctx.store.lastError());
+            return;
+        }
+        charts.append({tr("Facts of %1").arg(rowTitle(row)), *chart});
+    }
+    ReportPrinter printing(printer);
+    if (!printing.print({chartsDocument(charts)}))
+        m_ctx.services.reportFailure(this, tr("The fact chart could not be printed."),
+                                     printing.lastError());
+}
+
+void frmFactChart::cmdExport_Click() {
+    const QString path = m_ctx.services.chooseSaveFile(
+        this, tr("Export Answers"), QStringLiteral("answers.csv"), tr("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const auto rows = m_ctx.store.answerSummary(m_roster, SettingsStore::AnswerGrouping::PerPupil);
+    if (!rows) {
+        m_ctx.services.reportFailure(this, tr("The answers could not be read."),
+                                     m_ctx.store.lastError());
+        return;
+    }
+    const QByteArray csv = factsCsv(*rows);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
+        m_ctx.services.reportFailure(this, tr("The answers could not be exported."),
+                                     tr("Cannot write %1: %2").arg(path, file.errorString()));
+        return;
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/facts/FactChart.h"
+#include "gui/ui/AppContext.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The 12 by 12 grid of one chart, each cell shaded by its colour with the
+// share of right answers and the median seconds.
+class FactGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit FactGrid(QWidget* parent = nullptr);
+    void setChart(const FactChart& chart);
+    const FactChart& chart() const { return m_chart; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    FactChart m_chart;
+};
+
+// Which facts each pupil has not learnt yet: the roster on the left (the
+// whole class first), the chart of the current row on the right; printing
+// the charts of the selected rows and exporting every answer as CSV.
+class frmFactChart : public QDialog {
+    Q_OBJECT
+public:
+    frmFactChart(AppContext context, const QStringList& roster, QWidget* owner);
+
+    // Shows the chart of the current row; false when the store cannot be read.
+    bool showCurrent();
+    // The chart of one row (0 is the whole class); nullopt when the store
+    // cannot be read.
+    std::optional<FactChart> chartOf(int row);
+    void cmdPrint_Click();
+    void cmdExport_Click();
+
+    QListWidget* lstPupils = nullptr;
+    FactGrid* grdFacts = nullptr;
+    QLabel* lblOutside = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+private:
+    QString rowTitle(int row) const;
+
+    AppContext m_ctx;
+    QStringList m_roster;
+};

@@ -1,0 +1,257 @@
+#include "gui/quiz/QuizSettingsPanel.h"
+
+#include "core/common/NumberReading.h"
+#include "gui/ui/WidgetLook.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The whole-number reading held to the 16-bit range, so that a step never
+// wraps to a negative number.
+int clampedWhole(const QString& text) {
+    const double rounded = std::nearbyint(reading::leadingNumber(text));
+    return static_cast<int>(std::clamp(rounded, -32768.0, 32767.0));
+}
+
+// Hidden in teacher mode, the rows leave their place empty rather than
+// pulling the window's other controls together.
+void keepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy keep = widget->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(keep);
+}
+
+QPushButton* stepButton(const QString& text, const char* name, QWidget* parent) {
+    auto* button = named(new QPushButton(text, parent), name);
+    button->setAutoDefault(false);
+    button->setFixedWidth(26);
+    return button;
+}
+
+QLineEdit* numberBox(const char* name, QWidget* parent, int width) {
+    auto* box = named(new QLineEdit(parent), name);
+    box->setFixedWidth(width);
+    return box;
+}
+
+} // namespace
+
+QuizSettingsPanel::QuizSettingsPanel(int timerPeriodMs, const QString& advanceName,
+                                     QuizChoice initial, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("QuizSettings"));
+    keepPlaceWhenHidden(this);
+    m_group = new QButtonGroup(this);
+    m_group->setExclusive(true);
+
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(4);
+
+    // Row 1: the advance rule and its percentage.
+    advanceOption = new QRadioButton(tr("Percentage Needed to Advance"), this);
+    advanceOption->setObjectName(advanceName); // the two windows spell it differently
+    Text1 = numberBox("Text1", this, 40);
+    Text1->setText(QStringLiteral("90"));
+    Label4 = named(new QLabel(QStringLiteral("%"), this), "Label4");
+    QFont percentFont(QStringLiteral("MS Sans Serif"), 12);
+    percentFont.setBold(true);
+    Label4->setFont(percentFont);
+    auto* row1 = new QHBoxLayout;
+    row1->addWidget(advanceOption);
+    row1->addWidget(Text1);
+    row1->addWidget(Label4);
+    row1->addStretch(1);
+    rows->addLayout(row1);
+
+    // Rows 2 and 3: the twelve tables.
+    QRadioButton** tableMembers[12] = {&Opt1, &Opt2, &Opt3, &Opt4,  &Opt5,  &Opt6,
+                                       &Opt7, &Opt8, &Opt9, &Opt10, &Opt11, &Opt12};
+    auto* tables = new QGridLayout;
+    tables->setHorizontalSpacing(4);
+    tables->setVerticalSpacing(4);
+    for (int n = 1; n <= 12; ++n) {
+        auto* option = new QRadioButton(QStringLiteral("%1's").arg(n), this);
+        option->setObjectName(QStringLiteral("Opt%1").arg(n));
+        *tableMembers[n - 1] = option;
+        m_tables[n - 1] = option;
+        tables->addWidget(option, (n - 1) / 6, (n - 1) % 6);
+    }
+    rows->addLayout(tables);
+
+    // Row 4: random factors up to a bound.
+    optRandom = named(new QRadioButton(tr("Random:  1 to"), this), "optRandom");
+    txtRandom = numberBox("txtRandom", this, 40);
+    txtRandom->setMaxLength(2);
+    txtRandom->setText(QStringLiteral("12"));
+    auto* row4 = new QHBoxLayout;
+    row4->addWidget(optRandom);
+    row4->addWidget(txtRandom);
+    row4->addStretch(1);
+    rows->addLayout(row4);
+
+    // Rows 5 and 6: the two limits with their step buttons.
+    Label1 = named(new QLabel(tr("Number Problems to be tested"), this), "Label1");
+    NumberProblemsDown = stepButton(QStringLiteral("<"), "NumberProblemsDown", this);
+    txtNumberProblem = numberBox("txtNumberProblem", this, 48);
+    txtNumberProblem->setText(QStringLiteral("10"));
+    NumberProblemsUP = stepButton(QStringLiteral(">"), "NumberProblemsUP", this);
+    Label2 = named(new QLabel(tr("Time to be tested (sec)"), this), "Label2");
+    TimedDown = stepButton(QStringLiteral("<"), "TimedDown", this);
+    txtTimed = numberBox("txtTimed", this, 48);
+    TimedUP = stepButton(QStringLiteral(">"), "TimedUP", this);
+    auto* limits = new QGridLayout;
+    limits->setHorizontalSpacing(4);
+    limits->setVerticalSpacing(4);
+    limits->addWidget(Label1, 0, 0);
+    limits->addWidget(NumberProblemsDown, 0, 1);
+    limits->addWidget(txtNumberProblem, 0, 2);
+    limits->addWidget(NumberProblemsUP, 0, 3);
+    limits->addWidget(Label2, 1, 0);
+    limits->addWidget(TimedDown, 1, 1);
+    limits->addWidget(txtTimed, 1, 2);
+    limits->addWidget(TimedUP, 1, 3);
+    limits->setColumnStretch(4, 1);
+    rows->addLayout(limits);
+
+    m_group->addButton(advanceOption);
+    for (QRadioButton* option : m_tables)
+        m_group->addButton(option);
+    m_group->addButton(optRandom);
+    setChoice(initial);
+
+    connect(NumberProblemsUP, &QPushButton::clicked, this,
+            [this] { stepUp(txtNumberProblem, txtTimed); });
+    connect(NumberProblemsDown, &QPushButton::clicked, this,
+            [this] { stepDown(txtNumberProblem, txtTimed); });
+    connect(TimedUP, &QPushButton::clicked, this, [this] { stepUp(txtTimed, txtNumberProblem); });
+    connect(TimedDown, &QPushButton::clicked, this,
+            [this] { stepDown(txtTimed, txtNumberProblem); });
+    txtNumberProblem->installEventFilter(this);
+    txtTimed->installEventFilter(this);
+
+    Timer1 = named(new QTimer(this), "Timer1");
+    Timer1->setInterval(timerPeriodMs);
+    connect(Timer1, &QTimer::timeout, this, &QuizSettingsPanel::Timer1_Timer);
+    Timer1->start();
+    Timer1_Timer();
+}
+
+QuizChoice QuizSettingsPanel::choice() const {
+    if (advanceOption->isChecked())
+        return QuizChoice::advance();
+    for (int n = 1; n <= 12; ++n) {
+        if (m_tables[n - 1]->isChecked())
+            return QuizChoice::ofTable(n);
+    }
+    return QuizChoice::random();
+}
+
+void QuizSettingsPanel::setChoice(QuizChoice choice) {
+    switch (choice.kind) {
+    case QuizChoice::Kind::Advance:
+        advanceOption->setChecked(true);
+        break;
+    case QuizChoice::Kind::Random:
+        optRandom->setChecked(true);
+        break;
+    case QuizChoice::Kind::Table:
+        m_tables.at(choice.table - 1)->setChecked(true);
+        break;
+    }
+}
+
+QuizSettings QuizSettingsPanel::settings() const {
+    QuizSettings out;
+    out.choice = choice();
+    out.randomBound = txtRandom->text();
+    out.problemCount = txtNumberProblem->text();
+    out.timeLimit = txtTimed->text();
+    out.percentage = Text1->text();
+    return out;
+}
+
+void QuizSettingsPanel::setSettings(const QuizSettings& settings) {
+    Text1->setText(settings.percentage);
+    setChoice(settings.choice);
+    txtRandom->setText(settings.randomBound);
+    txtNumberProblem->setText(settings.problemCount);
+    txtTimed->setText(settings.timeLimit);
+}
+
+void QuizSettingsPanel::setRowsShown(bool shown) {
+    const QList<QWidget*> rows{advanceOption,
+                               Text1,
+                               Label4,
+                               Opt1,
+                               Opt2,
+                               Opt3,
+                               Opt4,
+                               Opt5,
+                               Opt6,
+                               Opt7,
+                               Opt8,
+                               Opt9,
+                               Opt10,
+                               Opt11,
+                               Opt12,
+                               optRandom,
+                               txtRandom,
+                               Label1,
+                               NumberProblemsDown,
+                               txtNumberProblem,
+                               NumberProblemsUP,
+                               Label2,
+                               TimedDown,
+                               txtTimed,
+                               TimedUP};
+    for (QWidget* control : rows) {
+        keepPlaceWhenHidden(control);
+        control->setVisible(shown);
+    }
+    setVisible(shown);
+}
+
+void QuizSettingsPanel::Timer1_Timer() {
+    Text1->setEnabled(advanceOption->isChecked());
+}
+
+void QuizSettingsPanel::stepUp(QLineEdit* box, QLineEdit* other) {
+    box->setText(QString::number(std::min(clampedWhole(box->text()) + 1, 32767)));
+    other->clear();
+}
+
+void QuizSettingsPanel::stepDown(QLineEdit* box, QLineEdit* other) {
+    other->clear();
+    const int value = clampedWhole(box->text());
+    if (value > 1)
+        box->setText(QString::number(value - 1));
+}
+
+bool QuizSettingsPanel::eventFilter(QObject* watched, QEvent* event) {
+    // Any key pressed in one limit box empties the other, even a key that
+    // changes nothing; only Tab, which moves on, does not.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab) {
+            if (watched == txtNumberProblem)
+                txtTimed->clear();
+            else if (watched == txtTimed)
+                txtNumberProblem->clear();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,276 @@
+#include "gui/quiz/frmMain.h"
+
+#include "core/quiz/Problem.h"
+#include "core/common/Formats.h"
+#include "core/common/NumberReading.h"
+#include "core/common/Spaces.h"
+#include "gui/results/frmResults.h"
+#include "gui/ui/Module1.h"
+#include "gui/ui/WidgetLook.h"
+#include "gui/ui/WindowServices.h"
+
+#include <QDateTime>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+
+#include <limits>
+
+namespace {
+
+constexpr std::int16_t largestCount = std::numeric_limits<std::int16_t>::max();
+
+QFont makeFont(const QString& family, double points, bool bold) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QPixmap smilingFace() {
+    QPixmap face(64, 64);
+    face.fill(Qt::transparent);
+    QPainter p(&face);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(255, 230, 0));
+    p.drawEllipse(QRectF(3, 3, 58, 58));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(20, 20, 7, 10));
+    p.drawEllipse(QRectF(37, 20, 7, 10));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(16, 20, 32, 28), 200 * 16, 140 * 16);
+    return face;
+}
+
+} // namespace
+
+frmMain::frmMain(AppContext context, QString pupil, QuizSettings active, QWidget* owner)
+    : LockedDialog(owner), m_ctx(context), m_pupil(std::move(pupil)),
+      m_settings(std::move(active)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(WindowServices::title());
+    // No close, minimise or maximise box: the pupil cannot leave a quiz.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    buildControls();
+
+    // Opening: the counts of the fresh tally, then the first problem. The
+    // opener has made sure the teacher settings window is hidden.
+    showCounts();
+    Percentage->clear();
+    drawProblem();
+
+    Timer1 = named(new QTimer(this), "Timer1");
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    Timer1->start();
+}
+
+DrillTally& frmMain::tally() const {
+    return m_ctx.module.tally;
+}
+
+void frmMain::buildControls() {
+    setFixedSize(540, 300);
+    const QColor green(0, 128, 0);
+
+    Frame2 = named(new QFrame(this), "Frame2");
+    Frame2->setFrameShape(QFrame::Box);
+    Frame2->setFrameShadow(QFrame::Sunken);
+    Frame2->setGeometry(10, 8, 320, 72);
+    picHappy = named(new QLabel(Frame2), "picHappy");
+    picHappy->setPixmap(smilingFace());
+    picHappy->setScaledContents(true);
+    picHappy->setGeometry(14, 18, 36, 36);
+    picHappy->hide();
+    lblCorrectAnswer = named(new QLabel(tr("Correct"), Frame2), "lblCorrectAnswer");
+    lblCorrectAnswer->setFont(makeFont(QStringLiteral("MS Sans Serif"), 18, true));
+    setColour(lblCorrectAnswer, QPalette::WindowText, green);
+    lblCorrectAnswer->setGeometry(62, 10, 240, 52);
+    lblCorrectAnswer->hide();
+    lblWrongAnswer = named(new QLabel(Frame2), "lblWrongAnswer");
+    lblWrongAnswer->setFont(makeFont(QStringLiteral("MS Sans Serif"), 12, true));
+    setColour(lblWrongAnswer, QPalette::WindowText, QColor(255, 0, 0));
+    lblWrongAnswer->setAlignment(Qt::AlignCenter);
+    lblWrongAnswer->setWordWrap(true);
+    lblWrongAnswer->setGeometry(4, 4, 312, 64);
+
+    Frame1 = named(new QFrame(this), "Frame1");
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->setFrameShadow(QFrame::Sunken);
+    Frame1->setGeometry(10, 88, 320, 170);
+    const QFont captionFont = makeFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont valueFont = makeFont(QStringLiteral("Times New Roman"), 15.75, true);
+    struct Row {
+        QLabel** caption;
+        const char* captionName;
+        QString text;
+        QLabel** value;
+        const char* valueName;
+        QColor colour;
+    };
+    const Row rows[] = {
+        {&lblCorrect, "lblCorrect", tr("Number Correct"), &Correct, "Correct", green},
+        {&lblWrong, "lblWrong", tr("Number Wrong"), &Wrong, "Wrong", QColor(192, 0, 0)},
+        {&lblAttempted, "lblAttempted", tr("Number Attempted"), &Attempted, "Attempted", Qt::black},
+        {&lblPercentage, "lblPercentage", tr("Percentage Correct"), &Percentage, "Percentage",
+         Qt::black},
+    };
+    int y = 10;
+    for (const Row& row : rows) {
+        *row.caption = named(new QLabel(row.text, Frame1), row.captionName);
+        (*row.caption)->setFont(captionFont);
+        (*row.caption)->setGeometry(12, y, 170, 36);
+        *row.value = named(new QLabel(Frame1), row.valueName);
+        (*row.value)->setFont(valueFont);
+        setColour(*row.value, QPalette::WindowText, row.colour);
+        (*row.value)->setGeometry(190, y, 124, 36);
+        y += 39;
+    }
+
+    Label1 = named(new QLabel(this), "Label1");
+    Label1->setGeometry(12, 266, 200, 24);
+
+    // The sheet of paper on the right: question, rule, answer.
+    Shape1 = named(new QFrame(this), "Shape1");
+    Shape1->setGeometry(344, 0, 196, 300);
+    Shape1->setAutoFillBackground(true);
+    setColour(Shape1, QPalette::Window, Qt::white);
+    lblQuestion = named(new QLabel(Shape1), "lblQuestion");
+    lblQuestion->setFont(makeFont(QStringLiteral("Arial"), 48, false));
+    lblQuestion->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    lblQuestion->setAutoFillBackground(true);
+    setColour(lblQuestion, QPalette::Window, Qt::white);
+    setColour(lblQuestion, QPalette::WindowText, Qt::black);
+    lblQuestion->setGeometry(4, 4, 184, 166);
+    Line1 = named(new QFrame(Shape1), "Line1");
+    Line1->setAutoFillBackground(true);
+    setColour(Line1, QPalette::Window, Qt::black);
+    Line1->setGeometry(8, 172, 180, 5);
+    txtAnswer = named(new QLineEdit(Shape1), "txtAnswer");
+    txtAnswer->setFont(makeFont(QStringLiteral("Arial"), 48, false));
+    txtAnswer->setFrame(false);
+    txtAnswer->setAlignment(Qt::AlignCenter);
+    setColour(txtAnswer, QPalette::Base, Qt::white);
+    setColour(txtAnswer, QPalette::Text, Qt::black);
+    txtAnswer->setGeometry(4, 182, 188, 90);
+    txtAnswer->setMaxLength(problem::answerLength(m_ctx.module.range));
+    txtAnswer->installEventFilter(this);
+
+    // The answer box is the only control that takes the focus.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w != txtAnswer)
+            w->setFocusPolicy(Qt::NoFocus);
+    }
+    txtAnswer->setFocus();
+}
+
+void frmMain::showCounts() {
+    const DrillTally& t = tally();
+    Correct->setText(QString::number(t.intRight));
+    Wrong->setText(QString::number(t.intWrong));
+    Attempted->setText(QString::number(t.intCompleted));
+    Percentage->setText(t.intPercentage);
+}
+
+void frmMain::drawProblem() {
+    Module1& m = m_ctx.module;
+    m.strSign = QStringLiteral("X");
+    m.tally.intNumber1 = problem::drawFactor(m.range.intSpan1, m.range.intLow1, m.random->next());
+    m.tally.intNumber2 = problem::drawFactor(m.range.intSpan2, m.range.intLow2, m.random->next());
+    m.tally.strQuestion = problem::questionText(m.tally.intNumber1, m.tally.intNumber2, m.strSign);
+    // Spaces at the end of a line would be dropped when the label aligns the
+    // line; held as no-break spaces they keep the ones digits in one column.
+    QString shown = m.tally.strQuestion;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char(' '), QChar(0x00A0));
+    lblQuestion->setText(shown);
+    m_shown.start();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtAnswer && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // The Enter of the main keyboard and of the keypad alike.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            answer();
+            return true;
+        }
+    }
+    return LockedDialog::eventFilter(watched, event);
+}
+
+void frmMain::answer() {
+    if (m_over)
+        return;
+    const QString typed = trimSpaces(txtAnswer->text());
+    if (typed.isEmpty())
+        return; // an empty box is no answer
+
+    DrillTally& t = tally();
+    const double product = double(t.intNumber1) * double(t.intNumber2);
+    const std::optional<double> given = reading::strictNumber(typed);
+    if (given && *given == product) {
+        ++t.intRight;
+        lblCorrectAnswer->show();
+        picHappy->show();
+        lblWrongAnswer->hide();
+    } else {
+        ++t.intWrong;
+        lblCorrectAnswer->hide();
+        picHappy->hide();
+        lblWrongAnswer->setText(QStringLiteral("Sorry %1 X %2 = %3")
+                                    .arg(t.intNumber1)
+                                    .arg(t.intNumber2)
+                                    .arg(QString::number(product, 'f', 0)));
+        lblWrongAnswer->show();
+    }
+    ++t.intCompleted;
+    t.answers.append({t.intNumber1, t.intNumber2, given && *given == product,
+                      m_shown.isValid() ? m_shown.elapsed() : 0, QDateTime::currentDateTimeUtc()});
+    t.intPercentage =
+        QString::number(figures::percentageFigure(t.intRight, t.intCompleted)) + QLatin1Char('%');
+    showCounts();
+    drawProblem();
+    txtAnswer->clear();
+
+    const QString& count = m_settings.problemCount;
+    if (!count.isEmpty() && reading::leadingNumber(count) == t.intCompleted)
+        TestOver();
+    else if (t.intCompleted == largestCount)
+        TestOver(); // no count goes past 16 bits
+}
+
+void frmMain::Timer1_Timer() {
+    if (m_over)
+        return;
+    DrillTally& t = tally();
+    ++t.intSeconds;
+    Label1->setText(QString::number(t.intSeconds) + QStringLiteral(" secs"));
+    const QString& limit = m_settings.timeLimit;
+    if (!limit.isEmpty() && t.intSeconds >= reading::leadingNumber(limit))
+        TestOver();
+    else if (t.intSeconds == largestCount)
+        TestOver();
+}
+
+void frmMain::TestOver() {
+    if (m_over)
+        return;
+    m_over = true;
+    auto* results = new frmResults(m_ctx, m_pupil, m_settings, Timer1, this);
+    results->setAttribute(Qt::WA_DeleteOnClose);
+    // Leaving the results leaves the drill too.
+    connect(results, &QDialog::finished, this, &frmMain::finish);
+    m_ctx.services.registerWindow(results);
+    m_ctx.services.showModal(results);
+}
+
+void frmMain::finish() {
+    closeByProgram();
+}

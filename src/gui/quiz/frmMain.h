@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/quiz/QuizSettings.h"
+
+#include <QElapsedTimer>
+
+#include "gui/ui/AppContext.h"
+#include "gui/ui/LockedDialog.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTimer;
+struct DrillTally;
+
+// The drill window: one problem at a time, judged on Enter, with running
+// counts and a seconds clock. The pupil cannot leave it; it closes when the
+// results window is left, which emits finished().
+class frmMain : public LockedDialog {
+    Q_OBJECT
+public:
+    // `active` are the settings in force; nothing can change them while the
+    // drill is open, as it is modal over every window that holds them.
+    frmMain(AppContext context, QString pupil, QuizSettings active, QWidget* owner);
+
+    // Shows the results window over this one and returns when it is closed.
+    void TestOver();
+    // One tick of the seconds clock.
+    void Timer1_Timer();
+    // Closes the window at the end of a quiz (the results window's "Exit").
+    void finish();
+
+    DrillTally& tally() const;
+
+    QFrame* Frame2 = nullptr;
+    QLabel* picHappy = nullptr;
+    QLabel* lblCorrectAnswer = nullptr;
+    QLabel* lblWrongAnswer = nullptr;
+    QFrame* Frame1 = nullptr;
+    QLabel* lblCorrect = nullptr;
+    QLabel* lblWrong = nullptr;
+    QLabel* lblAttempted = nullptr;
+    QLabel* lblPercentage = nullptr;
+    QLabel* Correct = nullptr;
+    QLabel* Wrong = nullptr;
+    QLabel* Attempted = nullptr;
+    QLabel* Percentage = nullptr;
+    QFrame* Shape1 = nullptr;
+    QLabel* lblQuestion = nullptr;
+    QFrame* Line1 = nullptr;
+    QLineEdit* txtAnswer = nullptr;
+    QLabel* Label1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void drawProblem();
+    void answer();
+    void showCounts();
+
+    AppContext m_ctx;
+    QString m_pupil;
+    QuizSettings m_settings;
+    bool m_over = false;   // TestOver has been called
+    QElapsedTimer m_shown; // since the problem on show was drawn
+};

@@ -1,0 +1,130 @@
+#include "gui/report/frmPrint.h"
+
+#include "core/report/ReportLayout.h"
+#include "gui/report/ReportPrinter.h"
+#include "core/results/QuizRecord.h"
+#include "gui/ui/AppIcon.h"
+#include "gui/ui/WidgetLook.h"
+#include "gui/ui/WindowServices.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+
+frmPrint::frmPrint(AppContext context, const QStringList& roster, QWidget* owner)
+    : QDialog(owner), m_ctx(context) {
+    setObjectName(QStringLiteral("frmPrint"));
+    setWindowTitle(tr("Print"));
+    setWindowIcon(appIcon());
+    resize(341, 221);
+
+    lstPrint = named(new QListWidget(this), "lstPrint");
+    lstPrint->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstPrint->setGeometry(8, 8, 160, 205);
+    optPrintAll = named(new QRadioButton(tr("Print All"), this), "optPrintAll");
+    optPrintAll->setGeometry(184, 12, 150, 22);
+    optIndividual = named(new QRadioButton(tr("Print Individual"), this), "optIndividual");
+    optIndividual->setGeometry(184, 40, 150, 22);
+    chkGraph = named(new QCheckBox(this), "chkGraph");
+    chkGraph->setGeometry(184, 76, 22, 22);
+    Label3 = named(new QLabel(tr("Print Graph of"), this), "Label3");
+    Label3->setGeometry(208, 76, 126, 22);
+    Label3->setBuddy(chkGraph);
+    cmdOK = named(new QPushButton(tr("&OK"), this), "cmdOK");
+    cmdOK->setDefault(true);
+    cmdOK->setGeometry(184, 181, 70, 28);
+    cmdCancel = named(new QPushButton(tr("&Cancel"), this), "cmdCancel");
+    cmdCancel->setAutoDefault(false);
+    cmdCancel->setGeometry(262, 181, 70, 28);
+
+    // Every pupil of the roster, in its order, all selected.
+    {
+        m_selecting = true;
+        lstPrint->addItems(roster);
+        selectAll(true);
+        m_selecting = false;
+    }
+    optPrintAll->setChecked(true);
+
+    optPrintAll->installEventFilter(this);
+    optIndividual->installEventFilter(this);
+    connect(lstPrint, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_selecting)
+            optIndividual->setChecked(true);
+    });
+    // A click on a row chooses "Print Individual" even when it leaves the
+    // selection as it was.
+    connect(lstPrint, &QListWidget::itemPressed, this, [this] { optIndividual->setChecked(true); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmPrint::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmPrint::selectAll(bool selected) {
+    const bool before = m_selecting;
+    m_selecting = true;
+    if (selected)
+        lstPrint->selectAll();
+    else
+        lstPrint->clearSelection();
+    m_selecting = before;
+}
+
+bool frmPrint::eventFilter(QObject* watched, QEvent* event) {
+    // Any mouse button pressed on an option: "Print All" selects every row,
+    // "Print Individual" clears them. From the keyboard an option changes
+    // alone.
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == optPrintAll) {
+            selectAll(true);
+            optPrintAll->setChecked(true);
+        } else if (watched == optIndividual) {
+            selectAll(false);
+            optIndividual->setChecked(true);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPrint::cmdOK_Click() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(tr("Class Report"));
+    if (!m_ctx.services.choosePrinter(printer, this))
+        return; // nothing printed; the teacher may choose again
+
+    const std::optional<QList<PrintDocument>> documents = this->documents();
+    if (!documents) {
+        m_ctx.services.reportFailure(this, tr("The report could not be made."),
+                                     m_ctx.store.lastError());
+        return;
+    }
+    ReportPrinter printing(printer);
+    if (!printing.print(*documents)) {
+        m_ctx.services.reportFailure(this, tr("The report could not be printed."),
+                                     printing.lastError());
+        return;
+    }
+    accept();
+}
+
+std::optional<QList<PrintDocument>> frmPrint::documents() {
+    QList<report::Pupil> pupils;
+    for (int i = 0; i < lstPrint->count(); ++i)
+        pupils.append({lstPrint->item(i)->text(), lstPrint->item(i)->isSelected()});
+    const SettingsStore& store = m_ctx.store;
+    return report::build(
+        pupils, chkGraph->isChecked(),
+        [&store](const QString& name) { return readRecord(store, name); },
+        [this](int row) {
+            // The list follows the printing; the selection stays as it is.
+            lstPrint->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+        });
+}
+
+void frmPrint::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    centreOverOwner(this);
+}

@@ -1,0 +1,198 @@
+#include "gui/results/frmResults.h"
+
+#include "core/results/LevelRule.h"
+#include "core/common/Formats.h"
+#include "core/results/QuizRecord.h"
+#include "gui/ui/Module1.h"
+#include "gui/ui/WidgetLook.h"
+#include "gui/ui/WindowServices.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor darkBlue(0, 0, 128);
+const QColor green(0, 128, 0);
+
+QFont timesFont(double points) {
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(points);
+    return f;
+}
+
+QGroupBox* frame(const QString& title, const char* name, QWidget* parent) {
+    auto* box = named(new QGroupBox(title, parent), name);
+    // The caption in dark blue; the contents keep their own colours.
+    box->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; font-weight: bold; }"));
+    return box;
+}
+
+// A row caption with its value label; returns the value label.
+QLabel* addRow(QGridLayout* grid, const QString& caption, const char* name) {
+    const int row = grid->rowCount();
+    auto* label = new QLabel(caption);
+    label->setFont(timesFont(9));
+    setColour(label, QPalette::WindowText, Qt::black);
+    auto* value = named(new QLabel(QStringLiteral("N/A")), name);
+    value->setFont(timesFont(9));
+    setColour(value, QPalette::WindowText, green);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(value, row, 1);
+    return value;
+}
+
+QString percentText(int figure) {
+    return QString::number(figure) + QStringLiteral(" %");
+}
+
+} // namespace
+
+frmResults::frmResults(AppContext context, const QString& pupil, const QuizSettings& active,
+                       QTimer* drillClock, QWidget* drill)
+    : LockedDialog(drill), m_ctx(context) {
+    setObjectName(QStringLiteral("frmResults"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    buildControls();
+
+    Timer1 = named(new QTimer(this), "Timer1");
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &frmResults::Timer1_Timer);
+    Timer1->start();
+
+    showResults(pupil, active, drillClock);
+}
+
+void frmResults::buildControls() {
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(10, 8, 10, 10);
+    layout->setHorizontalSpacing(10);
+
+    Label1 = named(new QLabel(tr("Results"), this), "Label1");
+    QFont heading = timesFont(20);
+    heading.setBold(true);
+    heading.setUnderline(true);
+    Label1->setFont(heading);
+    setColour(Label1, QPalette::WindowText, darkBlue);
+    Label1->setAlignment(Qt::AlignCenter);
+    layout->addWidget(Label1, 0, 0, 1, 2);
+
+    Frame1 = frame(tr("Current Statistics"), "Frame1", this);
+    auto* current = new QGridLayout(Frame1);
+    CurrentCorrect = addRow(current, tr("Total Correct:"), "CurrentCorrect");
+    CurrentPercentage = addRow(current, tr("Percentage Right:"), "CurrentPercentage");
+    CurrentTime = addRow(current, tr("Time Per Answer"), "CurrentTime");
+    layout->addWidget(Frame1, 1, 0);
+
+    Frame2 = frame(tr("Last Statistics"), "Frame2", this);
+    auto* last = new QGridLayout(Frame2);
+    LastCorrect = addRow(last, tr("Total Correct:"), "LastCorrect");
+    LastPercentage = addRow(last, tr("Percentage Right:"), "LastPercentage");
+    LastTime = addRow(last, tr("Time Per Answer"), "LastTime");
+    layout->addWidget(Frame2, 2, 0);
+
+    Frame3 = frame(tr("Overall Statistics"), "Frame3", this);
+    auto* overall = new QVBoxLayout(Frame3);
+    lblResults = named(
+        new QLabel(tr("Sorry, You didn't move up to next level.  Better luck next time."), Frame3),
+        "lblResults");
+    lblResults->setAlignment(Qt::AlignCenter);
+    lblResults->setWordWrap(true);
+    QFont message = lblResults->font();
+    message.setBold(true);
+    lblResults->setFont(message);
+    setColour(lblResults, QPalette::WindowText, QColor(0, 0, 255));
+    lblResults->setMinimumHeight(48);
+    overall->addWidget(lblResults);
+    auto* overallRows = new QGridLayout;
+    OverallCorrect = addRow(overallRows, tr("Total Correct:"), "OverallCorrect");
+    OverallPercentage = addRow(overallRows, tr("Percentage Right:"), "OverallPercentage");
+    OverallTime = addRow(overallRows, tr("Time Per Answer"), "OverallTime");
+    CurrentLevel = addRow(overallRows, tr("Number Level"), "CurrentLevel");
+    overall->addLayout(overallRows);
+    overall->addStretch(1);
+    layout->addWidget(Frame3, 1, 1, 2, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+
+    Command1 = named(new QPushButton(tr("Exit"), this), "Command1");
+    Command1->setAutoDefault(false);
+    Command1->setEnabled(false);
+    Command1->setMinimumWidth(90);
+    layout->addWidget(Command1, 3, 0, 1, 2, Qt::AlignHCenter);
+    connect(Command1, &QPushButton::clicked, this, &frmResults::Command1_Click);
+
+    setFixedSize(QSize(440, 316).expandedTo(sizeHint()));
+}
+
+void frmResults::showResults(const QString& pupil, const QuizSettings& active, QTimer* drillClock) {
+    if (drillClock)
+        drillClock->stop();
+    const DrillTally& t = m_ctx.module.tally;
+    setWindowTitle(tr("Results for ") + pupil);
+
+    CurrentCorrect->setText(QString::number(t.intRight));
+    if (t.intCompleted > 0)
+        CurrentPercentage->setText(
+            percentText(figures::percentageFigure(t.intRight, t.intCompleted)));
+    // Seconds per answer, as the other two time figures.
+    if (t.intSeconds > 0 && t.intCompleted > 0)
+        CurrentTime->setText(figures::fixed0(double(t.intSeconds) / double(t.intCompleted)));
+
+    const bool advanceRule = active.advanceSelected();
+    const bool advancing =
+        level_rule::advances(t.intCompleted, t.intRight, advanceRule, active.percentage);
+    if (!advanceRule)
+        lblResults->hide();
+
+    const std::optional<RecordedQuiz> recorded =
+        recordQuiz(m_ctx.store, pupil, {t.intRight, t.intCompleted, t.intSeconds}, advancing,
+                   t.answers);
+    if (!recorded) {
+        // Nothing was written; the stored figures stay unknown here.
+        m_ctx.services.reportFailure(this, tr("The results of %1 could not be saved.").arg(pupil),
+                                     m_ctx.store.lastError());
+        return;
+    }
+
+    // The quiz before this one.
+    const RecordFigures& before = recorded->before;
+    if (const std::optional<int> lastPercent = before.lastPercent()) {
+        LastCorrect->setText(before.lastCorrect);
+        LastTime->setText(figures::fixedNoZero(*before.lastSecondsPerAnswer()));
+        LastPercentage->setText(percentText(*lastPercent));
+    }
+
+    // Every figure from here on is read back from the store.
+    const RecordFigures& after = recorded->after;
+    if (advancing)
+        lblResults->setText(tr("Congratulations, You moved up to level ") + after.level);
+    OverallCorrect->setText(after.totalCorrect);
+    if (RecordFigures::number(after.totalAttempted) > 0) {
+        OverallTime->setText(figures::fixedNoZero(*after.overallSecondsPerAnswer()));
+        OverallPercentage->setText(percentText(*after.overallPercent()));
+    }
+    CurrentLevel->setText(after.level);
+}
+
+void frmResults::showEvent(QShowEvent* event) {
+    LockedDialog::showEvent(event);
+    centreOverOwner(this);
+}
+
+void frmResults::Timer1_Timer() {
+    Command1->setEnabled(true);
+}
+
+void frmResults::Command1_Click() {
+    if (Command1->isEnabled())
+        closeByProgram();
+}

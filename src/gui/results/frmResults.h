@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/quiz/QuizSettings.h"
+#include "gui/ui/AppContext.h"
+#include "gui/ui/LockedDialog.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// The results of a quiz: this quiz, the pupil's previous one and the totals,
+// with the level rule applied and the quiz stored in the pupil's record. All
+// of that happens while the window is created; afterwards it takes only "Exit".
+class frmResults : public LockedDialog {
+    Q_OBJECT
+public:
+    // `drillClock` is stopped first, so that the tally no longer changes;
+    // the window is centred over `drill`.
+    frmResults(AppContext context, const QString& pupil, const QuizSettings& active,
+               QTimer* drillClock, QWidget* drill);
+
+    // Makes "Exit" usable; the 500 ms timer calls it.
+    void Timer1_Timer();
+    // "Exit": closes this window; its opener closes the drill window and
+    // hands the focus back to the name box.
+    void Command1_Click();
+
+    QLabel* Label1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* CurrentCorrect = nullptr;
+    QLabel* CurrentPercentage = nullptr;
+    QLabel* CurrentTime = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* LastCorrect = nullptr;
+    QLabel* LastPercentage = nullptr;
+    QLabel* LastTime = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QLabel* lblResults = nullptr;
+    QLabel* OverallCorrect = nullptr;
+    QLabel* OverallPercentage = nullptr;
+    QLabel* OverallTime = nullptr;
+    QLabel* CurrentLevel = nullptr;
+    QPushButton* Command1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void showResults(const QString& pupil, const QuizSettings& active, QTimer* drillClock);
+
+    AppContext m_ctx;
+};

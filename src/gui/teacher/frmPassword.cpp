@@ -1,0 +1,54 @@
+#include "gui/teacher/frmPassword.h"
+
+#include "core/teacher/Encrypt.h"
+#include "core/common/Spaces.h"
+#include "gui/teacher/frmNewPassword.h"
+#include "core/store/SettingsStore.h"
+#include "core/store/StudentRecord.h"
+#include "gui/ui/Module1.h"
+#include "gui/ui/WindowServices.h"
+
+#include <QLineEdit>
+
+frmPassword::frmPassword(AppContext context, QWidget* parent)
+    : PasswordForm(context, "frmPassword", tr("Password"), parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    m_centreOnScreen = true;
+    txtPassword = addPasswordRow(tr("&Password:"), "txtPassword");
+}
+
+bool& frmPassword::LoginSucceeded() {
+    return m_ctx.module.LoginSucceeded;
+}
+
+void frmPassword::showPrompt(AppContext context, QWidget* parent) {
+    // Loading the prompt: without a password there is first one to set.
+    const std::optional<QString> digest = readDigest(context, parent);
+    if (!digest)
+        return; // LoginSucceeded stays false
+    if (digest->isEmpty()) {
+        auto* first = new frmNewPassword(context, parent);
+        context.services.registerWindow(first);
+        context.services.showModal(first);
+    }
+    auto* prompt = new frmPassword(context, parent);
+    context.services.registerWindow(prompt);
+    context.services.showModal(prompt);
+}
+
+void frmPassword::cmdOK_Click() {
+    const std::optional<QString> digest = readDigest(m_ctx, this);
+    if (!digest)
+        return;
+    if (Encrypt(txtPassword->text()) == trimSpaces(*digest)) {
+        LoginSucceeded() = true;
+        accept();
+        return;
+    }
+    LoginSucceeded() = false;
+    m_ctx.services.message(this, tr("Invalid Password, try again!"), tr("Login"));
+    txtPassword->setFocus();
+    txtPassword->home(false);
+    txtPassword->end(true);
+}

@@ -1,0 +1,104 @@
+#include "gui/teacher/frmTeacherMode.h"
+
+#include "core/quiz/ProblemRange.h"
+#include "gui/quiz/QuizSettingsPanel.h"
+#include "core/store/SettingsStore.h"
+#include "core/store/StudentRecord.h"
+#include "gui/ui/Module1.h"
+#include "gui/ui/WidgetLook.h"
+#include "gui/ui/WindowServices.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmTeacherMode::frmTeacherMode(AppContext context, std::function<void(QWidget*)> openReport,
+                               std::function<void(QWidget*)> openFactChart, QWidget* owner)
+    : QDialog(owner), m_ctx(context), m_openReport(std::move(openReport)),
+      m_openFactChart(std::move(openFactChart)) {
+    setObjectName(QStringLiteral("frmTeacherMode"));
+    setWindowTitle(tr("Teacher Mode Setting"));
+    // No control box: "Exit" is the way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    settings =
+        new QuizSettingsPanel(250, QStringLiteral("optAdvance"), QuizChoice::advance(), this);
+    layout->addWidget(settings);
+    layout->addSpacing(8);
+
+    cmdPrint = named(new QPushButton(tr("Print Report"), this), "cmdPrint");
+    cmdPrint->setDefault(true);
+    cmdFactChart = named(new QPushButton(tr("Fact Chart..."), this), "cmdFactChart");
+    cmdFactChart->setAutoDefault(false);
+    Command1 = named(new QPushButton(tr("Exit"), this), "Command1");
+    Command1->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdFactChart);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(Command1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdPrint, &QPushButton::clicked, this, &frmTeacherMode::cmdPrint_Click);
+    connect(cmdFactChart, &QPushButton::clicked, this, [this] {
+        if (m_openFactChart)
+            m_openFactChart(this);
+    });
+    connect(Command1, &QPushButton::clicked, this, &frmTeacherMode::Command1_Click);
+}
+
+void frmTeacherMode::restore(const QHash<QString, QString>& data) {
+    if (data.value(DataKey::Percentage).isEmpty())
+        return;
+    settings->setSettings(QuizSettings::fromData(data, settings->settings()));
+}
+
+void frmTeacherMode::Command1_Click() {
+    const QuizSettings teacher = settings->settings();
+    if (teacher.problemCount.isEmpty() && teacher.timeLimit.isEmpty()) {
+        m_ctx.services.message(this, tr("Time or Number of Problems Must Have an Entry"),
+                               tr("Missing Data"));
+        return;
+    }
+    // All seventeen values or none.
+    if (!m_ctx.store.saveData(teacher.toData()))
+        m_ctx.services.reportFailure(
+            this, tr("The teacher's settings could not be saved; they hold until Zorvane closes."),
+            m_ctx.store.lastError());
+    if (teacher.choice.kind != QuizChoice::Kind::Advance) {
+        if (const auto range = problem_range::forChoice(teacher.choice, teacher.randomBound, {}))
+            m_ctx.module.range = *range;
+    }
+    hide();
+}
+
+void frmTeacherMode::cmdPrint_Click() {
+    if (m_openReport)
+        m_openReport(this);
+}
+
+void frmTeacherMode::reject() {
+    Command1_Click();
+}
+
+void frmTeacherMode::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    centreOverOwner(this);
+}
+
+void frmTeacherMode::closeEvent(QCloseEvent* event) {
+    // A close asked for while the teacher has the window open is "Exit";
+    // the program's end closes it hidden.
+    if (isVisible()) {
+        event->ignore();
+        Command1_Click();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,122 @@
+#include "gui/ui/WindowServices.h"
+
+#include "Version.h"
+#include "gui/ui/WidgetLook.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QScreen>
+#include <QWidget>
+
+WindowServices::WindowServices(QString programDirectory)
+    : m_programDirectory(std::move(programDirectory)) {}
+
+ProgramVersion WindowServices::version() {
+    return {version::major, version::minor, version::revision};
+}
+
+bool WindowServices::startProgram(const QString& program, const QStringList& arguments) {
+    if (m_programHandler)
+        return m_programHandler(program, arguments);
+    if (program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, arguments);
+}
+
+bool WindowServices::choosePrinter(QPrinter& printer, QWidget* parent) {
+    if (m_printerHandler)
+        return m_printerHandler(printer);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QObject::tr("Print Report"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString WindowServices::chooseSaveFile(QWidget* parent, const QString& title,
+                                       const QString& suggested, const QString& filter) {
+    if (m_saveFileHandler)
+        return m_saveFileHandler(suggested);
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}
+
+void centreOverOwner(QWidget* window) {
+    QRect area;
+    if (const QWidget* owner = window->parentWidget())
+        area = owner->window()->frameGeometry();
+    else if (const QScreen* screen = window->screen())
+        area = screen->availableGeometry();
+    centreOn(window, area);
+}
+
+void WindowServices::message(QWidget* parent, const QString& text, const QString& title,
+                             MessageButtons buttons) {
+    const MessageRequest request{text, title.isEmpty() ? WindowServices::title() : title, buttons};
+    if (m_messageHandler) {
+        m_messageHandler(request);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, request.title, request.text,
+                    buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                        : QMessageBox::Ok,
+                    parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void WindowServices::reportFailure(QWidget* parent, const QString& what, const QString& detail) {
+    message(parent, detail.isEmpty() ? what : what + QStringLiteral("\n\n") + detail);
+}
+
+void WindowServices::showModal(QDialog* dialog) {
+    if (m_modalHandler) {
+        QPointer<QDialog> shown(dialog);
+        dialog->show();
+        m_modalHandler(dialog);
+        // As exec() does: a dialog hidden by then is done, and goes if it
+        // was made to go when closed.
+        if (shown && !shown->isVisible() && shown->testAttribute(Qt::WA_DeleteOnClose))
+            delete shown;
+        return;
+    }
+    dialog->exec();
+}
+
+void WindowServices::registerWindow(QWidget* window) {
+    m_windows.append(QPointer<QWidget>(window));
+    QObject::connect(window, &QObject::destroyed, &m_receiver, [this, window] { forget(window); });
+}
+
+void WindowServices::forget(QWidget* window) {
+    m_windows.removeIf([window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
+}
+
+QList<QWidget*> WindowServices::loadedWindows() const {
+    QList<QWidget*> out;
+    for (const QPointer<QWidget>& w : m_windows) {
+        if (w)
+            out.append(w);
+    }
+    return out;
+}
+
+int WindowServices::loadedCount() const {
+    return static_cast<int>(loadedWindows().size());
+}
+
+void WindowServices::unloadForms() {
+    m_windows.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+    qsizetype n = m_windows.size();
+    while (n > 0) {
+        QPointer<QWidget> window = m_windows.value(n - 1);
+        if (window && window->close())
+            forget(window);
+        else if (!window)
+            m_windows.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+        if (m_windows.size() == n)
+            return;
+        n = std::min(n - 1, m_windows.size());
+    }
+}

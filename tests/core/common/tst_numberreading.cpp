@@ -1,0 +1,93 @@
+#include "core/common/NumberReading.h"
+
+#include <QTest>
+
+using reading::leadingNumber;
+using reading::strictNumber;
+using reading::wholeNumber;
+
+class tst_NumberReading : public QObject {
+    Q_OBJECT
+
+private slots:
+    void leading_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("plain") << "10" << 10.0;
+        QTest::newRow("spaces around") << "  42  " << 42.0;
+        QTest::newRow("spaces inside") << "1 2 3" << 123.0;
+        QTest::newRow("stops at a letter") << "12abc" << 12.0;
+        QTest::newRow("fraction") << "2.5" << 2.5;
+        QTest::newRow("point first") << ".5" << 0.5;
+        QTest::newRow("second point stops") << "1.2.3" << 1.2;
+        QTest::newRow("negative") << "-7" << -7.0;
+        QTest::newRow("exponent") << "2e3" << 2000.0;
+        QTest::newRow("bare e") << "3e" << 3.0;
+        QTest::newRow("comma stops") << "1,5" << 1.0;
+        QTest::newRow("huge exponent") << "1e999" << 0.0;
+    }
+    void leading() {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(leadingNumber(text), value);
+    }
+
+    void whole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value"); // -99999 stands for "does not fit"
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("2.5 to even") << "2.5" << 2;
+        QTest::newRow("3.5 to even") << "3.5" << 4;
+        QTest::newRow("2.51") << "2.51" << 3;
+        QTest::newRow("-2.5") << "-2.5" << -2;
+        QTest::newRow("largest") << "32767" << 32767;
+        QTest::newRow("32767.4") << "32767.4" << 32767;
+        QTest::newRow("32767.5 overflows") << "32767.5" << -99999;
+        QTest::newRow("smallest") << "-32768" << -32768;
+        QTest::newRow("too large") << "40000" << -99999;
+    }
+    void whole() {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        const auto read = wholeNumber(text);
+        QCOMPARE(read ? int(*read) : -99999, value);
+    }
+
+    void strict_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << "30" << true << 30.0;
+        QTest::newRow("spaces around") << " 21 " << true << 21.0;
+        QTest::newRow("leading zero") << "021" << true << 21.0;
+        QTest::newRow("fraction") << "2.5" << true << 2.5;
+        QTest::newRow("signed") << "-3" << true << -3.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("spaces only") << "   " << false << 0.0;
+        QTest::newRow("letters") << "ab" << false << 0.0;
+        QTest::newRow("trailing letters") << "12a" << false << 0.0;
+        QTest::newRow("inner space") << "1 2" << false << 0.0;
+        QTest::newRow("lone point") << "." << false << 0.0;
+    }
+    void strict() {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(double, value);
+        const auto read = strictNumber(text);
+        QCOMPARE(read.has_value(), ok);
+        if (ok)
+            QCOMPARE(*read, value);
+    }
+
+    void readingIgnoresTheUsersLocale() {
+        setlocale(LC_ALL, "de_DE.UTF-8"); // where present, "," would be the point
+        QCOMPARE(leadingNumber(QStringLiteral("2.5")), 2.5);
+        QCOMPARE(*strictNumber(QStringLiteral("2.5")), 2.5);
+        setlocale(LC_ALL, "C");
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_NumberReading)
+#include "tst_numberreading.moc"

@@ -1,0 +1,153 @@
+#include "core/facts/FactChart.h"
+#include "core/report/ReportLayout.h"
+
+#include <QTest>
+
+namespace {
+
+FactAnswers fact(const QString& pupil, int a, int b, int asked, int right, QList<qint64> ms,
+                 const QString& last = QStringLiteral("2026-12-01T10:00:00.000Z")) {
+    return {pupil, a, b, asked, right, ms, QDateTime::fromString(last, Qt::ISODateWithMs)};
+}
+
+// Reads CSV as spreadsheets do (RFC 4180): quoted fields may hold commas,
+// doubled quotes and line breaks.
+QList<QStringList> readCsv(const QString& text) {
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            row << field;
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FactColour)
+
+class tst_FactChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void colours_data() {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<qint64>("median");
+        QTest::addColumn<FactColour>("colour");
+        QTest::newRow("never asked") << 0 << 0 << qint64(-1) << FactColour::None;
+        QTest::newRow("half right") << 10 << 5 << qint64(1000) << FactColour::Red;
+        QTest::newRow("59 %") << 100 << 59 << qint64(1000) << FactColour::Red;
+        QTest::newRow("60 %") << 10 << 6 << qint64(1000) << FactColour::Amber;
+        QTest::newRow("89 %, quick") << 100 << 89 << qint64(1000) << FactColour::Amber;
+        QTest::newRow("90 %, 5 s") << 10 << 9 << qint64(5000) << FactColour::Green;
+        QTest::newRow("90 %, a hair slower") << 10 << 9 << qint64(5001) << FactColour::Amber;
+        QTest::newRow("all right, slow") << 4 << 4 << qint64(12000) << FactColour::Amber;
+    }
+    void colours() {
+        QFETCH(int, asked);
+        QFETCH(int, right);
+        QFETCH(qint64, median);
+        QFETCH(FactColour, colour);
+        FactCell cell{asked, right, median < 0 ? std::nullopt : std::optional<qint64>(median), {}};
+        QCOMPARE(factColour(cell), colour);
+    }
+
+    void medians() {
+        QCOMPARE(medianOf({}), std::nullopt);
+        QCOMPARE(medianOf({3000}), std::optional<qint64>(3000));
+        QCOMPARE(medianOf({5000, 1000, 3000}), std::optional<qint64>(3000));
+        QCOMPARE(medianOf({4000, 1000, 2000, 9000}), std::optional<qint64>(3000));
+    }
+
+    void charts() {
+        QVERIFY(FactChart::fromSummary({}).answers() == 0);
+        QCOMPARE(FactChart::fromSummary({}).cell(7, 8).asked, 0);
+
+        // The class: two pupils' answers to 7 x 8 add up, their times form one median.
+        const FactChart c = FactChart::fromSummary({
+            fact("Anna", 7, 8, 3, 1, {1000, 2000, 9000}, "2026-12-01T10:00:00.000Z"),
+            fact("Ben", 7, 8, 2, 2, {3000, 4000}, "2026-12-02T10:00:00.000Z"),
+            fact("Ben", 3, 4, 1, 1, {800}),
+            fact("Ben", 13, 2, 2, 0, {5000, 6000}), // a random bound above 12
+            fact("Ben", 2, 45, 1, 1, {100}),        // a teacher's bound of 45
+        });
+        const FactCell& f = c.cell(7, 8);
+        QCOMPARE(f.asked, 5);
+        QCOMPARE(f.right, 3);
+        QCOMPARE(f.medianMs, std::optional<qint64>(3000));
+        QCOMPARE(f.lastAsked, QDateTime::fromString("2026-12-02T10:00:00.000Z", Qt::ISODateWithMs));
+        QCOMPARE(factColour(f), FactColour::Amber);
+        QCOMPARE(c.cell(8, 7).asked, 0); // 8 x 7 is a fact of its own
+        QCOMPARE(factColour(c.cell(3, 4)), FactColour::Green);
+        QCOMPARE(c.outside(), 3);
+        QCOMPARE(c.answers(), 9);
+    }
+
+    void csvReadsBackAsWritten() {
+        const QList<FactAnswers> rows{
+            fact("O'Brien, \"Jo\"", 7, 8, 3, 1, {1000, 2000, 9000}),
+            fact("Ann\nMarie", 3, 4, 1, 1, {800}),
+            fact("Anna", 13, 2, 2, 0, {5000, 6000}),
+        };
+        const QByteArray csv = factsCsv(rows);
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+        const QList<QStringList> read = readCsv(QString::fromUtf8(csv.mid(3)));
+        QCOMPARE(read.size(), 4);
+        QCOMPARE(read[0], (QStringList{"Pupil", "First factor", "Second factor", "Asked", "Right",
+                                       "Median seconds", "Last asked"}));
+        const QString last = QDateTime::fromString("2026-12-01T10:00:00.000Z", Qt::ISODateWithMs)
+                                 .toLocalTime()
+                                 .toString("yyyy-MM-dd HH:mm:ss");
+        QCOMPARE(read[1], (QStringList{"Ann\nMarie", "3", "4", "1", "1", "0.80", last}));
+        QCOMPARE(read[2], (QStringList{"Anna", "13", "2", "2", "0", "5.50", last}));
+        QCOMPARE(read[3], (QStringList{"O'Brien, \"Jo\"", "7", "8", "3", "1", "2.00", last}));
+    }
+
+    void onePagePerChart() {
+        const FactChart chart =
+            FactChart::fromSummary({fact("Anna", 7, 8, 3, 1, {1000, 2000, 9000})});
+        const PrintDocument doc =
+            chartsDocument({{"Facts of the class", chart}, {"Facts of Anna", chart}});
+        int breaks = 0;
+        for (const PrintLine& line : doc.lines)
+            for (const PrintItem& item : line)
+                breaks += item.kind == PrintItem::Kind::PageBreak;
+        QCOMPARE(breaks, 1);
+        const QStringList text = report::render(doc);
+        QCOMPARE(text.first(), QStringLiteral("Facts of the class"));
+        QVERIFY(text.contains("\fFacts of Anna"));
+        // Row 7: the cell of 7 x 8 shows 33 % and the median of 2.0 s.
+        const QString row7 = text[3 + 2 * 6];
+        QVERIFY2(row7.startsWith(QStringLiteral("7 \u00D7")) && row7.contains("33%"),
+                 qPrintable(row7));
+        QVERIFY(text[4 + 2 * 6].contains("2.0 s"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FactChart)
+#include "tst_factchart.moc"

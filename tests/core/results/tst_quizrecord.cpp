@@ -1,0 +1,228 @@
+#include "TestStores.h"
+#include "core/results/QuizRecord.h"
+#include "core/store/SettingsStore.h"
+#include "core/store/StudentRecord.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+// Makes every write of one key fail, as a full disk would in the middle of
+// a quiz's writes.
+void failWritesOf(const QString& path, const QString& key) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "saboteur");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON pupil_values"
+                                      " WHEN NEW.key = '%1' BEGIN SELECT RAISE(ABORT,"
+                                      " 'disk full'); END")
+                           .arg(key)));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("saboteur"));
+}
+
+QStringList stored(const SettingsStore& store, const QString& pupil) {
+    QStringList out;
+    for (const QString& key :
+         {RecordKey::Level, RecordKey::LastCorrect, RecordKey::LastAttempted, RecordKey::LastTime,
+          RecordKey::TotalCorrect, RecordKey::TotalAttempted, RecordKey::TotalTime})
+        out << store.read(pupil, key);
+    return out;
+}
+
+} // namespace
+
+class tst_QuizRecord : public QObject {
+    Q_OBJECT
+
+    test_store::Files m_files;
+    QString path() const { return m_files.path(); }
+    StoreConfig config() const { return m_files.config(); }
+
+private slots:
+    void init() { m_files.reset(); }
+
+    void figures_data() {
+        QTest::addColumn<QStringList>("record");    // the seven keys, in the fresh order
+        QTest::addColumn<QVariantList>("expected"); // overall %, overall s, last %, last s
+        const QVariant none;
+        // Level, TotalCorrect, TotalAttempted, TotalTime, LastCorrect, LastAttempted, LastTime
+        QTest::newRow("full") << QStringList{"3", "29", "50", "200", "7", "10", "35"}
+                              << QVariantList{57, 4.0, 70, 3.5};
+        QTest::newRow("fresh") << QStringList{"1", "0", "0", "0", "0", "0", "0"}
+                               << QVariantList{none, none, none, none};
+        QTest::newRow("time without answers") << QStringList{"1", "0", "0", "30", "0", "0", "30"}
+                                              << QVariantList{none, none, none, none};
+        QTest::newRow("no record")
+            << QStringList{"", "", "", "", "", "", ""} << QVariantList{none, none, none, none};
+        QTest::newRow("edited by hand") << QStringList{"x", "many", "ten", "1", "2", "4", "y"}
+                                        << QVariantList{none, none, 50, 0.0};
+        QTest::newRow("50 of 50") << QStringList{"1", "50", "50", "25", "50", "50", "25"}
+                                  << QVariantList{100, 0.5, 100, 0.5};
+    }
+    void figures() {
+        QFETCH(QStringList, record);
+        QFETCH(QVariantList, expected);
+        const RecordFigures r{record[0], record[1], record[2], record[3],
+                              record[4], record[5], record[6]};
+        const auto asVariant = [](const auto& optional) {
+            return optional ? QVariant(*optional) : QVariant();
+        };
+        QCOMPARE(asVariant(r.overallPercent()), expected[0]);
+        QCOMPARE(asVariant(r.overallSecondsPerAnswer()), expected[1]);
+        QCOMPARE(asVariant(r.lastPercent()), expected[2]);
+        QCOMPARE(asVariant(r.lastSecondsPerAnswer()), expected[3]);
+    }
+
+    void recordingAQuiz_data() {
+        QTest::addColumn<QStringList>("before"); // Level, then the six figures as stored
+        QTest::addColumn<bool>("advancing");
+        QTest::addColumn<QStringList>("after"); // the keys in the order they are written
+        // Stored in the fresh record's order: Level, TotalCorrect, TotalAttempted, TotalTime,
+        // LastAttempted, LastCorrect, LastTime.
+        QTest::newRow("fresh, advancing") << QStringList{"1", "0", "0", "0", "0", "0", "0"} << true
+                                          << QStringList{"2", "7", "10", "25", "7", "10", "25"};
+        QTest::newRow("second quiz, staying")
+            << QStringList{"2", "7", "10", "25", "10", "7", "25"} << false
+            << QStringList{"2", "7", "10", "25", "14", "20", "50"};
+        QTest::newRow("level twelve goes on")
+            << QStringList{"12", "0", "0", "0", "0", "0", "0"} << true
+            << QStringList{"13", "7", "10", "25", "7", "10", "25"};
+        QTest::newRow("edited by hand counts as 0")
+            << QStringList{"high", "many", "", "x", "x", "x", "x"} << true
+            << QStringList{"1", "7", "10", "25", "7", "10", "25"};
+    }
+    void recordingAQuiz() {
+        QFETCH(QStringList, before);
+        QFETCH(bool, advancing);
+        QFETCH(QStringList, after);
+        SettingsStore store(config());
+        const QStringList keys{RecordKey::Level,          RecordKey::TotalCorrect,
+                               RecordKey::TotalAttempted, RecordKey::TotalTime,
+                               RecordKey::LastAttempted,  RecordKey::LastCorrect,
+                               RecordKey::LastTime};
+        SettingsStore::Values values;
+        for (int i = 0; i < keys.size(); ++i)
+            values.append({keys[i], before[i]});
+        QVERIFY(store.save("Anna", values));
+
+        const std::optional<RecordedQuiz> recorded =
+            recordQuiz(store, "Anna", {7, 10, 25}, advancing);
+        QVERIFY2(recorded, qPrintable(store.lastError()));
+        QCOMPARE(recorded->before.level, before[0]);
+        QCOMPARE(recorded->before.lastCorrect, before[5]);
+        QCOMPARE(stored(store, "Anna"), after);
+        QCOMPARE(recorded->after.level, after[0]);
+        QCOMPARE(recorded->after.totalCorrect, after[4]);
+        QCOMPARE(recorded->after.totalTime, after[6]);
+    }
+
+    void aQuizsAnswersAreKeptWithItsTotals() {
+        SettingsStore store(config());
+        QVERIFY(writeFreshStudentRecord(store, "Anna"));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QList<Answer> answers{
+            {7, 8, true, 1200, now}, {7, 8, false, 4000, now}, {3, 4, true, 800, now}};
+        QVERIFY(recordQuiz(store, "Anna", {2, 3, 6}, false, answers));
+        const auto facts = store.answerSummary({"Anna"}, SettingsStore::AnswerGrouping::PerPupil);
+        QVERIFY(facts);
+        QCOMPARE(facts->size(), 2);
+        int asked = 0;
+        for (const FactAnswers& f : *facts)
+            asked += f.asked;
+        QCOMPARE(asked, 3);
+
+        // Deleting the pupil deletes the answers too.
+        QVERIFY(store.deleteSection("Anna"));
+        QCOMPARE(store.answerSummary({"Anna"}, SettingsStore::AnswerGrouping::Class)->size(), 0);
+    }
+
+    void aFailedWriteLeavesTheRecordAsItWas() {
+        if (test_store::postgres())
+            QSKIP("a file of the embedded store");
+        {
+            SettingsStore store(config());
+            QVERIFY(writeFreshStudentRecord(store, "Anna"));
+        }
+        failWritesOf(path(), RecordKey::TotalTime);
+        SettingsStore store(config());
+        const QList<Answer> answers{{7, 8, true, 1200, QDateTime::currentDateTimeUtc()}};
+        QVERIFY(!recordQuiz(store, "Anna", {7, 10, 25}, true, answers));
+        QVERIFY(store.lastError().contains("disk full"));
+        QCOMPARE(stored(store, "Anna"), (QStringList{"1", "0", "0", "0", "0", "0", "0"}));
+        QCOMPARE(store.answerSummary({"Anna"}, SettingsStore::AnswerGrouping::Class)->size(), 0);
+    }
+
+    void aStoreFromBeforeGainsTheAnswersAndKeepsTheRest() {
+        if (test_store::postgres())
+            QSKIP("a file of the embedded store");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "old");
+            db.setDatabaseName(path());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("CREATE TABLE program_values (key TEXT PRIMARY KEY NOT NULL, value"
+                           " TEXT NOT NULL) WITHOUT ROWID"));
+            QVERIFY(q.exec("CREATE TABLE pupil_values (pupil TEXT NOT NULL, key TEXT NOT NULL,"
+                           " value TEXT NOT NULL, PRIMARY KEY (pupil, key)) WITHOUT ROWID"));
+            QVERIFY(q.exec("INSERT INTO pupil_values VALUES ('Anna', 'Level', '4')"));
+            QVERIFY(q.exec("INSERT INTO program_values VALUES ('PW', '123')"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        SettingsStore store(config());
+        QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
+        QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("4"));
+        QCOMPARE(store.readData(DataKey::PW), QStringLiteral("123"));
+        QVERIFY(store.saveAnswers("Anna", {{2, 3, true, 500, QDateTime::currentDateTimeUtc()}}));
+    }
+
+    void aStoreThatIsNotOpenRecordsNothing() {
+        if (test_store::postgres())
+            QSKIP("a file of the embedded store");
+        QFile damaged(path());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, 'x'));
+        damaged.close();
+        SettingsStore store(config());
+        QVERIFY(!store.isOpen());
+        QVERIFY(!recordQuiz(store, "Anna", {1, 1, 1}, false));
+        QVERIFY(!readRecord(store, "Anna"));
+    }
+
+    // Two copies of the program, each its own connection on its own thread,
+    // recording quizzes for one pupil at the same time.
+    void twoCopiesRecordingForOnePupilAddUp() {
+        {
+            SettingsStore store(config());
+            QVERIFY(writeFreshStudentRecord(store, "Anna"));
+        }
+        constexpr int quizzes = 150;
+        std::atomic<int> failures{0};
+        const auto copy = [&] {
+            SettingsStore store(config());
+            for (int i = 0; i < quizzes; ++i) {
+                if (!recordQuiz(store, "Anna", {2, 3, 5}, false))
+                    ++failures;
+            }
+        };
+        std::unique_ptr<QThread> a(QThread::create(copy));
+        std::unique_ptr<QThread> b(QThread::create(copy));
+        a->start();
+        b->start();
+        QVERIFY(a->wait(60000) && b->wait(60000));
+        QCOMPARE(failures.load(), 0);
+        SettingsStore store(config());
+        QCOMPARE(store.read("Anna", RecordKey::TotalCorrect), QString::number(2 * 2 * quizzes));
+        QCOMPARE(store.read("Anna", RecordKey::TotalAttempted), QString::number(2 * 3 * quizzes));
+        QCOMPARE(store.read("Anna", RecordKey::TotalTime), QString::number(2 * 5 * quizzes));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_QuizRecord)
+#include "tst_quizrecord.moc"

@@ -1,0 +1,215 @@
+#include "core/roster/RosterFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+class tst_RosterFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesUtf8LinesWithCrLf() {
+        const QStringList names = {QStringLiteral("Anna"), QStringLiteral("Zoë"),
+                                   QStringLiteral("  O'Hara, \"Jo\"")};
+        const QByteArray bytes = RosterFile::serialize(names);
+        QCOMPARE(bytes, QByteArray("Anna\r\nZo\xC3\xAB\r\n  O'Hara, \"Jo\"\r\n"));
+        QCOMPARE(RosterFile::parse(bytes), std::optional<QStringList>(names));
+        QCOMPARE(RosterFile::serialize({}), QByteArray());
+    }
+
+    void readsFilesMadeElsewhere_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("names");
+        const QStringList anna{"Anna", "Ben", QStringLiteral("Zoë")};
+        QTest::newRow("LF only") << QByteArray("Anna\nBob\n") << QStringList{"Anna", "Bob"};
+        QTest::newRow("no final line end")
+            << QByteArray("Anna\r\nBob") << QStringList{"Anna", "Bob"};
+        QTest::newRow("blank lines skipped")
+            << QByteArray("\r\nAnna\r\n\r\n\nBob\r\n") << QStringList{"Anna", "Bob"};
+        QTest::newRow("spaces are a name") << QByteArray("   \r\n") << QStringList{"   "};
+        QTest::newRow("UTF-8 with mark")
+            << QByteArray("\xEF\xBB\xBFZo\xC3\xAB\r\n") << QStringList{QStringLiteral("Zoë")};
+        QTest::newRow("UTF-8 without mark")
+            << QByteArray("Zo\xC3\xAB\r\n") << QStringList{QStringLiteral("Zoë")};
+        QTest::newRow("UTF-16 LE with mark")
+            << QByteArray("\xFF\xFE"
+                          "A\0n\0n\0a\0\r\0\n\0B\0e\0n\0\r\0\n\0Z\0o\0\xEB\0\r\0\n\0",
+                          32)
+            << anna;
+        QTest::newRow("UTF-16 BE with mark")
+            << QByteArray("\xFE\xFF"
+                          "\0A\0n\0n\0a\0\r\0\n\0B\0e\0n\0\r\0\n\0Z\0o\0\xEB\0\r\0\n",
+                          32)
+            << anna;
+        QTest::newRow("8-bit Windows-1252")
+            << QByteArray("Zo\xEB\r\nRen\xE9\x80\r\n")
+            << QStringList{QStringLiteral("Zoë"), QStringLiteral("René€")};
+        QTest::newRow("a lone CR ends a line")
+            << QByteArray("Ann\rMarie\r\nBob") << QStringList{"Ann", "Marie", "Bob"};
+        QTest::newRow("other line breaks are dropped") << QByteArray("Ann\x0B"
+                                                                     "Marie\r\nJo\xE2\x80\xA8"
+                                                                     "e\r\n")
+                                                       << QStringList{"AnnMarie", "Joe"};
+        QTest::newRow("tabs stay") << QByteArray("Ann\tB\r\n") << QStringList{"Ann\tB"};
+        QTest::newRow("empty") << QByteArray() << QStringList{};
+    }
+    void readsFilesMadeElsewhere() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, names);
+        QCOMPARE(RosterFile::parse(bytes), std::optional<QStringList>(names));
+    }
+
+    void whatIsNotARoster_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("NUL bytes") << QByteArray("Anna\0Ben\r\n", 10);
+        QTest::newRow("UTF-16 without mark") << QByteArray("A\0n\0n\0a\0\r\0\n\0", 12);
+        QTest::newRow("escape") << QByteArray("Anna\x1B[0m\r\n");
+        QByteArray random(4096, '\0');
+        quint32 x = 2463534242u; // xorshift: the same bytes every run
+        for (char& c : random) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            c = char(x & 0xFF);
+        }
+        QTest::newRow("random bytes") << random;
+    }
+    void whatIsNotARoster() {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(RosterFile::parse(bytes), std::nullopt);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(RosterFile::FileName);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        RosterFile roster(path);
+        QStringList names{"stale"};
+        QCOMPARE(roster.load(names), RosterFile::LoadResult::NotARoster);
+        QVERIFY(names.isEmpty());
+        QVERIFY(!roster.apply({"Anna"}, {}));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+    }
+
+    void missingFileIsCreatedEmpty() {
+        QTemporaryDir dir;
+        RosterFile roster(dir.filePath(RosterFile::FileName));
+        QStringList names{QStringLiteral("stale")};
+        QCOMPARE(roster.load(names), RosterFile::LoadResult::Created);
+        QVERIFY(names.isEmpty());
+        QFile file(roster.path());
+        QVERIFY(file.exists());
+        QCOMPARE(file.size(), 0);
+    }
+
+    void saveReplacesTheWholeFile() {
+        QTemporaryDir dir;
+        RosterFile roster(dir.filePath(RosterFile::FileName));
+        QVERIFY(
+            roster.save({QStringLiteral("Anna"), QStringLiteral("Bob"), QStringLiteral("Carl")}));
+        QVERIFY(roster.save({QStringLiteral("Anna")}));
+        QStringList names;
+        QCOMPARE(roster.load(names), RosterFile::LoadResult::Loaded);
+        QCOMPARE(names, QStringList{QStringLiteral("Anna")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{RosterFile::FileName});
+    }
+
+    void aFailedSaveIsReported() {
+        QTemporaryDir dir;
+        // A file where the folder should be: nothing can be written below it.
+        QFile blocker(dir.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        RosterFile roster(dir.filePath(QStringLiteral("blocker/name.lst")));
+        QVERIFY(!roster.save({QStringLiteral("Anna")}));
+        QVERIFY(roster.lastError().contains(QStringLiteral("name.lst")));
+        QStringList names;
+        QCOMPARE(roster.load(names), RosterFile::LoadResult::Failed);
+    }
+
+    void whereTheRosterLives() {
+        QTemporaryDir program;
+        QTemporaryDir data;
+        const QString inProgram = QDir(program.path()).filePath(RosterFile::FileName);
+        const QString inData = QDir(data.path()).filePath(RosterFile::FileName);
+        const auto where = [&](bool writable) {
+            const RosterFile::Location l =
+                RosterFile::locate(program.path(), writable, data.path());
+            return QStringList{l.path, l.seedFrom};
+        };
+        QCOMPARE(where(true), (QStringList{inProgram, ""}));
+        QCOMPARE(where(false), (QStringList{inData, ""}));
+        QCOMPARE(RosterFile::locate(program.filePath("not-there"), data.path()).path, inData);
+
+        // A read-only program folder with a roster: the data folder's copy
+        // starts from it and is used from then on.
+        QFile shipped(inProgram);
+        QVERIFY(shipped.open(QIODevice::WriteOnly));
+        shipped.write("Anna\r\nBen\r\n");
+        shipped.close();
+        QCOMPARE(where(false), (QStringList{inData, inProgram}));
+        RosterFile roster(inData, inProgram);
+        QStringList names;
+        QCOMPARE(roster.load(names), RosterFile::LoadResult::Created);
+        QCOMPARE(names, (QStringList{"Anna", "Ben"}));
+        QVERIFY(roster.apply({"Carl"}, {"Anna"}));
+        RosterFile again(inData, inProgram);
+        QCOMPARE(again.load(names), RosterFile::LoadResult::Loaded);
+        QCOMPARE(names, (QStringList{"Ben", "Carl"}));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QCOMPARE(shipped.readAll(), QByteArray("Anna\r\nBen\r\n"));
+    }
+
+    void changesApplyToTheFileAsItStands() {
+        QTemporaryDir dir;
+        RosterFile a(dir.filePath(RosterFile::FileName));
+        RosterFile b(dir.filePath(RosterFile::FileName));
+        QVERIFY(a.save({"Anna", "Carl"}));
+        QCOMPARE(a.apply({"bob"}, {}), std::optional<QStringList>({"Anna", "bob", "Carl"}));
+        QCOMPARE(b.apply({"Dora", "Anna"}, {"Carl"}),
+                 std::optional<QStringList>({"Anna", "bob", "Dora"}));
+        QCOMPARE(a.apply({}, {}), std::optional<QStringList>({"Anna", "bob", "Dora"}));
+        QVERIFY(!QFile::exists(dir.filePath("name.lst.lock")));
+    }
+
+    // A full disk: the write fails, the message says why, the old file stays.
+    void aFullDiskKeepsTheOldFile() {
+        QTemporaryDir dir;
+        RosterFile roster(dir.filePath(RosterFile::FileName));
+        QStringList before;
+        for (int i = 0; i < 200; ++i)
+            before << QStringLiteral("Pupil %1").arg(i, 3, 10, QLatin1Char('0'));
+        QVERIFY(roster.save(before));
+        const QByteArray old = RosterFile::serialize(before);
+
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 1024; // no file may grow past 1 KiB
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool saved201 = roster.save(before + QStringList{"Zoe"});
+        const std::optional<QStringList> applied = roster.apply({"Zoe"}, {});
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+
+        QVERIFY(!saved201);
+        QVERIFY(!applied);
+        QVERIFY2(roster.lastError().contains("name.lst") &&
+                     !roster.lastError().contains("Unknown error"),
+                 qPrintable(roster.lastError()));
+        QFile file(roster.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{RosterFile::FileName});
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RosterFile)
+#include "tst_rosterfile.moc"

@@ -1,0 +1,207 @@
+#include "TestStores.h"
+#include "core/store/SettingsStore.h"
+#include "core/store/StudentRecord.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_SettingsStore : public QObject {
+    Q_OBJECT
+
+    test_store::Files m_files;
+    QString path() const { return m_files.path(); }
+    StoreConfig config() const { return m_files.config(); }
+
+private slots:
+    void init() { m_files.reset(); }
+
+    void missingKeysReadEmpty() {
+        SettingsStore store(config());
+        QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
+        QCOMPARE(store.read(QStringLiteral("Anna"), RecordKey::Level), QString());
+        QCOMPARE(store.readData(DataKey::PW), QString());
+        QCOMPARE(store.lookup(QStringLiteral("Anna"), RecordKey::Level), QString());
+    }
+
+    void savesSurviveReopening() {
+        {
+            SettingsStore store(config());
+            QVERIFY(store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("4")));
+            QCOMPARE(store.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("4"));
+            QVERIFY(store.saveData(DataKey::TeacherMode, QStringLiteral("True")));
+            QVERIFY(store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("5")));
+        }
+        SettingsStore again(config());
+        QCOMPARE(again.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("5"));
+        QCOMPARE(again.readData(DataKey::TeacherMode), QStringLiteral("True"));
+    }
+
+    void namesAreStoredAsTheyStand_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("comma and quote") << QStringLiteral("O'Brien, \"Jo\"");
+        QTest::newRow("leading spaces") << QStringLiteral("   Ann");
+        QTest::newRow("three spaces") << QStringLiteral("   ");
+        QTest::newRow("sql-looking") << QStringLiteral("x'); DELETE FROM pupil_values; --");
+        QTest::newRow("path separators") << QStringLiteral("a/b\\c");
+        QTest::newRow("brackets") << QStringLiteral("[Data]");
+        QTest::newRow("letters beyond ASCII") << QStringLiteral("Zoë Ñúñez 李");
+        QTest::newRow("very long") << QString(5000, QLatin1Char('x'));
+        QTest::newRow("JSON-looking") << QStringLiteral("\"],[\"x\\\"\\u0041");
+        QTest::newRow("tab and bell") << QStringLiteral("Ann\tMarie\a");
+    }
+    void namesAreStoredAsTheyStand() {
+        QFETCH(QString, name);
+        SettingsStore store(config());
+        QVERIFY(store.save(QStringLiteral("Bob"), RecordKey::Level, QStringLiteral("2")));
+        // Seeded with a whole class, the name is matched exactly.
+        QVERIFY(seedStudentRecords(store, {QStringLiteral("Ann"), name, QStringLiteral("Zed")}));
+        QCOMPARE(store.read(name, RecordKey::TotalTime), QStringLiteral("0"));
+        QCOMPARE(store.pupilsWithoutValue({name, QStringLiteral("Bob")}, RecordKey::TotalCorrect),
+                 std::optional<QStringList>(QStringList{QStringLiteral("Bob")}));
+        QVERIFY(store.save(name, RecordKey::Level, QStringLiteral("7")));
+        QCOMPARE(store.read(name, RecordKey::Level), QStringLiteral("7"));
+        QCOMPARE(store.read(QStringLiteral("Bob"), RecordKey::Level), QStringLiteral("2"));
+        QVERIFY(store.deleteSection(name));
+        QCOMPARE(store.read(name, RecordKey::Level), QString());
+        QCOMPARE(store.read(QStringLiteral("Bob"), RecordKey::Level), QStringLiteral("2"));
+    }
+
+    void sectionNamesCompareExactly() {
+        SettingsStore store(config());
+        QVERIFY(store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("3")));
+        QCOMPARE(store.read(QStringLiteral("anna"), RecordKey::Level), QString());
+        QVERIFY(store.deleteSection(QStringLiteral("anna")));
+        QCOMPARE(store.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("3"));
+    }
+
+    void aPupilNamedDataNeverTouchesProgramValues() {
+        SettingsStore store(config());
+        QVERIFY(store.saveData(DataKey::PW, QStringLiteral("12345")));
+        const QString data = QStringLiteral("Data");
+        QCOMPARE(seedStudentRecord(store, data), SeedResult::Seeded);
+        QCOMPARE(store.read(data, RecordKey::Level), QStringLiteral("1"));
+        QCOMPARE(store.read(data, DataKey::PW), QString());
+        QCOMPARE(store.readData(RecordKey::Level), QString());
+        QVERIFY(store.deleteSection(data));
+        QCOMPARE(store.readData(DataKey::PW), QStringLiteral("12345"));
+    }
+
+    void deletingAMissingSectionDoesNothing() {
+        SettingsStore store(config());
+        QVERIFY(store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("3")));
+        QVERIFY(store.deleteSection(QStringLiteral("Nobody")));
+        QCOMPARE(store.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("3"));
+    }
+
+    void seedingWritesAFreshRecordOnlyWhenTotalCorrectIsEmpty() {
+        SettingsStore store(config());
+        QCOMPARE(seedStudentRecord(store, QStringLiteral("New")), SeedResult::Seeded);
+        const QStringList keys = {RecordKey::Level,          RecordKey::TotalCorrect,
+                                  RecordKey::TotalAttempted, RecordKey::TotalTime,
+                                  RecordKey::LastCorrect,    RecordKey::LastAttempted,
+                                  RecordKey::LastTime};
+        QStringList values;
+        for (const QString& key : keys)
+            values << store.read(QStringLiteral("New"), key);
+        QCOMPARE(values, (QStringList{"1", "0", "0", "0", "0", "0", "0"}));
+
+        // "TotalCorrect" present: left alone, even without "Level".
+        QVERIFY(store.save(QStringLiteral("Old"), RecordKey::TotalCorrect, QStringLiteral("9")));
+        QCOMPARE(seedStudentRecord(store, QStringLiteral("Old")), SeedResult::AlreadyThere);
+        QCOMPARE(store.read(QStringLiteral("Old"), RecordKey::Level), QString());
+
+        // An empty stored value counts as missing.
+        QVERIFY(store.save(QStringLiteral("Blank"), RecordKey::TotalCorrect, QString()));
+        QCOMPARE(seedStudentRecord(store, QStringLiteral("Blank")), SeedResult::Seeded);
+    }
+
+    void aDamagedStoreIsReportedAndLeftAlone() {
+        if (test_store::postgres())
+            QSKIP("a file of the embedded store");
+        const QByteArray garbage(4096, 'z');
+        {
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(garbage);
+        }
+        {
+            SettingsStore store(path());
+            QVERIFY(!store.isOpen());
+            QVERIFY(!store.lastError().isEmpty());
+            QCOMPARE(store.read(QStringLiteral("Anna"), RecordKey::Level), QString());
+            QCOMPARE(store.lookup(QStringLiteral("Anna"), RecordKey::Level), std::nullopt);
+            QVERIFY(!store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("1")));
+            QCOMPARE(seedStudentRecord(store, QStringLiteral("Anna")), SeedResult::Failed);
+            QVERIFY(!store.deleteSection(QStringLiteral("Anna")));
+        }
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), garbage);
+    }
+
+    void twoStoresOnOneFileSeeEachOthersSaves() {
+        SettingsStore first(config());
+        SettingsStore second(config());
+        QVERIFY(first.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("2")));
+        QCOMPARE(second.read(QStringLiteral("Anna"), RecordKey::Level), QStringLiteral("2"));
+        QVERIFY(second.saveData(
+            {{DataKey::Percentage, QStringLiteral("80")}, {DataKey::Timed, QString()}}));
+        QCOMPARE(first.readData(DataKey::Percentage), QStringLiteral("80"));
+    }
+
+    // Two copies change the roster at once; each change applies to the
+    // roster as it stands.
+    void theRosterOfASharedStore() {
+        const auto sorted = [](std::optional<QStringList> names) {
+            if (names)
+                names->sort();
+            return names;
+        };
+        SettingsStore first(config());
+        SettingsStore second(config());
+        QCOMPARE(first.holdsPupils(), std::optional<bool>(false));
+        QCOMPARE(sorted(first.changeRoster({"Carl", "anna", "Bob"}, {})),
+                 std::optional<QStringList>(QStringList{"Bob", "Carl", "anna"}));
+        QCOMPARE(sorted(second.changeRoster({"Dora", "Bob"}, {"Carl"})),
+                 std::optional<QStringList>(QStringList{"Bob", "Dora", "anna"}));
+        QCOMPARE(sorted(first.rosterNames()),
+                 std::optional<QStringList>(QStringList{"Bob", "Dora", "anna"}));
+        QCOMPARE(first.holdsPupils(), std::optional<bool>(true));
+    }
+
+    // The server goes away in the middle of a session: the save fails with
+    // a message naming the server, and once it is back the store is too.
+    void aServerThatGoesAwayAndComesBack() {
+        if (!test_store::postgres())
+            QSKIP("a shared store's server");
+        SettingsStore store(config());
+        QVERIFY(store.save("Anna", RecordKey::Level, "2"));
+        QVERIFY(test_store::server("stop"));
+        const bool saved = store.save("Anna", RecordKey::Level, "3");
+        const QString error = store.lastError();
+        const std::optional<QString> read = store.lookup("Anna", RecordKey::Level);
+        QVERIFY(test_store::server("start"));
+        QVERIFY(!saved);
+        QVERIFY(!read);
+        QVERIFY2(error.contains(store.config().serverName()), qPrintable(error));
+        QVERIFY2(store.save("Anna", RecordKey::Level, "4"), qPrintable(store.lastError()));
+        QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("4"));
+    }
+
+    void aServerThatDoesNotExist() {
+        StoreConfig nowhere;
+        nowhere.kind = StoreConfig::Kind::Postgres;
+        nowhere.host = QStringLiteral("127.0.0.1");
+        nowhere.port = 1; // nothing listens there
+        nowhere.database = QStringLiteral("zorvane");
+        SettingsStore store(nowhere);
+        QVERIFY(!store.isOpen());
+        QVERIFY2(store.lastError().contains("127.0.0.1:1/zorvane"), qPrintable(store.lastError()));
+        QCOMPARE(store.lookup("Anna", RecordKey::Level), std::nullopt);
+        QVERIFY(!store.save("Anna", RecordKey::Level, "1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SettingsStore)
+#include "tst_settingsstore.moc"

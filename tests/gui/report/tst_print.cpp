@@ -1,0 +1,206 @@
+#include "Harness.h"
+#include "gui/report/ReportPrinter.h"
+#include "gui/report/frmPrint.h"
+#include "core/store/StudentRecord.h"
+#include "gui/teacher/frmTeacherMode.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+void pressOn(QWidget* w) {
+    QTest::mousePress(w, Qt::LeftButton);
+    QTest::mouseRelease(w, Qt::LeftButton);
+}
+
+void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers mods = {}) {
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, mods, rect.center());
+}
+
+QList<bool> selection(const QListWidget* list) {
+    QList<bool> out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->isSelected();
+    return out;
+}
+
+// How many pages a PDF file holds.
+int pages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = file.readAll();
+    if (!pdf.startsWith("%PDF"))
+        return -1;
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page>"));
+}
+
+const QStringList roster{"Anna", "Ben", "Carl"};
+
+} // namespace
+
+class tst_Print : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openedFromTheTeacherWindowInItsFirstState() {
+        Harness h;
+        h.writeRoster("Carl\r\nAnna\r\nben\r\n");
+        frmLogin& w = h.start();
+        QList<QList<bool>> seen;
+        h.onModal = [&](QDialog* d) {
+            auto* p = qobject_cast<frmPrint*>(d);
+            QVERIFY(p);
+            QCOMPARE(p->windowTitle(), QStringLiteral("Print"));
+            QCOMPARE(p->lstPrint->count(), 3);
+            QCOMPARE(p->lstPrint->item(1)->text(), QStringLiteral("ben"));
+            QCOMPARE(p->lstPrint->selectionMode(), QAbstractItemView::ExtendedSelection);
+            seen << selection(p->lstPrint);
+            QVERIFY(p->optPrintAll->isChecked() && !p->optIndividual->isChecked());
+            QVERIFY(!p->chkGraph->isChecked() && p->chkGraph->text().isEmpty());
+            QCOMPARE(p->Label3->text(), QStringLiteral("Print Graph of"));
+            QCOMPARE(p->cmdOK->text(), QStringLiteral("&OK"));
+            QCOMPARE(p->cmdCancel->text(), QStringLiteral("&Cancel"));
+            QVERIFY(p->cmdOK->isDefault());
+            // Left otherwise, then cancelled with Esc.
+            p->chkGraph->setChecked(true);
+            pressOn(p->optIndividual);
+            QTest::keyClick(p, Qt::Key_Escape);
+            QVERIFY(!p->isVisible());
+        };
+        frmTeacherMode* t = w.teacherWindow();
+        QTest::mouseClick(t->cmdPrint, Qt::LeftButton);
+        QTest::mouseClick(t->cmdPrint, Qt::LeftButton);
+        QCOMPARE(h.modalsShown, (QStringList{"frmPrint", "frmPrint"}));
+        QCOMPARE(seen, (QList<QList<bool>>{{true, true, true}, {true, true, true}}));
+    }
+
+    void choosingPupils() {
+        Harness h;
+        frmPrint p(h.context(), roster, nullptr);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+
+        clickRow(p.lstPrint, 1);
+        QCOMPARE(selection(p.lstPrint), (QList<bool>{false, true, false}));
+        QVERIFY(p.optIndividual->isChecked());
+        clickRow(p.lstPrint, 2, Qt::ControlModifier);
+        QCOMPARE(selection(p.lstPrint), (QList<bool>{false, true, true}));
+
+        pressOn(p.optPrintAll);
+        QCOMPARE(selection(p.lstPrint), (QList<bool>{true, true, true}));
+        QVERIFY(p.optPrintAll->isChecked());
+        clickRow(p.lstPrint, 0);
+        clickRow(p.lstPrint, 2, Qt::ShiftModifier);
+        QCOMPARE(selection(p.lstPrint), (QList<bool>{true, true, true}));
+        QVERIFY(p.optIndividual->isChecked());
+
+        pressOn(p.optIndividual);
+        QCOMPARE(selection(p.lstPrint), (QList<bool>{false, false, false}));
+
+        // From the keyboard an option changes alone.
+        p.optPrintAll->setFocus();
+        QTest::keyClick(p.optPrintAll, Qt::Key_Space);
+        QVERIFY(p.optPrintAll->isChecked());
+        QCOMPARE(selection(p.lstPrint), (QList<bool>{false, false, false}));
+    }
+
+    void printIndividualWithNoRowGivesNaLinesOnly() {
+        Harness h;
+        for (const QString& name : roster)
+            QVERIFY(h.store().save(name, {{RecordKey::Level, "3"},
+                                          {RecordKey::TotalCorrect, "29"},
+                                          {RecordKey::TotalAttempted, "50"},
+                                          {RecordKey::TotalTime, "200"},
+                                          {RecordKey::LastCorrect, "7"},
+                                          {RecordKey::LastAttempted, "10"},
+                                          {RecordKey::LastTime, "35"}}));
+        frmPrint p(h.context(), roster, nullptr);
+        pressOn(p.optIndividual);
+        p.chkGraph->setChecked(true);
+        const QStringList lines = report::render(p.documents()->first());
+        for (int row = 0; row < 3; ++row)
+            QVERIFY2(lines[3 + row].endsWith("NA"), qPrintable(lines[3 + row]));
+        QVERIFY(lines.contains("    Anna" + QString(16, ' ') + QString(57, '*')));
+        QCOMPARE(p.lstPrint->currentRow(), 2); // the list followed the printing
+    }
+
+    void cancelPrintsNothing() {
+        Harness h;
+        int asked = 0;
+        h.services.setPrinterHandler([&](QPrinter&) {
+            ++asked;
+            return false; // Cancel in the print dialog
+        });
+        frmPrint p(h.context(), roster, nullptr);
+        p.show();
+        QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+        QCOMPARE(asked, 1);
+        QVERIFY(p.isVisible()); // the teacher may choose again
+        QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+        QVERIFY(!p.isVisible());
+        QCOMPARE(asked, 1);
+        QVERIFY(h.messages.isEmpty());
+    }
+
+    void printsToPdfFilesThatNeverOverwriteAnother() {
+        Harness h;
+        QStringList names;
+        for (int i = 0; i < 16; ++i)
+            names << QStringLiteral("Pupil %1").arg(i, 2, 10, QLatin1Char('0'));
+        const QString chosen = h.dir() + "/report.pdf";
+        QFile other(h.dir() + "/report-2.pdf"); // a file the teacher did not choose
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("keep me");
+        other.close();
+        h.services.setPrinterHandler([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(chosen);
+            return true;
+        });
+        frmPrint p(h.context(), names, nullptr);
+        p.show();
+        p.chkGraph->setChecked(true);
+        QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+        QVERIFY2(h.messages.isEmpty(), h.messages.isEmpty() ? "" : qPrintable(h.messages[0].text));
+        QVERIFY(!p.isVisible());
+        QCOMPARE(pages(chosen), 1);
+        QVERIFY(pages(h.dir() + "/report-3.pdf") >= 1); // the charts
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), QByteArray("keep me"));
+    }
+
+    void aFileThatCannotBeWrittenIsSaid() {
+        Harness h;
+        h.services.setPrinterHandler([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(h.dir() + "/no/such/folder/report.pdf");
+            return true;
+        });
+        frmPrint p(h.context(), roster, nullptr);
+        p.show();
+        QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+        QVERIFY(p.isVisible());
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY(h.messages[0].text.startsWith("The report could not be printed."));
+        QVERIFY(h.messages[0].text.contains("report.pdf"));
+    }
+
+    void documentFiles() {
+        QCOMPARE(ReportPrinter::documentFile("/tmp/r.pdf", 1), QStringLiteral("/tmp/r.pdf"));
+        QCOMPARE(ReportPrinter::documentFile("/tmp/r.pdf", 2), QStringLiteral("/tmp/r-2.pdf"));
+        QCOMPARE(ReportPrinter::documentFile("/tmp/r.PDF", 3), QStringLiteral("/tmp/r-3.pdf"));
+        QCOMPARE(ReportPrinter::documentFile("/tmp/r", 2), QStringLiteral("/tmp/r-2.pdf"));
+    }
+};
+
+QTEST_MAIN(tst_Print)
+#include "tst_print.moc"

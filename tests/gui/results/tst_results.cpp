@@ -1,0 +1,189 @@
+#include "Quiz.h"
+#include "core/store/StudentRecord.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+
+// Ends a quiz with the given tally, as the drill window would.
+void finishWith(Quiz& q, int right, int completed, int seconds) {
+    QVERIFY(q.drill);
+    q.module.tally.intRight = std::int16_t(right);
+    q.module.tally.intWrong = std::int16_t(completed - right);
+    q.module.tally.intCompleted = std::int16_t(completed);
+    q.module.tally.intSeconds = std::int16_t(seconds);
+    q.drill->TestOver();
+    QVERIFY(q.results);
+}
+
+QStringList shown(const QList<QLabel*>& labels) {
+    QStringList out;
+    for (const QLabel* l : labels)
+        out << l->text();
+    return out;
+}
+
+QStringList current(const frmResults& r) {
+    return shown({r.CurrentCorrect, r.CurrentPercentage, r.CurrentTime});
+}
+QStringList last(const frmResults& r) {
+    return shown({r.LastCorrect, r.LastPercentage, r.LastTime});
+}
+QStringList overall(const frmResults& r) {
+    return shown({r.OverallCorrect, r.OverallPercentage, r.OverallTime, r.CurrentLevel});
+}
+
+} // namespace
+
+class tst_Results : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aGoodScoreMovesThePupilUpAndTheNextQuizShowsItAsLast() {
+        Quiz q;
+        q.window().show();
+        QVERIFY(QTest::qWaitForWindowActive(&q.window()));
+        q.settings().advanceOption->setChecked(true);
+        q.settings().Text1->setText(QStringLiteral("70"));
+        q.begin(QStringLiteral("Anna"));
+        finishWith(q, 7, 10, 25);
+        frmResults& r = *q.results;
+
+        QCOMPARE(r.windowTitle(), QStringLiteral("Results for Anna"));
+        QVERIFY(!q.drill->Timer1->isActive());
+        QCOMPARE(current(r), (QStringList{"7", "70 %", "2.50"})); // seconds per answer
+        QCOMPARE(last(r), (QStringList{"N/A", "N/A", "N/A"}));
+        QCOMPARE(overall(r), (QStringList{"7", "70 %", "2.50", "2"}));
+        QCOMPARE(r.lblResults->text(), QStringLiteral("Congratulations, You moved up to level 2"));
+        QVERIFY(r.lblResults->isVisibleTo(&r));
+        const auto stored = [&](const QString& key) { return q.store().read("Anna", key); };
+        QCOMPARE(QStringList({stored(RecordKey::Level), stored(RecordKey::LastCorrect),
+                              stored(RecordKey::LastAttempted), stored(RecordKey::LastTime),
+                              stored(RecordKey::TotalCorrect), stored(RecordKey::TotalAttempted),
+                              stored(RecordKey::TotalTime)}),
+                 (QStringList{"2", "7", "10", "25", "7", "10", "25"}));
+
+        // Esc does not leave; "Exit" does, once its timer has fired.
+        QTest::keyClick(&r, Qt::Key_Escape);
+        QVERIFY(q.results && r.isVisible());
+        QVERIFY(!r.Command1->isEnabled());
+        QTest::mouseClick(r.Command1, Qt::LeftButton);
+        QVERIFY(q.results);
+        QCOMPARE(r.Timer1->interval(), 500);
+        q.leaveResults();
+        QTRY_VERIFY(q.results.isNull());
+        QTRY_VERIFY(q.drill.isNull());
+        QCOMPARE(q.window().focusWidget(), q.window().txtName);
+
+        // The next quiz: 10 of 10 in 5 seconds.
+        q.begin(QStringLiteral("Anna"));
+        finishWith(q, 10, 10, 5);
+        QCOMPARE(current(*q.results), (QStringList{"10", "100 %", "0.50"}));
+        QCOMPARE(last(*q.results), (QStringList{"7", "70 %", "2.50"}));
+        QCOMPARE(overall(*q.results), (QStringList{"17", "85 %", "1.50", "3"}));
+        q.leaveResults();
+
+        // And the one after shows that quiz as .50 seconds an answer.
+        q.begin(QStringLiteral("Anna"));
+        finishWith(q, 0, 1, 1);
+        QCOMPARE(last(*q.results), (QStringList{"10", "100 %", ".50"}));
+        QCOMPARE(
+            q.results->lblResults->text(),
+            QStringLiteral("Sorry, You didn't move up to next level.  Better luck next time."));
+    }
+
+    void noLevelChangeWithoutTheAdvanceRule() {
+        Quiz q;
+        q.settings().Opt7->setChecked(true);
+        q.begin(QStringLiteral("Anna"));
+        finishWith(q, 10, 10, 20);
+        QCOMPARE(q.store().read("Anna", RecordKey::Level), QStringLiteral("1"));
+        QCOMPARE(q.results->CurrentLevel->text(), QStringLiteral("1"));
+        QVERIFY(!q.results->lblResults->isVisibleTo(q.results));
+    }
+
+    void levelTwelveGoesOnToThirteen() {
+        Quiz q;
+        QVERIFY(q.store().save("Anna", {{RecordKey::Level, "12"}, {RecordKey::TotalCorrect, "0"}}));
+        q.window().addToList(QStringLiteral("Anna"));
+        q.settings().advanceOption->setChecked(true);
+        q.begin(QStringLiteral("Anna"));
+        QCOMPARE(q.module.range, (ProblemRange{12, 1, 1, 12}));
+        finishWith(q, 9, 10, 30);
+        QCOMPARE(q.results->CurrentLevel->text(), QStringLiteral("13"));
+        QCOMPARE(q.results->lblResults->text(),
+                 QStringLiteral("Congratulations, You moved up to level 13"));
+    }
+
+    void aTimedQuizWithoutAnswers() {
+        Quiz q;
+        q.settings().txtNumberProblem->clear();
+        q.settings().txtTimed->setText(QStringLiteral("30"));
+        q.settings().advanceOption->setChecked(true);
+        q.settings().Text1->setText(QStringLiteral("0"));
+        q.begin(QStringLiteral("Anna"));
+        for (int i = 0; i < 30; ++i)
+            q.drill->Timer1_Timer();
+        QVERIFY(q.results);
+        QCOMPARE(current(*q.results), (QStringList{"0", "N/A", "N/A"}));
+        QCOMPARE(overall(*q.results), (QStringList{"0", "N/A", "N/A", "1"}));
+        QCOMPARE(q.store().read("Anna", RecordKey::LastTime), QStringLiteral("30"));
+        QCOMPARE(q.store().read("Anna", RecordKey::LastAttempted), QStringLiteral("0"));
+        QCOMPARE(q.store().read("Anna", RecordKey::TotalTime), QStringLiteral("30"));
+    }
+
+    void aQuizEndedBeforeTheFirstTickKeepsNoTimeFigure() {
+        Quiz q;
+        q.settings().txtNumberProblem->setText(QStringLiteral("1"));
+        q.begin(QStringLiteral("Anna"));
+        q.answer(QStringLiteral("1"));
+        QCOMPARE(current(*q.results), (QStringList{"1", "100 %", "N/A"}));
+        QCOMPARE(q.store().read("Anna", RecordKey::LastTime), QStringLiteral("0"));
+    }
+
+    void statisticsEditedByHandCountAsZero() {
+        Quiz q;
+        QVERIFY(q.store().save("Anna", {{RecordKey::Level, "high"},
+                                        {RecordKey::TotalCorrect, "many"},
+                                        {RecordKey::TotalAttempted, ""},
+                                        {RecordKey::LastAttempted, "x"}}));
+        q.window().addToList(QStringLiteral("Anna"));
+        q.settings().advanceOption->setChecked(true);
+        q.settings().Text1->setText(QStringLiteral("abc")); // advances nobody
+        q.begin(QStringLiteral("Anna"));
+        finishWith(q, 5, 5, 10);
+        QCOMPARE(last(*q.results), (QStringList{"N/A", "N/A", "N/A"}));
+        QCOMPARE(overall(*q.results), (QStringList{"5", "100 %", "2.00", "high"}));
+        QVERIFY(q.messages.isEmpty());
+    }
+
+    void aQuizThatCannotBeStoredIsReportedAndWritesNothing() {
+        Quiz q;
+        q.begin(QStringLiteral("Anna"));
+        {
+            // The disk fills up as the totals are written.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "saboteur");
+            db.setDatabaseName(q.storePath());
+            QVERIFY(db.open());
+            QSqlQuery sql(db);
+            QVERIFY(sql.exec("CREATE TRIGGER full BEFORE INSERT ON pupil_values WHEN NEW.key ="
+                             " 'TotalTime' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("saboteur"));
+        finishWith(q, 7, 10, 25);
+        QCOMPARE(q.messages.size(), 1);
+        QVERIFY(q.messages[0].text.startsWith("The results of Anna could not be saved."));
+        QVERIFY(q.messages[0].text.contains("disk full"));
+        QCOMPARE(current(*q.results), (QStringList{"7", "70 %", "2.50"}));
+        QCOMPARE(overall(*q.results), (QStringList{"N/A", "N/A", "N/A", "N/A"}));
+        QCOMPARE(q.store().read("Anna", RecordKey::LastCorrect), QStringLiteral("0"));
+        QCOMPARE(q.store().read("Anna", RecordKey::TotalCorrect), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_Results)
+#include "tst_results.moc"

@@ -1,0 +1,307 @@
+#include "Quiz.h"
+#include "core/store/StudentRecord.h"
+#include "core/teacher/Encrypt.h"
+#include "gui/teacher/frmNewPassword.h"
+#include "gui/teacher/frmPassword.h"
+#include "gui/teacher/frmTeacherMode.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(QuizChoice)
+Q_DECLARE_METATYPE(ProblemRange)
+
+namespace {
+
+const QString password = QStringLiteral("Owl 42");
+
+void type(QLineEdit* box, const QString& text) {
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+// Answers the password windows: the first-entry window with `password`
+// twice, the prompt with each of `attempts` in turn, then Cancel.
+void answerPasswords(Harness& h, QStringList attempts,
+                     std::function<void(frmTeacherMode*)> teacher = {}) {
+    h.onModal = [&h, attempts, teacher](QDialog* d) mutable {
+        if (auto* first = qobject_cast<frmNewPassword*>(d)) {
+            type(first->txtPassword1, password);
+            type(first->txtPassword2, password);
+            QTest::mouseClick(first->cmdOK, Qt::LeftButton);
+        } else if (auto* prompt = qobject_cast<frmPassword*>(d)) {
+            while (!attempts.isEmpty() && prompt->isVisible()) {
+                type(prompt->txtPassword, attempts.takeFirst());
+                QTest::mouseClick(prompt->cmdOK, Qt::LeftButton);
+            }
+            if (prompt->isVisible())
+                QTest::mouseClick(prompt->cmdCancel, Qt::LeftButton);
+        } else if (auto* t = qobject_cast<frmTeacherMode*>(d)) {
+            if (teacher)
+                teacher(t);
+        }
+    };
+}
+
+bool inTeacherMode(frmLogin& w) {
+    return w.mnuSwitchNormal->isEnabled() && w.mnuTeacherMode->isEnabled() &&
+           !w.mnuSwitchTeacher->isEnabled() && w.settings->Opt1->isHidden() &&
+           w.settings->txtTimed->isHidden() && w.settings->Label4->isHidden() &&
+           !w.cmdDeleteName->isEnabled() && w.teacherModeOn();
+}
+
+bool inNormalMode(frmLogin& w) {
+    return !w.mnuSwitchNormal->isEnabled() && !w.mnuTeacherMode->isEnabled() &&
+           w.mnuSwitchTeacher->isEnabled() && !w.settings->Opt1->isHidden() &&
+           !w.settings->txtTimed->isHidden() && !w.settings->Label4->isHidden() &&
+           w.cmdDeleteName->isEnabled() && !w.teacherModeOn();
+}
+
+// Opens the teacher settings behind the password and lets `use` work the window.
+void withTeacherWindow(Harness& h, std::function<void(frmTeacherMode*)> use) {
+    if (h.store().readData(DataKey::PW).isEmpty())
+        QVERIFY(h.store().saveData(DataKey::PW, Encrypt(password)));
+    answerPasswords(h, {password}, std::move(use));
+    h.window().mnuTeacherMode->trigger();
+    h.onModal = {};
+}
+
+} // namespace
+
+class tst_TeacherMode : public QObject {
+    Q_OBJECT
+
+private slots:
+    void modeTransitions_data() {
+        QTest::addColumn<bool>("passwordSet");
+        QTest::addColumn<QStringList>("attempts");
+        QTest::addColumn<bool>("teacherAfter");
+        QTest::addColumn<QStringList>("modals");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("right password") << true << QStringList{password} << false
+                                        << QStringList{"frmPassword"} << QStringList{};
+        QTest::newRow("wrong twice, then Cancel")
+            << true << QStringList{"owl", "42"} << true << QStringList{"frmPassword"}
+            << QStringList{"Invalid Password, try again!", "Invalid Password, try again!"};
+        QTest::newRow("first run: a password first") << false << QStringList{password} << false
+                                                     << QStringList{"frmNewPassword", "frmPassword"}
+                                                     << QStringList{"Password Saved Successfully"};
+    }
+    void modeTransitions() {
+        QFETCH(bool, passwordSet);
+        QFETCH(QStringList, attempts);
+        QFETCH(bool, teacherAfter);
+        QFETCH(QStringList, modals);
+        QFETCH(QStringList, messages);
+        Harness h;
+        frmLogin& w = h.start();
+        if (passwordSet)
+            QVERIFY(h.store().saveData(DataKey::PW, Encrypt(password)));
+        QVERIFY(inNormalMode(w));
+
+        // Entering asks for nothing.
+        w.mnuSwitchTeacher->trigger();
+        QVERIFY(inTeacherMode(w));
+        QVERIFY(h.modalsShown.isEmpty());
+        QVERIFY(w.cmdStart->isVisibleTo(&w) && w.cmdAddName->isEnabled());
+        QVERIFY(w.lstNames->isVisibleTo(&w) && w.txtName->isVisibleTo(&w));
+
+        answerPasswords(h, attempts);
+        w.mnuSwitchNormal->trigger();
+        QCOMPARE(h.modalsShown, modals);
+        QStringList shown;
+        for (const MessageRequest& m : h.messages)
+            shown << m.text;
+        QCOMPARE(shown, messages);
+        QVERIFY(teacherAfter ? inTeacherMode(w) : inNormalMode(w));
+    }
+
+    void theHiddenPanelKeepsItsValues() {
+        Harness h;
+        frmLogin& w = h.start();
+        QVERIFY(h.store().saveData(DataKey::PW, Encrypt(password)));
+        w.settings->Opt9->setChecked(true);
+        w.settings->txtRandom->setText("25");
+        w.settings->txtNumberProblem->clear();
+        w.settings->txtTimed->setText("90");
+        w.mnuSwitchTeacher->trigger();
+        answerPasswords(h, {password});
+        w.mnuSwitchNormal->trigger();
+        QVERIFY(inNormalMode(w));
+        QuizSettings back = w.settings->settings();
+        QCOMPARE(back.choice, QuizChoice::ofTable(9));
+        QCOMPARE(back.randomBound, QStringLiteral("25"));
+        QCOMPARE(back.problemCount, QString());
+        QCOMPARE(back.timeLimit, QStringLiteral("90"));
+    }
+
+    void theTeacherWindow() {
+        Harness h;
+        frmLogin& w = h.start();
+        frmTeacherMode* t = w.teacherWindow();
+        QVERIFY(t && !t->isVisible());
+        QCOMPARE(t->windowTitle(), QStringLiteral("Teacher Mode Setting"));
+        QVERIFY(!(t->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(t->settings->choice(), QuizChoice::advance());
+        QCOMPARE(t->settings->advanceOption->objectName(), QStringLiteral("optAdvance"));
+        QCOMPARE(t->settings->settings(),
+                 (QuizSettings{QuizChoice::advance(), "12", "10", "", "90"}));
+        QCOMPARE(t->settings->Timer1->interval(), 250);
+        QVERIFY(t->cmdPrint->isDefault());
+        QCOMPARE(t->cmdPrint->text(), QStringLiteral("Print Report"));
+        QCOMPARE(t->Command1->text(), QStringLiteral("Exit"));
+
+        // Teacher mode settings ask for the password; a wrong one opens nothing.
+        w.mnuSwitchTeacher->trigger();
+        QVERIFY(h.store().saveData(DataKey::PW, Encrypt(password)));
+        answerPasswords(h, {"nope"});
+        w.mnuTeacherMode->trigger();
+        QCOMPARE(h.modalsShown, QStringList{"frmPassword"});
+
+        // Esc is "Exit", with its check.
+        withTeacherWindow(h, [&](frmTeacherMode* t) {
+            QVERIFY(t->isVisible());
+            t->settings->txtNumberProblem->clear();
+            QTest::keyClick(t->settings->txtTimed, Qt::Key_Escape);
+            QVERIFY(t->isVisible());
+            QCOMPARE(h.messages.last().text,
+                     QStringLiteral("Time or Number of Problems Must Have an Entry"));
+            QCOMPARE(h.messages.last().title, QStringLiteral("Missing Data"));
+            QCOMPARE(h.store().readData(DataKey::Percentage), QString());
+            QTest::keyClicks(t->settings->txtTimed, "60");
+            QTest::keyClick(t->settings->txtTimed, Qt::Key_Escape);
+            QVERIFY(!t->isVisible());
+        });
+        QCOMPARE(h.store().readData(DataKey::Timed), QStringLiteral("60"));
+        QCOMPARE(h.store().readData(DataKey::NumberProblem), QString());
+    }
+
+    void exitSavesAndSetsTheRange_data() {
+        QTest::addColumn<QuizChoice>("choice");
+        QTest::addColumn<QString>("bound");
+        QTest::addColumn<ProblemRange>("range");
+        const ProblemRange before{3, 4, 5, 6};
+        QTest::newRow("7's") << QuizChoice::ofTable(7) << "12" << ProblemRange{10, 1, 1, 7};
+        QTest::newRow("12's") << QuizChoice::ofTable(12) << "12" << ProblemRange{12, 1, 1, 12};
+        QTest::newRow("random, 45") << QuizChoice::random() << "45" << ProblemRange{45, 1, 45, 1};
+        QTest::newRow("random, ab") << QuizChoice::random() << "ab" << ProblemRange{0, 1, 0, 1};
+        QTest::newRow("advance") << QuizChoice::advance() << "12" << before;
+    }
+    void exitSavesAndSetsTheRange() {
+        QFETCH(QuizChoice, choice);
+        QFETCH(QString, bound);
+        QFETCH(ProblemRange, range);
+        Harness h;
+        frmLogin& w = h.start();
+        w.mnuSwitchTeacher->trigger();
+        h.module.range = ProblemRange{3, 4, 5, 6};
+        withTeacherWindow(h, [&](frmTeacherMode* t) {
+            t->settings->setChoice(choice);
+            t->settings->txtRandom->setText(bound);
+            QTest::mouseClick(t->Command1, Qt::LeftButton);
+            QVERIFY(!t->isVisible());
+        });
+        QVERIFY(h.messages.isEmpty());
+        QCOMPARE(h.module.range, range);
+        QuizSettings expected;
+        expected.choice = choice;
+        expected.randomBound = bound;
+        QStringList saved, wanted;
+        for (const auto& [key, value] : expected.toData()) {
+            saved << key + "=" + h.store().readData(key);
+            wanted << key + "=" + value;
+        }
+        QCOMPARE(saved, wanted);
+    }
+
+    void aRestartComesBackInTheModeItClosedIn_data() {
+        QTest::addColumn<bool>("teacher");
+        QTest::newRow("teacher mode") << true;
+        QTest::newRow("normal mode") << false;
+    }
+    void aRestartComesBackInTheModeItClosedIn() {
+        QFETCH(bool, teacher);
+        Harness h;
+        frmLogin& w = h.start();
+        w.mnuSwitchTeacher->trigger();
+        withTeacherWindow(h, [](frmTeacherMode* t) {
+            t->settings->Opt7->setChecked(true);
+            t->settings->txtNumberProblem->setText("5");
+            t->settings->Text1->setText("80");
+            QTest::mouseClick(t->Command1, Qt::LeftButton);
+        });
+        if (!teacher) {
+            answerPasswords(h, {password});
+            w.mnuSwitchNormal->trigger();
+        }
+        h.modalsShown.clear();
+        frmLogin& again = h.restart();
+        QVERIFY(teacher ? inTeacherMode(again) : inNormalMode(again));
+        QVERIFY(h.modalsShown.isEmpty()); // no password asked
+        QCOMPARE(again.teacherWindow()->settings->settings(),
+                 (QuizSettings{QuizChoice::ofTable(7), "12", "5", "", "80"}));
+        // The pupils' panel starts afresh whatever the teacher chose.
+        QCOMPARE(again.settings->settings(), QuizSettings{});
+    }
+
+    void anEmptyPercentageKeepsTheInitialValues() {
+        Harness h;
+        frmLogin& w = h.start();
+        w.mnuSwitchTeacher->trigger();
+        withTeacherWindow(h, [](frmTeacherMode* t) {
+            t->settings->Opt3->setChecked(true);
+            t->settings->Text1->clear();
+            QTest::mouseClick(t->Command1, Qt::LeftButton);
+        });
+        frmLogin& again = h.restart();
+        QVERIFY(inTeacherMode(again));
+        QCOMPARE(again.teacherWindow()->settings->settings(),
+                 (QuizSettings{QuizChoice::advance(), "12", "10", "", "90"}));
+    }
+
+    void aStoreEditedByHandStillStarts() {
+        Harness h;
+        QVERIFY(h.store().saveData({{DataKey::TeacherMode, "yes"},
+                                    {DataKey::Percentage, "75"},
+                                    {DataKey::Advance, "1"},
+                                    {DataKey::opt(4), "TRUE"}}));
+        frmLogin& w = h.start();
+        QVERIFY(inNormalMode(w));
+        QCOMPARE(w.teacherWindow()->settings->choice(), QuizChoice::advance());
+        QCOMPARE(w.teacherWindow()->settings->Text1->text(), QStringLiteral("75"));
+    }
+
+    void aQuizInTeacherModeRunsWithTheTeachersSettings() {
+        Quiz q;
+        frmLogin& w = q.window();
+        // The pupils' panel says random factors, 10 problems, 90 %.
+        w.mnuSwitchTeacher->trigger();
+        QVERIFY(q.store().saveData(DataKey::PW, Encrypt(password)));
+        answerPasswords(q, {password}, [](frmTeacherMode* t) {
+            t->settings->advanceOption->setChecked(true);
+            t->settings->Text1->setText("50");
+            t->settings->txtNumberProblem->setText("2");
+            QTest::mouseClick(t->Command1, Qt::LeftButton);
+        });
+        w.mnuTeacherMode->trigger();
+
+        q.begin(QStringLiteral("Anna"));
+        QVERIFY(q.drill);
+        QCOMPARE(q.module.range, (ProblemRange{10, 1, 1, 1})); // level 1's table
+        q.answer(QString::number(q.module.tally.intNumber1 * q.module.tally.intNumber2));
+        QVERIFY(!q.results);
+        q.answer(QStringLiteral("0"));
+        QVERIFY(q.results); // the teacher's two problems
+        QCOMPARE(q.store().read("Anna", RecordKey::Level), QStringLiteral("2")); // 50 % is enough
+        QCOMPARE(q.results->lblResults->text(),
+                 QStringLiteral("Congratulations, You moved up to level 2"));
+    }
+};
+
+QTEST_MAIN(tst_TeacherMode)
+#include "tst_teachermode.moc"

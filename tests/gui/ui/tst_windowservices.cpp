@@ -1,0 +1,100 @@
+#include "gui/ui/WindowServices.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+class Window : public QWidget {
+public:
+    Window(QStringList& log, QString name, bool refuse = false)
+        : m_log(log), m_name(std::move(name)), m_refuse(refuse) {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        m_log << m_name;
+        if (m_refuse)
+            event->ignore();
+    }
+
+private:
+    QStringList& m_log;
+    QString m_name;
+    bool m_refuse;
+};
+
+} // namespace
+
+class tst_WindowServices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messageWithoutTitleShowsTheProgramTitle() {
+        WindowServices services;
+        QList<MessageRequest> seen;
+        services.setMessageHandler([&](const MessageRequest& r) { seen << r; });
+        services.message(nullptr, QStringLiteral("Hello"));
+        services.message(nullptr, QStringLiteral("Sure?"), QStringLiteral("Ask"),
+                         MessageButtons::OkCancel);
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0].title, QStringLiteral("Zorvane"));
+        QCOMPARE(seen[0].text, QStringLiteral("Hello"));
+        QCOMPARE(seen[0].buttons, MessageButtons::Ok);
+        QCOMPARE(seen[1].title, QStringLiteral("Ask"));
+        QCOMPARE(seen[1].buttons, MessageButtons::OkCancel);
+    }
+
+    void unloadFormsClosesTheMostRecentFirst() {
+        WindowServices services;
+        QStringList log;
+        for (const char* name : {"first", "second", "third"}) {
+            auto* w = new Window(log, QString::fromLatin1(name));
+            services.registerWindow(w);
+            if (QByteArray(name) != "second")
+                w->show(); // a hidden window is loaded all the same
+        }
+        QCOMPARE(services.loadedCount(), 3);
+        services.unloadForms();
+        QCOMPARE(log, (QStringList{"third", "second", "first"}));
+        QCOMPARE(services.loadedCount(), 0);
+    }
+
+    void unloadFormsStopsAtAWindowThatStaysOpen() {
+        WindowServices services;
+        QStringList log;
+        auto* first = new Window(log, QStringLiteral("first"));
+        auto* stubborn = new Window(log, QStringLiteral("stubborn"), true);
+        auto* last = new Window(log, QStringLiteral("last"));
+        for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(stubborn),
+                           static_cast<QWidget*>(last)}) {
+            services.registerWindow(w);
+            w->show();
+        }
+        services.unloadForms();
+        QCOMPARE(log, (QStringList{"last", "stubborn"}));
+        QCOMPARE(services.loadedCount(), 2);
+        delete stubborn;
+        delete first;
+        QCOMPARE(services.loadedCount(), 0);
+    }
+
+    void modalHandlerDrivesTheDialogWithoutBlocking() {
+        WindowServices services;
+        bool handled = false;
+        services.setModalHandler([&](QDialog* d) {
+            handled = d->isVisible();
+            d->accept();
+        });
+        QDialog dialog;
+        services.showModal(&dialog);
+        QVERIFY(handled);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(tst_WindowServices)
+#include "tst_windowservices.moc"
