@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/StoreSql.h"
 #include "core/store/StoreConfig.h"
 
 #include <QDir>
@@ -39,8 +40,8 @@ inline StoreConfig benchStore(const QTemporaryDir& dir) {
         db.setDatabaseName(c.database);
         db.setPort(c.port);
         if (db.open())
-            QSqlQuery(db).exec(QStringLiteral(
-                "DROP TABLE IF EXISTS program_values, pupil_values, answers, roster"));
+            QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS ") +
+                               store_sql::tables().join(QStringLiteral(", ")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench-admin"));
     return c;

@@ -3,6 +3,7 @@
 #include "BenchSupport.h"
 #include "core/facts/FactChart.h"
 #include "core/store/SettingsStore.h"
+#include "core/store/Answers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,12 +24,12 @@ void BM_ClassChart(benchmark::State& state) {
             for (int i = 0; i < perPupil; ++i)
                 answers.append({int(random() % 12) + 1, int(random() % 12) + 1, random() % 4 != 0,
                                 qint64(500 + random() % 8000), now});
-            store.saveAnswers(name, answers);
+            AnswerStore(store).save(name, answers);
         }
         return true;
     });
     for (auto _ : state) {
-        const auto summary = store.answerSummary(names, SettingsStore::AnswerGrouping::Class);
+        const auto summary = AnswerStore(store).summary(names, AnswerStore::Grouping::Class);
         benchmark::DoNotOptimize(FactChart::fromSummary(*summary));
     }
 }
@@ -46,13 +47,13 @@ void BM_PupilChart(benchmark::State& state) {
             QList<Answer> answers;
             for (int i = 0; i < 100; ++i)
                 answers.append({int(random() % 12) + 1, int(random() % 12) + 1, true, 900, now});
-            store.saveAnswers(name, answers);
+            AnswerStore(store).save(name, answers);
         }
         return true;
     });
     for (auto _ : state) {
         const auto summary =
-            store.answerSummary({names[names.size() / 2]}, SettingsStore::AnswerGrouping::Class);
+            AnswerStore(store).summary({names[names.size() / 2]}, AnswerStore::Grouping::Class);
         benchmark::DoNotOptimize(FactChart::fromSummary(*summary));
     }
 }

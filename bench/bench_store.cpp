@@ -6,6 +6,7 @@
 #include "core/results/QuizRecord.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
+#include "core/roster/RosterTable.h"
 
 #include <QFile>
 
@@ -97,11 +98,11 @@ namespace {
 void BM_RosterTableChange(benchmark::State& state) {
     QTemporaryDir dir = benchDir();
     SettingsStore store(benchStore(dir));
-    store.changeRoster(classOf(int(state.range(0))), {});
+    RosterTable(store).apply(classOf(int(state.range(0))), {});
     const QStringList one{QStringLiteral("Zoe")};
     bool add = true;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(add ? store.changeRoster(one, {}) : store.changeRoster({}, one));
+        benchmark::DoNotOptimize(add ? RosterTable(store).apply(one, {}) : RosterTable(store).apply({}, one));
         add = !add;
     }
     state.SetComplexityN(state.range(0));

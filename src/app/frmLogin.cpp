@@ -1,5 +1,7 @@
 #include "app/frmLogin.h"
 
+#include "core/quiz/ProblemSource.h"
+
 #include "core/roster/Roster.h"
 #include "core/roster/RosterFile.h"
 #include "gui/about/frmAbout.h"
@@ -19,6 +21,7 @@
 #include "gui/ui/Module1.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
+#include "core/store/ProgramValues.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -197,11 +200,7 @@ void frmLogin::showEvent(QShowEvent* event) {
     if (m_centred)
         return;
     m_centred = true;
-    if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
 }
 
 void frmLogin::loadRoster() {
@@ -428,12 +427,13 @@ void frmLogin::cmdStart_Click() {
 void frmLogin::openDrill() {
     if (m_teacher)
         m_teacher->hide();
-    auto* drill = new frmMain(m_ctx, txtName->text(), activeSettings()->settings(), this);
-    drill->setAttribute(Qt::WA_DeleteOnClose);
+    auto* drill = new frmMain(m_ctx, txtName->text(), activeSettings()->settings(),
+                              std::make_unique<RangeSource>(m_ctx.module.range,
+                                                            *m_ctx.module.random),
+                              this);
     // The quiz over, the next pupil types a name.
     connect(drill, &QDialog::finished, txtName, [this] { txtName->setFocus(); });
-    m_ctx.services.registerWindow(drill);
-    m_ctx.services.showModal(drill);
+    m_ctx.services.openModal(drill);
 }
 
 void frmLogin::closeEvent(QCloseEvent* event) {
@@ -491,16 +491,12 @@ void frmLogin::mnuSwitchTeacher_Click() {
 
 void frmLogin::openFactChart(QWidget* owner) {
     auto* chart = new frmFactChart(m_ctx, names(), owner);
-    chart->setAttribute(Qt::WA_DeleteOnClose);
-    m_ctx.services.registerWindow(chart);
-    m_ctx.services.showModal(chart);
+    m_ctx.services.openModal(chart);
 }
 
 void frmLogin::openReport(QWidget* owner) {
     auto* dialog = new frmPrint(m_ctx, names(), owner);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    m_ctx.services.registerWindow(dialog);
-    m_ctx.services.showModal(dialog);
+    m_ctx.services.openModal(dialog);
 }
 
 void frmLogin::mnuChangePassword_Click() {
@@ -512,14 +508,12 @@ void frmLogin::mnuChangePassword_Click() {
         dialog = new frmChangePassword(m_ctx, this);
     else
         dialog = new frmNewPassword(m_ctx, this);
-    m_ctx.services.registerWindow(dialog);
-    m_ctx.services.showModal(dialog);
+    m_ctx.services.openModal(dialog);
 }
+
 void frmLogin::mnuAbout_Click() {
     auto* about = new frmAbout(m_ctx, this);
-    about->setAttribute(Qt::WA_DeleteOnClose);
-    m_ctx.services.registerWindow(about);
-    m_ctx.services.showModal(about);
+    m_ctx.services.openModal(about);
 }
 
 frmTeacherMode* frmLogin::teacherWindow() const {

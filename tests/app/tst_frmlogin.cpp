@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "core/store/ProgramValues.h"
 #include "core/store/StudentRecord.h"
 #include "gui/ui/Module1.h"
 

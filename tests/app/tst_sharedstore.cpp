@@ -1,4 +1,6 @@
 #include "TestStores.h"
+#include "core/store/ProgramValues.h"
+#include "core/store/Answers.h"
 #include "core/roster/RosterTable.h"
 #include "app/frmLogin.h"
 #include "core/results/QuizRecord.h"
@@ -65,7 +67,7 @@ private slots:
         b.window->close(); // still listing Bob
         a.window->close();
         SettingsStore check(test_store::config(path()));
-        std::optional<QStringList> listed = check.rosterNames();
+        std::optional<QStringList> listed = RosterTable(check).names();
         QVERIFY(listed);
         listed->sort();
         QCOMPARE(*listed, (QStringList{"Alice", "Carl"}));
@@ -92,14 +94,14 @@ private slots:
         QCOMPARE(report->programValues, 1);
         QCOMPARE(server.read("Anna", RecordKey::Level), QStringLiteral("2"));
         QCOMPARE(server.readData(DataKey::PW), QStringLiteral("12345"));
-        QCOMPARE(server.answerSummary({"Anna"}, SettingsStore::AnswerGrouping::Class)->size(), 1);
+        QCOMPARE(AnswerStore(server).summary({"Anna"}, AnswerStore::Grouping::Class)->size(), 1);
 
         // A second copy finds pupils there and writes nothing.
         QVERIFY(from.saveData(DataKey::PW, "999"));
         QVERIFY(!copyStore(from, {"Anna", "Ben", "Carl"}, server, error));
         QVERIFY2(error.contains("already holds pupils"), qPrintable(error));
         QCOMPARE(server.readData(DataKey::PW), QStringLiteral("12345"));
-        QCOMPARE(server.rosterNames()->size(), 2);
+        QCOMPARE(RosterTable(server).names()->size(), 2);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/StoreSql.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StoreConfig.h"
 
@@ -67,8 +68,8 @@ inline void reset(const QString& sqlitePath) {
     if (!adminExec(database(), {}))
         QVERIFY(adminExec(qEnvironmentVariable("PGDATABASE"),
                           {QStringLiteral("CREATE DATABASE %1").arg(database())}));
-    QVERIFY(adminExec(database(), {QStringLiteral("DROP TABLE IF EXISTS program_values,"
-                                                  " pupil_values, answers, roster")}));
+    QVERIFY(adminExec(database(), {QStringLiteral("DROP TABLE IF EXISTS ") +
+                                   store_sql::tables().join(QStringLiteral(", "))}));
 }
 
 // Stops or starts the test server (the commands scripts/test gives).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/SettingsStore.h"
+#include "core/store/Answers.h"
 
 #include <QList>
 #include <QString>

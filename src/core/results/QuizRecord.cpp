@@ -3,6 +3,8 @@
 #include "core/store/StudentRecord.h"
 #include "core/common/Formats.h"
 #include "core/common/NumberReading.h"
+#include "core/store/Answers.h"
+#include "core/results/LevelRule.h"
 
 namespace {
 
@@ -82,7 +84,7 @@ std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupi
         writes.append({RecordKey::TotalCorrect, total(before->totalCorrect, quiz.right)});
         writes.append({RecordKey::TotalAttempted, total(before->totalAttempted, quiz.completed)});
         writes.append({RecordKey::TotalTime, total(before->totalTime, quiz.seconds)});
-        if (!store.save(pupil, writes) || !store.saveAnswers(pupil, answers))
+        if (!store.save(pupil, writes) || !AnswerStore(store).save(pupil, answers))
             return false;
         const std::optional<RecordFigures> after = readRecord(store, pupil);
         if (!after)
@@ -93,4 +95,15 @@ std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupi
     if (!ok)
         return std::nullopt;
     return out;
+}
+
+QuizResult recordFinishedQuiz(SettingsStore& store, const QString& pupil,
+                              const FinishedQuiz& quiz, const QuizSettings& active) {
+    QuizResult result;
+    const QuizOutcome& o = quiz.outcome;
+    result.advanceRule = active.advanceSelected();
+    result.advancing = level_rule::advances(std::int16_t(o.completed), std::int16_t(o.right),
+                                            result.advanceRule, active.percentage);
+    result.recorded = recordQuiz(store, pupil, o, result.advancing, quiz.answers);
+    return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/quiz/FinishedQuiz.h"
+#include "core/quiz/QuizSettings.h"
 #include "core/store/SettingsStore.h"
 
 #include <QString>
@@ -35,13 +37,6 @@ struct RecordFigures {
 // when the pupil has none.
 std::optional<RecordFigures> readRecord(const SettingsStore& store, const QString& pupil);
 
-// What one quiz adds to a record.
-struct QuizOutcome {
-    int right = 0;
-    int completed = 0;
-    int seconds = 0;
-};
-
 struct RecordedQuiz {
     RecordFigures before; // the record as the quiz found it
     RecordFigures after;  // read back once the quiz is written
@@ -57,3 +52,14 @@ struct RecordedQuiz {
 std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupil,
                                        const QuizOutcome& quiz, bool advancing,
                                        const QList<Answer>& answers = {});
+
+// A finished quiz judged by the level rule and written into the pupil's
+// record, as the results window shows it.
+struct QuizResult {
+    bool advanceRule = false; // the settings chose the level rule
+    bool advancing = false;   // and the quiz moves the pupil up
+    std::optional<RecordedQuiz> recorded; // nullopt when it could not be written
+};
+
+QuizResult recordFinishedQuiz(SettingsStore& store, const QString& pupil,
+                              const FinishedQuiz& quiz, const QuizSettings& active);

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/store/StoreConfig.h"
+#include "core/store/StoreSql.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QPair>
-#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -16,36 +16,18 @@
 
 class QSqlQuery;
 
-// One answer a pupil gave: the two factors, whether it was right, how long
-// it took and when it was given.
-struct Answer {
-    int first = 0;
-    int second = 0;
-    bool right = false;
-    qint64 ms = 0;
-    QDateTime asked; // UTC
-};
-
-// What the answers to one fact add up to.
-struct FactAnswers {
-    QString pupil; // empty when summed over several pupils
-    int first = 0;
-    int second = 0;
-    int asked = 0;
-    int right = 0;
-    QList<qint64> ms; // every answer's time
-    QDateTime lastAsked;
-};
-
 // The per-user store of text values. Program-wide values (the section the
 // rest of the program calls "Data") and the pupils' sections live in separate
 // tables, so no pupil name can ever reach or delete a program-wide value.
 // Every save is durable when the call returns; a list of saves goes in one
-// transaction.
+// transaction. The answers (AnswerStore), the lab's roster table
+// (RosterTable) and copying a store (copyStore) run their statements
+// through readRows() and writeRows().
 class SettingsStore {
 public:
     using Values = QList<QPair<QString, QString>>;
     using Section = QHash<QString, QString>;
+    using Row = QVariantList;
 
     // The SQLite store in that file.
     explicit SettingsStore(const QString& databasePath);
@@ -63,6 +45,9 @@ public:
     QString path() const { return m_path; }
     const StoreConfig& config() const { return m_config; }
     bool isShared() const { return m_config.kind == StoreConfig::Kind::Postgres; }
+    store_sql::Dialect dialect() const {
+        return isShared() ? store_sql::Dialect::Postgres : store_sql::Dialect::Sqlite;
+    }
     bool isOpen() const { return m_open; }
     // What went wrong in the last failed call, for the user.
     QString lastError() const { return m_lastError; }
@@ -94,49 +79,30 @@ public:
     // Deletes the pupil's section and every answer the pupil gave.
     bool deleteSection(const QString& pupil);
 
-    // Keeps a quiz's answers; inside the quiz's write transaction.
-    bool saveAnswers(const QString& pupil, const QList<Answer>& answers);
-    // The answers of the given pupils, per fact: summed over them all, or
-    // one row per pupil and fact.
-    enum class AnswerGrouping { Class, PerPupil };
-    std::optional<QList<FactAnswers>> answerSummary(const QStringList& pupils,
-                                                    AnswerGrouping grouping) const;
-
-    // The roster, on a shared store: the names in list order, and one
-    // copy's change applied to them as they stand (inside a write
-    // transaction), giving the names then listed.
-    std::optional<QStringList> rosterNames() const;
-    std::optional<QStringList> changeRoster(const QStringList& add, const QStringList& remove);
-
-    // Everything the store holds, for copying it to another: each pupil's
-    // values, each answer, and whether it holds any pupil or roster name.
-    struct PupilValue {
-        QString pupil, key, value;
-    };
-    std::optional<QList<PupilValue>> allPupilValues() const;
-    std::optional<QList<QPair<QString, Answer>>> allAnswers() const;
-    std::optional<bool> holdsPupils() const;
-
     // Runs `body` in one write transaction that no other copy of the program
     // can interleave with: what it reads stays true until it commits. It
     // commits when `body` returns true and rolls back otherwise; reads and
     // saves inside it join it.
     bool writeTransaction(const std::function<bool()>& body);
 
+    // Runs a read with its binds and hands back every row; nullopt, with
+    // lastError() set, when the store cannot be read.
+    std::optional<QList<Row>> readRows(store_sql::Sql statement, const Row& binds = {}) const;
+    // Runs a write once for each row of binds, all of them in one
+    // transaction; false, with lastError() set, when one of them fails.
+    bool writeRows(store_sql::Sql statement, const QList<Row>& rows);
+    bool writeRows(const QString& statement, const QList<Row>& rows);
+
 private:
-    enum class Sql;
-    QString sql(Sql statement) const;
     bool openDatabase();
     bool createTables();
     // A shared store whose connection failed is opened again before the
     // next action: the server may be back.
     bool reconnectIfBroken() const;
-    std::optional<Section> readPairs(Sql statement, const QStringList& binds) const;
-    std::optional<QString> readOne(Sql statement, const QStringList& binds) const;
-    QSqlQuery* execute(Sql statement, const QStringList& binds, const char* verb) const;
+    std::optional<QString> readOne(store_sql::Sql statement, const Row& binds) const;
+    std::optional<Section> readPairs(store_sql::Sql statement, const Row& binds) const;
     QSqlQuery* prepared(const QString& sql) const;
-    bool writeAll(Sql statement, const QString* pupil, const Values& values);
-    bool run(Sql statement);
+    bool run(store_sql::Sql statement);
     bool failIfClosed() const;
     void fail(const QString& what, const QString& detail) const;
 

@@ -1,14 +1,44 @@
 #include "core/store/StoreCopy.h"
 
+#include "core/store/Answers.h"
 #include "core/store/SettingsStore.h"
 
 #include <QSet>
 
-std::optional<CopyReport> copyStore(const SettingsStore& from, const QStringList& roster,
+using store_sql::Sql;
+
+namespace {
+
+struct PupilValue {
+    QString pupil, key, value;
+};
+
+std::optional<QList<PupilValue>> allPupilValues(const SettingsStore& store) {
+    const auto rows = store.readRows(Sql::AllPupilValues);
+    if (!rows)
+        return std::nullopt;
+    QList<PupilValue> out;
+    out.reserve(rows->size());
+    for (const SettingsStore::Row& row : *rows)
+        out.append({row.at(0).toString(), row.at(1).toString(), row.at(2).toString()});
+    return out;
+}
+
+// Whether the store holds any pupil's value or roster name.
+std::optional<bool> holdsPupils(const SettingsStore& store) {
+    const auto rows = store.readRows(Sql::HoldsPupils);
+    if (!rows)
+        return std::nullopt;
+    return !rows->isEmpty() && rows->first().first().toLongLong() > 0;
+}
+
+} // namespace
+
+std::optional<CopyReport> copyStore(SettingsStore& from, const QStringList& roster,
                                     SettingsStore& to, QString& error) {
     const auto data = from.dataSection();
-    const auto values = from.allPupilValues();
-    const auto answers = from.allAnswers();
+    const auto values = allPupilValues(from);
+    const auto answers = AnswerStore(from).all();
     if (!data || !values || !answers) {
         error = from.lastError();
         return std::nullopt;
@@ -16,7 +46,7 @@ std::optional<CopyReport> copyStore(const SettingsStore& from, const QStringList
     CopyReport report;
     bool refused = false;
     const bool ok = to.writeTransaction([&] {
-        const std::optional<bool> holds = to.holdsPupils();
+        const std::optional<bool> holds = holdsPupils(to);
         if (!holds)
             return false;
         if (*holds) {
@@ -31,7 +61,7 @@ std::optional<CopyReport> copyStore(const SettingsStore& from, const QStringList
         report.programValues = int(program.size());
 
         QSet<QString> pupils;
-        for (const SettingsStore::PupilValue& v : *values) {
+        for (const PupilValue& v : *values) {
             if (!to.save(v.pupil, v.key, v.value))
                 return false;
             pupils.insert(v.pupil);
@@ -42,13 +72,19 @@ std::optional<CopyReport> copyStore(const SettingsStore& from, const QStringList
         QHash<QString, QList<Answer>> byPupil;
         for (const auto& [pupil, answer] : *answers)
             byPupil[pupil].append(answer);
+        AnswerStore kept(to);
         for (auto it = byPupil.cbegin(); it != byPupil.cend(); ++it) {
-            if (!to.saveAnswers(it.key(), it.value()))
+            if (!kept.save(it.key(), it.value()))
                 return false;
         }
         report.answers = int(answers->size());
 
-        const std::optional<QStringList> listed = to.changeRoster(roster, {});
+        QList<SettingsStore::Row> names;
+        for (const QString& name : roster)
+            names.append({name});
+        const auto listed = to.writeRows(Sql::RosterAdd, names)
+                                ? to.readRows(Sql::RosterNames)
+                                : std::nullopt;
         if (!listed)
             return false;
         report.rosterNames = int(listed->size());

@@ -21,5 +21,5 @@ struct CopyReport {
 // answers, and the roster. Refuses, copying nothing, when the shared store
 // already holds a pupil or a roster name. nullopt with `error` set when
 // nothing was copied.
-std::optional<CopyReport> copyStore(const SettingsStore& from, const QStringList& roster,
+std::optional<CopyReport> copyStore(SettingsStore& from, const QStringList& roster,
                                     SettingsStore& to, QString& error);

@@ -15,25 +15,6 @@ inline const QString LastAttempted = QStringLiteral("LastAttempted");
 inline const QString LastTime = QStringLiteral("LastTime");
 } // namespace RecordKey
 
-// Keys of the program-wide section.
-namespace DataKey {
-inline const QString PW = QStringLiteral("PW");
-inline const QString TeacherMode = QStringLiteral("TeacherMode");
-inline const QString Percentage = QStringLiteral("Percentage");
-inline const QString Advance = QStringLiteral("Advance");
-inline const QString OptRandom = QStringLiteral("OptRandom");
-inline const QString RandomNumber = QStringLiteral("RandomNumber");
-inline const QString NumberProblem = QStringLiteral("NumberProblem");
-inline const QString Timed = QStringLiteral("Timed");
-inline QString opt(int table) {
-    return QStringLiteral("Opt%1").arg(table);
-}
-} // namespace DataKey
-
-inline QString boolText(bool value) {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 // A fresh record, in the order its keys are always written.
 SettingsStore::Values freshStudentRecord();
 

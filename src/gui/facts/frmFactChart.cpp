@@ -3,6 +3,7 @@
 #include "gui/report/ReportPrinter.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
+#include "core/store/Answers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,7 +114,7 @@ QString frmFactChart::rowTitle(int row) const {
 
 std::optional<FactChart> frmFactChart::chartOf(int row) {
     const QStringList pupils = row == 0 ? m_roster : QStringList{m_roster.value(row - 1)};
-    const auto summary = m_ctx.store.answerSummary(pupils, SettingsStore::AnswerGrouping::Class);
+    const auto summary = AnswerStore(m_ctx.store).summary(pupils, AnswerStore::Grouping::Class);
     if (!summary)
         return std::nullopt;
     return FactChart::fromSummary(*summary);
@@ -171,7 +172,7 @@ void frmFactChart::cmdExport_Click() {
         this, tr("Export Answers"), QStringLiteral("answers.csv"), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    const auto rows = m_ctx.store.answerSummary(m_roster, SettingsStore::AnswerGrouping::PerPupil);
+    const auto rows = AnswerStore(m_ctx.store).summary(m_roster, AnswerStore::Grouping::PerPupil);
     if (!rows) {
         m_ctx.services.reportFailure(this, tr("The answers could not be read."),
                                      m_ctx.store.lastError());

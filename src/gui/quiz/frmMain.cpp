@@ -1,9 +1,7 @@
 #include "gui/quiz/frmMain.h"
 
 #include "core/quiz/Problem.h"
-#include "core/common/Formats.h"
-#include "core/common/NumberReading.h"
-#include "core/common/Spaces.h"
+#include "core/results/QuizRecord.h"
 #include "gui/results/frmResults.h"
 #include "gui/ui/Module1.h"
 #include "gui/ui/WidgetLook.h"
@@ -17,11 +15,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#include <limits>
-
 namespace {
-
-constexpr std::int16_t largestCount = std::numeric_limits<std::int16_t>::max();
 
 QFont makeFont(const QString& family, double points, bool bold) {
     QFont f(family);
@@ -49,9 +43,11 @@ QPixmap smilingFace() {
 
 } // namespace
 
-frmMain::frmMain(AppContext context, QString pupil, QuizSettings active, QWidget* owner)
+frmMain::frmMain(AppContext context, QString pupil, QuizSettings active,
+                 std::unique_ptr<ProblemSource> source, QWidget* owner)
     : LockedDialog(owner), m_ctx(context), m_pupil(std::move(pupil)),
-      m_settings(std::move(active)) {
+      m_settings(std::move(active)), m_source(std::move(source)),
+      m_drill(m_ctx.module.tally, *m_source, m_settings.problemCount, m_settings.timeLimit) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(WindowServices::title());
     // No close, minimise or maximise box: the pupil cannot leave a quiz.
@@ -61,9 +57,10 @@ frmMain::frmMain(AppContext context, QString pupil, QuizSettings active, QWidget
 
     // Opening: the counts of the fresh tally, then the first problem. The
     // opener has made sure the teacher settings window is hidden.
+    m_ctx.module.strSign = Drill::Sign;
     showCounts();
     Percentage->clear();
-    drawProblem();
+    showProblem();
 
     Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(1000);
@@ -178,15 +175,10 @@ void frmMain::showCounts() {
     Percentage->setText(t.intPercentage);
 }
 
-void frmMain::drawProblem() {
-    Module1& m = m_ctx.module;
-    m.strSign = QStringLiteral("X");
-    m.tally.intNumber1 = problem::drawFactor(m.range.intSpan1, m.range.intLow1, m.random->next());
-    m.tally.intNumber2 = problem::drawFactor(m.range.intSpan2, m.range.intLow2, m.random->next());
-    m.tally.strQuestion = problem::questionText(m.tally.intNumber1, m.tally.intNumber2, m.strSign);
+void frmMain::showProblem() {
     // Spaces at the end of a line would be dropped when the label aligns the
     // line; held as no-break spaces they keep the ones digits in one column.
-    QString shown = m.tally.strQuestion;
+    QString shown = tally().strQuestion;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char(' '), QChar(0x00A0));
     lblQuestion->setText(shown);
@@ -208,54 +200,33 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 void frmMain::answer() {
     if (m_over)
         return;
-    const QString typed = trimSpaces(txtAnswer->text());
-    if (typed.isEmpty())
+    const Drill::Judgement judged = m_drill.answer(
+        txtAnswer->text(), m_shown.isValid() ? m_shown.elapsed() : 0, QDateTime::currentDateTimeUtc());
+    if (judged.verdict == Drill::Verdict::NoAnswer)
         return; // an empty box is no answer
 
-    DrillTally& t = tally();
-    const double product = double(t.intNumber1) * double(t.intNumber2);
-    const std::optional<double> given = reading::strictNumber(typed);
-    if (given && *given == product) {
-        ++t.intRight;
-        lblCorrectAnswer->show();
-        picHappy->show();
-        lblWrongAnswer->hide();
-    } else {
-        ++t.intWrong;
-        lblCorrectAnswer->hide();
-        picHappy->hide();
+    const bool right = judged.verdict == Drill::Verdict::Right;
+    lblCorrectAnswer->setVisible(right);
+    picHappy->setVisible(right);
+    lblWrongAnswer->setVisible(!right);
+    if (!right)
         lblWrongAnswer->setText(QStringLiteral("Sorry %1 X %2 = %3")
-                                    .arg(t.intNumber1)
-                                    .arg(t.intNumber2)
-                                    .arg(QString::number(product, 'f', 0)));
-        lblWrongAnswer->show();
-    }
-    ++t.intCompleted;
-    t.answers.append({t.intNumber1, t.intNumber2, given && *given == product,
-                      m_shown.isValid() ? m_shown.elapsed() : 0, QDateTime::currentDateTimeUtc()});
-    t.intPercentage =
-        QString::number(figures::percentageFigure(t.intRight, t.intCompleted)) + QLatin1Char('%');
+                                    .arg(judged.problem.first)
+                                    .arg(judged.problem.second)
+                                    .arg(QString::number(judged.product, 'f', 0)));
     showCounts();
-    drawProblem();
+    showProblem();
     txtAnswer->clear();
-
-    const QString& count = m_settings.problemCount;
-    if (!count.isEmpty() && reading::leadingNumber(count) == t.intCompleted)
+    if (m_drill.isOver())
         TestOver();
-    else if (t.intCompleted == largestCount)
-        TestOver(); // no count goes past 16 bits
 }
 
 void frmMain::Timer1_Timer() {
     if (m_over)
         return;
-    DrillTally& t = tally();
-    ++t.intSeconds;
-    Label1->setText(QString::number(t.intSeconds) + QStringLiteral(" secs"));
-    const QString& limit = m_settings.timeLimit;
-    if (!limit.isEmpty() && t.intSeconds >= reading::leadingNumber(limit))
-        TestOver();
-    else if (t.intSeconds == largestCount)
+    m_drill.tick();
+    Label1->setText(QString::number(tally().intSeconds) + QStringLiteral(" secs"));
+    if (m_drill.isOver())
         TestOver();
 }
 
@@ -263,12 +234,19 @@ void frmMain::TestOver() {
     if (m_over)
         return;
     m_over = true;
-    auto* results = new frmResults(m_ctx, m_pupil, m_settings, Timer1, this);
-    results->setAttribute(Qt::WA_DeleteOnClose);
+    // The clock stops first, so that the tally no longer changes.
+    Timer1->stop();
+    m_drill.stop();
+    const FinishedQuiz quiz = m_drill.finished();
+    const QuizResult result = recordFinishedQuiz(m_ctx.store, m_pupil, quiz, m_settings);
+    auto* results = new frmResults(m_pupil, quiz, result, this);
+    if (!result.recorded)
+        m_ctx.services.reportFailure(results,
+                                     tr("The results of %1 could not be saved.").arg(m_pupil),
+                                     m_ctx.store.lastError());
     // Leaving the results leaves the drill too.
     connect(results, &QDialog::finished, this, &frmMain::finish);
-    m_ctx.services.registerWindow(results);
-    m_ctx.services.showModal(results);
+    m_ctx.services.openModal(results);
 }
 
 void frmMain::finish() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/quiz/Drill.h"
 #include "core/quiz/QuizSettings.h"
 
 #include <QElapsedTimer>
+
+#include <memory>
 
 #include "gui/ui/AppContext.h"
 #include "gui/ui/LockedDialog.h"
@@ -11,17 +14,19 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QTimer;
-struct DrillTally;
 
-// The drill window: one problem at a time, judged on Enter, with running
-// counts and a seconds clock. The pupil cannot leave it; it closes when the
+// The drill window: a view of one Drill, whose problems it shows one at a
+// time and whose judging of each answer on Enter, running counts and
+// seconds clock it shows. The pupil cannot leave it; it closes when the
 // results window is left, which emits finished().
 class frmMain : public LockedDialog {
     Q_OBJECT
 public:
     // `active` are the settings in force; nothing can change them while the
-    // drill is open, as it is modal over every window that holds them.
-    frmMain(AppContext context, QString pupil, QuizSettings active, QWidget* owner);
+    // drill is open, as it is modal over every window that holds them. The
+    // problems come from `source`.
+    frmMain(AppContext context, QString pupil, QuizSettings active,
+            std::unique_ptr<ProblemSource> source, QWidget* owner);
 
     // Shows the results window over this one and returns when it is closed.
     void TestOver();
@@ -57,13 +62,15 @@ protected:
 
 private:
     void buildControls();
-    void drawProblem();
+    void showProblem();
     void answer();
     void showCounts();
 
     AppContext m_ctx;
     QString m_pupil;
     QuizSettings m_settings;
+    std::unique_ptr<ProblemSource> m_source;
+    Drill m_drill;
     bool m_over = false;   // TestOver has been called
     QElapsedTimer m_shown; // since the problem on show was drawn
 };

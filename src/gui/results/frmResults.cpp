@@ -1,11 +1,8 @@
 #include "gui/results/frmResults.h"
 
-#include "core/results/LevelRule.h"
 #include "core/common/Formats.h"
 #include "core/results/QuizRecord.h"
-#include "gui/ui/Module1.h"
 #include "gui/ui/WidgetLook.h"
-#include "gui/ui/WindowServices.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -54,9 +51,9 @@ QString percentText(int figure) {
 
 } // namespace
 
-frmResults::frmResults(AppContext context, const QString& pupil, const QuizSettings& active,
-                       QTimer* drillClock, QWidget* drill)
-    : LockedDialog(drill), m_ctx(context) {
+frmResults::frmResults(const QString& pupil, const FinishedQuiz& quiz, const QuizResult& result,
+                       QWidget* drill)
+    : LockedDialog(drill) {
     setObjectName(QStringLiteral("frmResults"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -68,7 +65,7 @@ frmResults::frmResults(AppContext context, const QString& pupil, const QuizSetti
     connect(Timer1, &QTimer::timeout, this, &frmResults::Timer1_Timer);
     Timer1->start();
 
-    showResults(pupil, active, drillClock);
+    showResults(pupil, quiz, result);
 }
 
 void frmResults::buildControls() {
@@ -133,38 +130,25 @@ void frmResults::buildControls() {
     setFixedSize(QSize(440, 316).expandedTo(sizeHint()));
 }
 
-void frmResults::showResults(const QString& pupil, const QuizSettings& active, QTimer* drillClock) {
-    if (drillClock)
-        drillClock->stop();
-    const DrillTally& t = m_ctx.module.tally;
+void frmResults::showResults(const QString& pupil, const FinishedQuiz& quiz,
+                             const QuizResult& result) {
+    const QuizOutcome& t = quiz.outcome;
     setWindowTitle(tr("Results for ") + pupil);
 
-    CurrentCorrect->setText(QString::number(t.intRight));
-    if (t.intCompleted > 0)
-        CurrentPercentage->setText(
-            percentText(figures::percentageFigure(t.intRight, t.intCompleted)));
+    CurrentCorrect->setText(QString::number(t.right));
+    if (t.completed > 0)
+        CurrentPercentage->setText(percentText(figures::percentageFigure(t.right, t.completed)));
     // Seconds per answer, as the other two time figures.
-    if (t.intSeconds > 0 && t.intCompleted > 0)
-        CurrentTime->setText(figures::fixed0(double(t.intSeconds) / double(t.intCompleted)));
+    if (t.seconds > 0 && t.completed > 0)
+        CurrentTime->setText(figures::fixed0(double(t.seconds) / double(t.completed)));
 
-    const bool advanceRule = active.advanceSelected();
-    const bool advancing =
-        level_rule::advances(t.intCompleted, t.intRight, advanceRule, active.percentage);
-    if (!advanceRule)
+    if (!result.advanceRule)
         lblResults->hide();
-
-    const std::optional<RecordedQuiz> recorded =
-        recordQuiz(m_ctx.store, pupil, {t.intRight, t.intCompleted, t.intSeconds}, advancing,
-                   t.answers);
-    if (!recorded) {
-        // Nothing was written; the stored figures stay unknown here.
-        m_ctx.services.reportFailure(this, tr("The results of %1 could not be saved.").arg(pupil),
-                                     m_ctx.store.lastError());
-        return;
-    }
+    if (!result.recorded)
+        return; // the stored figures stay unknown here
 
     // The quiz before this one.
-    const RecordFigures& before = recorded->before;
+    const RecordFigures& before = result.recorded->before;
     if (const std::optional<int> lastPercent = before.lastPercent()) {
         LastCorrect->setText(before.lastCorrect);
         LastTime->setText(figures::fixedNoZero(*before.lastSecondsPerAnswer()));
@@ -172,8 +156,8 @@ void frmResults::showResults(const QString& pupil, const QuizSettings& active, Q
     }
 
     // Every figure from here on is read back from the store.
-    const RecordFigures& after = recorded->after;
-    if (advancing)
+    const RecordFigures& after = result.recorded->after;
+    if (result.advancing)
         lblResults->setText(tr("Congratulations, You moved up to level ") + after.level);
     OverallCorrect->setText(after.totalCorrect);
     if (RecordFigures::number(after.totalAttempted) > 0) {

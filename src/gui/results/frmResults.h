@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/quiz/QuizSettings.h"
-#include "gui/ui/AppContext.h"
+#include "core/results/QuizRecord.h"
 #include "gui/ui/LockedDialog.h"
 
 class QGroupBox;
@@ -10,15 +9,15 @@ class QPushButton;
 class QTimer;
 
 // The results of a quiz: this quiz, the pupil's previous one and the totals,
-// with the level rule applied and the quiz stored in the pupil's record. All
-// of that happens while the window is created; afterwards it takes only "Exit".
+// as the level rule judged it and its record was written by the opener. It
+// takes only "Exit".
 class frmResults : public LockedDialog {
     Q_OBJECT
 public:
-    // `drillClock` is stopped first, so that the tally no longer changes;
-    // the window is centred over `drill`.
-    frmResults(AppContext context, const QString& pupil, const QuizSettings& active,
-               QTimer* drillClock, QWidget* drill);
+    // Centred over `drill`. When the quiz could not be recorded, the stored
+    // figures stay unknown ("N/A").
+    frmResults(const QString& pupil, const FinishedQuiz& quiz, const QuizResult& result,
+               QWidget* drill);
 
     // Makes "Exit" usable; the 500 ms timer calls it.
     void Timer1_Timer();
@@ -49,7 +48,5 @@ protected:
 
 private:
     void buildControls();
-    void showResults(const QString& pupil, const QuizSettings& active, QTimer* drillClock);
-
-    AppContext m_ctx;
+    void showResults(const QString& pupil, const FinishedQuiz& quiz, const QuizResult& result);
 };

@@ -5,6 +5,7 @@
 #include "core/store/StudentRecord.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
+#include "core/store/ProgramValues.h"
 
 #include <QFormLayout>
 #include <QGuiApplication>

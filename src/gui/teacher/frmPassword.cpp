@@ -29,12 +29,10 @@ void frmPassword::showPrompt(AppContext context, QWidget* parent) {
         return; // LoginSucceeded stays false
     if (digest->isEmpty()) {
         auto* first = new frmNewPassword(context, parent);
-        context.services.registerWindow(first);
-        context.services.showModal(first);
+        context.services.openModal(first);
     }
     auto* prompt = new frmPassword(context, parent);
-    context.services.registerWindow(prompt);
-    context.services.showModal(prompt);
+    context.services.openModal(prompt);
 }
 
 void frmPassword::cmdOK_Click() {

@@ -7,6 +7,7 @@
 #include "gui/ui/Module1.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
+#include "core/store/ProgramValues.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

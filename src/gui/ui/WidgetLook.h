@@ -30,3 +30,6 @@ inline void centreOn(QWidget* window, const QRect& area) {
 
 // Centred over the owner's window, or over the screen without an owner.
 void centreOverOwner(QWidget* window);
+
+// Centred over the screen the window is on.
+void centreOnScreen(QWidget* window);

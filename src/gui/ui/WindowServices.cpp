@@ -42,15 +42,6 @@ QString WindowServices::chooseSaveFile(QWidget* parent, const QString& title,
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 
-void centreOverOwner(QWidget* window) {
-    QRect area;
-    if (const QWidget* owner = window->parentWidget())
-        area = owner->window()->frameGeometry();
-    else if (const QScreen* screen = window->screen())
-        area = screen->availableGeometry();
-    centreOn(window, area);
-}
-
 void WindowServices::message(QWidget* parent, const QString& text, const QString& title,
                              MessageButtons buttons) {
     const MessageRequest request{text, title.isEmpty() ? WindowServices::title() : title, buttons};
@@ -82,6 +73,12 @@ void WindowServices::showModal(QDialog* dialog) {
         return;
     }
     dialog->exec();
+}
+
+void WindowServices::openModal(QDialog* dialog) {
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    registerWindow(dialog);
+    showModal(dialog);
 }
 
 void WindowServices::registerWindow(QWidget* window) {

@@ -47,6 +47,9 @@ public:
 
     // Shows the dialog modally and returns when it has been closed or hidden.
     void showModal(QDialog* dialog);
+    // Opens a window the program's way: loaded until it closes, gone once
+    // closed, shown modally.
+    void openModal(QDialog* dialog);
 
     // Starts an outside program as a process of its own, without waiting for
     // it; false when it could not be started.

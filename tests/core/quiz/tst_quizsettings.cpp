@@ -1,4 +1,5 @@
 #include "core/quiz/QuizSettings.h"
+#include "core/store/ProgramValues.h"
 #include "core/store/StudentRecord.h"
 
 #include <QTest>

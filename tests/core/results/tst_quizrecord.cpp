@@ -1,4 +1,6 @@
 #include "TestStores.h"
+#include "core/store/ProgramValues.h"
+#include "core/store/Answers.h"
 #include "core/results/QuizRecord.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
@@ -130,7 +132,7 @@ private slots:
         const QList<Answer> answers{
             {7, 8, true, 1200, now}, {7, 8, false, 4000, now}, {3, 4, true, 800, now}};
         QVERIFY(recordQuiz(store, "Anna", {2, 3, 6}, false, answers));
-        const auto facts = store.answerSummary({"Anna"}, SettingsStore::AnswerGrouping::PerPupil);
+        const auto facts = AnswerStore(store).summary({"Anna"}, AnswerStore::Grouping::PerPupil);
         QVERIFY(facts);
         QCOMPARE(facts->size(), 2);
         int asked = 0;
@@ -140,7 +142,7 @@ private slots:
 
         // Deleting the pupil deletes the answers too.
         QVERIFY(store.deleteSection("Anna"));
-        QCOMPARE(store.answerSummary({"Anna"}, SettingsStore::AnswerGrouping::Class)->size(), 0);
+        QCOMPARE(AnswerStore(store).summary({"Anna"}, AnswerStore::Grouping::Class)->size(), 0);
     }
 
     void aFailedWriteLeavesTheRecordAsItWas() {
@@ -156,7 +158,7 @@ private slots:
         QVERIFY(!recordQuiz(store, "Anna", {7, 10, 25}, true, answers));
         QVERIFY(store.lastError().contains("disk full"));
         QCOMPARE(stored(store, "Anna"), (QStringList{"1", "0", "0", "0", "0", "0", "0"}));
-        QCOMPARE(store.answerSummary({"Anna"}, SettingsStore::AnswerGrouping::Class)->size(), 0);
+        QCOMPARE(AnswerStore(store).summary({"Anna"}, AnswerStore::Grouping::Class)->size(), 0);
     }
 
     void aStoreFromBeforeGainsTheAnswersAndKeepsTheRest() {
@@ -179,7 +181,7 @@ private slots:
         QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
         QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("4"));
         QCOMPARE(store.readData(DataKey::PW), QStringLiteral("123"));
-        QVERIFY(store.saveAnswers("Anna", {{2, 3, true, 500, QDateTime::currentDateTimeUtc()}}));
+        QVERIFY(AnswerStore(store).save("Anna", {{2, 3, true, 500, QDateTime::currentDateTimeUtc()}}));
     }
 
     void aStoreThatIsNotOpenRecordsNothing() {

@@ -1,4 +1,6 @@
 #include "TestStores.h"
+#include "core/store/ProgramValues.h"
+#include "core/roster/RosterTable.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
 
@@ -160,14 +162,12 @@ private slots:
         };
         SettingsStore first(config());
         SettingsStore second(config());
-        QCOMPARE(first.holdsPupils(), std::optional<bool>(false));
-        QCOMPARE(sorted(first.changeRoster({"Carl", "anna", "Bob"}, {})),
+        QCOMPARE(sorted(RosterTable(first).apply({"Carl", "anna", "Bob"}, {})),
                  std::optional<QStringList>(QStringList{"Bob", "Carl", "anna"}));
-        QCOMPARE(sorted(second.changeRoster({"Dora", "Bob"}, {"Carl"})),
+        QCOMPARE(sorted(RosterTable(second).apply({"Dora", "Bob"}, {"Carl"})),
                  std::optional<QStringList>(QStringList{"Bob", "Dora", "anna"}));
-        QCOMPARE(sorted(first.rosterNames()),
+        QCOMPARE(sorted(RosterTable(first).names()),
                  std::optional<QStringList>(QStringList{"Bob", "Dora", "anna"}));
-        QCOMPARE(first.holdsPupils(), std::optional<bool>(true));
     }
 
     // The server goes away in the middle of a session: the save fails with

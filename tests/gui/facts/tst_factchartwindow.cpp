@@ -1,4 +1,5 @@
 #include "Quiz.h"
+#include "core/store/Answers.h"
 #include "gui/facts/frmFactChart.h"
 #include "gui/teacher/frmTeacherMode.h"
 
@@ -43,7 +44,7 @@ private slots:
     void answersAreKeptAndGoWithThePupil() {
         Quiz q;
         twoQuizzes(q);
-        auto anna = q.store().answerSummary({"Anna"}, SettingsStore::AnswerGrouping::Class);
+        auto anna = AnswerStore(q.store()).summary({"Anna"}, AnswerStore::Grouping::Class);
         QVERIFY(anna && anna->size() == 1);
         QCOMPARE((QList<int>{anna->at(0).first, anna->at(0).second, anna->at(0).asked,
                              anna->at(0).right}),
@@ -53,9 +54,9 @@ private slots:
         const QList<QListWidgetItem*> items = w.lstNames->findItems("Anna", Qt::MatchExactly);
         w.lstNames->setCurrentItem(items.first());
         QTest::mouseClick(w.cmdDeleteName, Qt::LeftButton);
-        QCOMPARE(q.store().answerSummary({"Anna"}, SettingsStore::AnswerGrouping::Class)->size(),
+        QCOMPARE(AnswerStore(q.store()).summary({"Anna"}, AnswerStore::Grouping::Class)->size(),
                  0);
-        QCOMPARE(q.store().answerSummary({"Ben"}, SettingsStore::AnswerGrouping::Class)->size(), 1);
+        QCOMPARE(AnswerStore(q.store()).summary({"Ben"}, AnswerStore::Grouping::Class)->size(), 1);
     }
 
     void theWindowBehindTheTeacherSettings() {

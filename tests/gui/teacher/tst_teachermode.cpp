@@ -1,4 +1,5 @@
 #include "Quiz.h"
+#include "core/store/ProgramValues.h"
 #include "core/store/StudentRecord.h"
 #include "core/teacher/Encrypt.h"
 #include "gui/teacher/frmNewPassword.h"

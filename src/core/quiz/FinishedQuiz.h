@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/store/Answers.h"
+
+#include <QList>
+
+// What one quiz adds to a record.
+struct QuizOutcome {
+    int right = 0;
+    int completed = 0;
+    int seconds = 0;
+};
+
+// A quiz as it ended: its counts and every answer given.
+struct FinishedQuiz {
+    QuizOutcome outcome;
+    QList<Answer> answers;
+};

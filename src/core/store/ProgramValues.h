@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Keys of the program-wide section.
+namespace DataKey {
+inline const QString PW = QStringLiteral("PW");
+inline const QString TeacherMode = QStringLiteral("TeacherMode");
+inline const QString Percentage = QStringLiteral("Percentage");
+inline const QString Advance = QStringLiteral("Advance");
+inline const QString OptRandom = QStringLiteral("OptRandom");
+inline const QString RandomNumber = QStringLiteral("RandomNumber");
+inline const QString NumberProblem = QStringLiteral("NumberProblem");
+inline const QString Timed = QStringLiteral("Timed");
+inline QString opt(int table) {
+    return QStringLiteral("Opt%1").arg(table);
+}
+} // namespace DataKey
+
+inline QString boolText(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}

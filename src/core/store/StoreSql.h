@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The store's schema and every statement it runs, in the words of each back
+// end: SQLite on one computer, PostgreSQL for a lab.
+namespace store_sql {
+
+enum class Dialect { Sqlite, Postgres };
+
+enum class Sql {
+    ReadData,
+    AllData,
+    SaveData,
+    ReadValue,
+    ReadSection,
+    SavePupil,
+    PupilsWithout,
+    DeletePupil,
+    DeleteAnswers,
+    SaveAnswer,
+    ClassSummary,
+    PupilSummary,
+    Begin,
+    Commit,
+    Rollback,
+    RosterNames,
+    RosterAdd,
+    RosterRemove,
+    AllPupilValues,
+    AllAnswers,
+    HoldsPupils,
+};
+
+QString sql(Sql statement, Dialect dialect);
+
+// The same values saved for each pupil of a JSON array: one (key, value)
+// pair of binds for each of `pairs` values.
+QString saveForEach(Dialect dialect, int pairs);
+
+// The tables of the store, in the order they are made.
+const QStringList& tables();
+
+// What makes the tables and their index on a fresh store; each statement
+// leaves an existing table alone.
+QStringList createTables(Dialect dialect);
+
+// Statements to run on opening, before the tables: the journal of SQLite.
+QStringList openingPragmas(Dialect dialect);
+
+// The one lock of a shared database that every write transaction takes.
+QString labLock();
+
+// The texts as a JSON array of strings, for a list bound as one value.
+QString jsonArray(const QStringList& texts);
+
+} // namespace store_sql
