@@ -177,7 +177,7 @@ QStringList render(const PrintDocument& document) {
                 write(item.text);
                 break;
             case PrintItem::Kind::Number:
-                write(PrintItem::numberText(item.value));
+                write(PrintItem::numberText(item.figure));
                 break;
             case PrintItem::Kind::Tab:
                 if (column > item.column) {

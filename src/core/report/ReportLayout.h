@@ -15,26 +15,55 @@
 struct PrintItem {
     enum class Kind { Text, Number, Tab, BoldOn, BoldOff, FontSize, Fill, PageBreak };
     Kind kind = Kind::Text;
-    QString text;   // Text
-    double value{}; // Number; the point size for FontSize; the RGB of Fill
-    int column = 1; // Tab; the width in columns of Fill
+    QString text;       // Text
+    double figure = 0;  // Number
+    double points = 0;  // FontSize
+    quint32 rgba = 0;   // Fill: the colour 0xAARRGGBB
+    int column = 1;     // Tab: the character column, from 1
+    int width = 0;      // Fill: how many columns
 
-    static PrintItem textItem(const QString& text) { return {Kind::Text, text, 0, 1}; }
-    static PrintItem number(double value) { return {Kind::Number, {}, value, 1}; }
-    static PrintItem tab(int column) { return {Kind::Tab, {}, 0, column}; }
-    static PrintItem boldOn() { return {Kind::BoldOn, {}, 0, 1}; }
-    static PrintItem boldOff() { return {Kind::BoldOff, {}, 0, 1}; }
-    static PrintItem fontSize(double points) { return {Kind::FontSize, {}, points, 1}; }
-    // Shades, in the colour 0xAARRGGBB, `columns` columns of the line from the print position; the
-    // position does not move.
-    static PrintItem fill(quint32 rgb, int columns) {
-        return {Kind::Fill, {}, double(rgb), columns};
+    static PrintItem textItem(const QString& text) {
+        PrintItem i;
+        i.text = text;
+        return i;
     }
-    static PrintItem pageBreak() { return {Kind::PageBreak, {}, 0, 1}; }
+    static PrintItem number(double value) {
+        PrintItem i = of(Kind::Number);
+        i.figure = value;
+        return i;
+    }
+    static PrintItem tab(int column) {
+        PrintItem i = of(Kind::Tab);
+        i.column = column;
+        return i;
+    }
+    static PrintItem boldOn() { return of(Kind::BoldOn); }
+    static PrintItem boldOff() { return of(Kind::BoldOff); }
+    static PrintItem fontSize(double points) {
+        PrintItem i = of(Kind::FontSize);
+        i.points = points;
+        return i;
+    }
+    // Shades `columns` columns of the line from the print position; the
+    // position does not move.
+    static PrintItem fill(quint32 rgba, int columns) {
+        PrintItem i = of(Kind::Fill);
+        i.rgba = rgba;
+        i.width = columns;
+        return i;
+    }
+    static PrintItem pageBreak() { return of(Kind::PageBreak); }
 
     // How a number item prints: the place of a minus sign, the shortest
     // decimal form, a blank.
     static QString numberText(double value);
+
+private:
+    static PrintItem of(Kind kind) {
+        PrintItem i;
+        i.kind = kind;
+        return i;
+    }
 };
 
 using PrintLine = QList<PrintItem>;

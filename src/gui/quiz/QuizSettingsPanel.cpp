@@ -54,14 +54,29 @@ QuizSettingsPanel::QuizSettingsPanel(int timerPeriodMs, const QString& advanceNa
     : QWidget(parent) {
     setObjectName(QStringLiteral("QuizSettings"));
     keepPlaceWhenHidden(this);
-    m_group = new QButtonGroup(this);
-    m_group->setExclusive(true);
 
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(4);
+    rows->addLayout(buildAdvanceRow(advanceName));
+    rows->addLayout(buildTables());
+    rows->addLayout(buildRandomRow());
+    rows->addLayout(buildLimits());
 
-    // Row 1: the advance rule and its percentage.
+    m_group = new QButtonGroup(this);
+    m_group->setExclusive(true);
+    m_group->addButton(advanceOption);
+    for (QRadioButton* option : m_tables)
+        m_group->addButton(option);
+    m_group->addButton(optRandom);
+    setChoice(initial);
+
+    connectSteps();
+    startTimer1(timerPeriodMs);
+}
+
+// Row 1: the advance rule and its percentage.
+QLayout* QuizSettingsPanel::buildAdvanceRow(const QString& advanceName) {
     advanceOption = new QRadioButton(tr("Percentage Needed to Advance"), this);
     advanceOption->setObjectName(advanceName); // the two windows spell it differently
     Text1 = numberBox("Text1", this, 40);
@@ -70,14 +85,16 @@ QuizSettingsPanel::QuizSettingsPanel(int timerPeriodMs, const QString& advanceNa
     QFont percentFont(QStringLiteral("MS Sans Serif"), 12);
     percentFont.setBold(true);
     Label4->setFont(percentFont);
-    auto* row1 = new QHBoxLayout;
-    row1->addWidget(advanceOption);
-    row1->addWidget(Text1);
-    row1->addWidget(Label4);
-    row1->addStretch(1);
-    rows->addLayout(row1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(advanceOption);
+    row->addWidget(Text1);
+    row->addWidget(Label4);
+    row->addStretch(1);
+    return row;
+}
 
-    // Rows 2 and 3: the twelve tables.
+// Rows 2 and 3: the twelve tables.
+QLayout* QuizSettingsPanel::buildTables() {
     QRadioButton** tableMembers[12] = {&Opt1, &Opt2, &Opt3, &Opt4,  &Opt5,  &Opt6,
                                        &Opt7, &Opt8, &Opt9, &Opt10, &Opt11, &Opt12};
     auto* tables = new QGridLayout;
@@ -90,20 +107,24 @@ QuizSettingsPanel::QuizSettingsPanel(int timerPeriodMs, const QString& advanceNa
         m_tables[n - 1] = option;
         tables->addWidget(option, (n - 1) / 6, (n - 1) % 6);
     }
-    rows->addLayout(tables);
+    return tables;
+}
 
-    // Row 4: random factors up to a bound.
+// Row 4: random factors up to a bound.
+QLayout* QuizSettingsPanel::buildRandomRow() {
     optRandom = named(new QRadioButton(tr("Random:  1 to"), this), "optRandom");
     txtRandom = numberBox("txtRandom", this, 40);
     txtRandom->setMaxLength(2);
     txtRandom->setText(QStringLiteral("12"));
-    auto* row4 = new QHBoxLayout;
-    row4->addWidget(optRandom);
-    row4->addWidget(txtRandom);
-    row4->addStretch(1);
-    rows->addLayout(row4);
+    auto* row = new QHBoxLayout;
+    row->addWidget(optRandom);
+    row->addWidget(txtRandom);
+    row->addStretch(1);
+    return row;
+}
 
-    // Rows 5 and 6: the two limits with their step buttons.
+// Rows 5 and 6: the two limits with their step buttons.
+QLayout* QuizSettingsPanel::buildLimits() {
     Label1 = named(new QLabel(tr("Number Problems to be tested"), this), "Label1");
     NumberProblemsDown = stepButton(QStringLiteral("<"), "NumberProblemsDown", this);
     txtNumberProblem = numberBox("txtNumberProblem", this, 48);
@@ -116,23 +137,17 @@ QuizSettingsPanel::QuizSettingsPanel(int timerPeriodMs, const QString& advanceNa
     auto* limits = new QGridLayout;
     limits->setHorizontalSpacing(4);
     limits->setVerticalSpacing(4);
-    limits->addWidget(Label1, 0, 0);
-    limits->addWidget(NumberProblemsDown, 0, 1);
-    limits->addWidget(txtNumberProblem, 0, 2);
-    limits->addWidget(NumberProblemsUP, 0, 3);
-    limits->addWidget(Label2, 1, 0);
-    limits->addWidget(TimedDown, 1, 1);
-    limits->addWidget(txtTimed, 1, 2);
-    limits->addWidget(TimedUP, 1, 3);
+    QWidget* const cells[2][4] = {{Label1, NumberProblemsDown, txtNumberProblem, NumberProblemsUP},
+                                  {Label2, TimedDown, txtTimed, TimedUP}};
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column)
+            limits->addWidget(cells[row][column], row, column);
+    }
     limits->setColumnStretch(4, 1);
-    rows->addLayout(limits);
+    return limits;
+}
 
-    m_group->addButton(advanceOption);
-    for (QRadioButton* option : m_tables)
-        m_group->addButton(option);
-    m_group->addButton(optRandom);
-    setChoice(initial);
-
+void QuizSettingsPanel::connectSteps() {
     connect(NumberProblemsUP, &QPushButton::clicked, this,
             [this] { stepUp(txtNumberProblem, txtTimed); });
     connect(NumberProblemsDown, &QPushButton::clicked, this,
@@ -142,9 +157,11 @@ QuizSettingsPanel::QuizSettingsPanel(int timerPeriodMs, const QString& advanceNa
             [this] { stepDown(txtTimed, txtNumberProblem); });
     txtNumberProblem->installEventFilter(this);
     txtTimed->installEventFilter(this);
+}
 
+void QuizSettingsPanel::startTimer1(int periodMs) {
     Timer1 = named(new QTimer(this), "Timer1");
-    Timer1->setInterval(timerPeriodMs);
+    Timer1->setInterval(periodMs);
     connect(Timer1, &QTimer::timeout, this, &QuizSettingsPanel::Timer1_Timer);
     Timer1->start();
     Timer1_Timer();

@@ -8,6 +8,7 @@
 #include <array>
 
 class QButtonGroup;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,6 +63,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLayout* buildAdvanceRow(const QString& advanceName);
+    QLayout* buildTables();
+    QLayout* buildRandomRow();
+    QLayout* buildLimits();
+    void connectSteps();
+    void startTimer1(int periodMs);
     void stepUp(QLineEdit* box, QLineEdit* other);
     void stepDown(QLineEdit* box, QLineEdit* other);
 

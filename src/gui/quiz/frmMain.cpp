@@ -17,6 +17,8 @@
 
 namespace {
 
+const QColor green(0, 128, 0);
+
 QFont makeFont(const QString& family, double points, bool bold) {
     QFont f(family);
     f.setPointSizeF(points);
@@ -74,8 +76,23 @@ DrillTally& frmMain::tally() const {
 
 void frmMain::buildControls() {
     setFixedSize(540, 300);
-    const QColor green(0, 128, 0);
+    buildFeedback();
+    buildCounts();
+    Label1 = named(new QLabel(this), "Label1");
+    Label1->setGeometry(12, 266, 200, 24);
+    buildPaper();
 
+    // The answer box is the only control that takes the focus.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w != txtAnswer)
+            w->setFocusPolicy(Qt::NoFocus);
+    }
+    txtAnswer->setFocus();
+}
+
+// The frame at the top left: the smiling face with "Correct", or the
+// right answer after a wrong one.
+void frmMain::buildFeedback() {
     Frame2 = named(new QFrame(this), "Frame2");
     Frame2->setFrameShape(QFrame::Box);
     Frame2->setFrameShadow(QFrame::Sunken);
@@ -96,7 +113,10 @@ void frmMain::buildControls() {
     lblWrongAnswer->setAlignment(Qt::AlignCenter);
     lblWrongAnswer->setWordWrap(true);
     lblWrongAnswer->setGeometry(4, 4, 312, 64);
+}
 
+// The running counts, a caption and its value on each row.
+void frmMain::buildCounts() {
     Frame1 = named(new QFrame(this), "Frame1");
     Frame1->setFrameShape(QFrame::Box);
     Frame1->setFrameShadow(QFrame::Sunken);
@@ -129,11 +149,10 @@ void frmMain::buildControls() {
         (*row.value)->setGeometry(190, y, 124, 36);
         y += 39;
     }
+}
 
-    Label1 = named(new QLabel(this), "Label1");
-    Label1->setGeometry(12, 266, 200, 24);
-
-    // The sheet of paper on the right: question, rule, answer.
+// The sheet of paper on the right: question, rule, answer.
+void frmMain::buildPaper() {
     Shape1 = named(new QFrame(this), "Shape1");
     Shape1->setGeometry(344, 0, 196, 300);
     Shape1->setAutoFillBackground(true);
@@ -158,13 +177,6 @@ void frmMain::buildControls() {
     txtAnswer->setGeometry(4, 182, 188, 90);
     txtAnswer->setMaxLength(problem::answerLength(m_ctx.module.range));
     txtAnswer->installEventFilter(this);
-
-    // The answer box is the only control that takes the focus.
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (w != txtAnswer)
-            w->setFocusPolicy(Qt::NoFocus);
-    }
-    txtAnswer->setFocus();
 }
 
 void frmMain::showCounts() {

@@ -62,6 +62,9 @@ protected:
 
 private:
     void buildControls();
+    void buildFeedback();
+    void buildCounts();
+    void buildPaper();
     void showProblem();
     void answer();
     void showCounts();

@@ -38,6 +38,104 @@ bool ReportPrinter::print(const QList<PrintDocument>& documents) {
     return true;
 }
 
+namespace {
+
+// Draws one document's items line by line on a started painter, turning
+// character columns into the width of the regular weight's average
+// character, so that bold text keeps the columns.
+class DocumentPainter {
+public:
+    DocumentPainter(QPainter& painter, QPrinter& printer, QFont font, double& points)
+        : m_painter(painter), m_printer(printer), m_font(std::move(font)), m_points(points),
+          m_metrics(m_font, &printer) {
+        const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+        m_height = page.height();
+        applyFont();
+    }
+
+    void paint(const PrintItem& item) {
+        switch (item.kind) {
+        case PrintItem::Kind::Text:
+            draw(item.text);
+            break;
+        case PrintItem::Kind::Number:
+            draw(PrintItem::numberText(item.figure));
+            break;
+        case PrintItem::Kind::Tab:
+            tab(item.column);
+            break;
+        case PrintItem::Kind::BoldOn:
+        case PrintItem::Kind::BoldOff:
+            m_font.setBold(item.kind == PrintItem::Kind::BoldOn);
+            applyFont();
+            break;
+        case PrintItem::Kind::FontSize:
+            m_points = item.points;
+            m_font.setPointSizeF(m_points);
+            applyFont();
+            break;
+        case PrintItem::Kind::Fill:
+            ensureRoom();
+            m_painter.fillRect(
+                QRectF(m_x, m_y, item.width * m_columnWidth, m_metrics.lineSpacing()),
+                QColor::fromRgba(QRgb(item.rgba)));
+            break;
+        case PrintItem::Kind::PageBreak:
+            m_printer.newPage();
+            m_y = 0;
+            m_x = 0;
+            break;
+        }
+    }
+
+    void endLine() {
+        ensureRoom();
+        newLine();
+    }
+
+private:
+    void applyFont() {
+        m_painter.setFont(m_font);
+        m_metrics = QFontMetricsF(m_font, &m_printer);
+        QFont regular = m_font;
+        regular.setBold(false);
+        m_columnWidth = QFontMetricsF(regular, &m_printer).averageCharWidth();
+    }
+    void newLine() {
+        m_y += m_metrics.lineSpacing();
+        m_x = 0;
+    }
+    void ensureRoom() {
+        if (m_y + m_metrics.lineSpacing() > m_height && m_y > 0) {
+            m_printer.newPage();
+            m_y = 0;
+        }
+    }
+    void draw(const QString& text) {
+        ensureRoom();
+        m_painter.drawText(QPointF(m_x, m_y + m_metrics.ascent()), text);
+        m_x += m_metrics.horizontalAdvance(text);
+    }
+    void tab(int column) {
+        const double x = (column - 1) * m_columnWidth;
+        if (m_x > x + 0.5)
+            newLine();
+        m_x = x;
+    }
+
+    QPainter& m_painter;
+    QPrinter& m_printer;
+    QFont m_font;
+    double& m_points;
+    QFontMetricsF m_metrics;
+    double m_columnWidth = 0;
+    double m_height = 0;
+    double m_x = 0;
+    double m_y = 0;
+};
+
+} // namespace
+
 bool ReportPrinter::printDocument(const PrintDocument& document) {
     QPainter painter;
     if (!painter.begin(&m_printer)) {
@@ -52,78 +150,12 @@ bool ReportPrinter::printDocument(const PrintDocument& document) {
     if (m_points > 0)
         font.setPointSizeF(m_points);
     font.setBold(false);
-    const QRectF page = m_printer.pageLayout().paintRectPixels(m_printer.resolution());
-    const QRectF area(0, 0, page.width(), page.height());
 
-    double y = 0;
-    double x = 0;
-    QFontMetricsF metrics(font, &m_printer);
-    double columnWidth = 0; // of the regular weight, so that bold text keeps the columns
-    const auto applyFont = [&] {
-        painter.setFont(font);
-        metrics = QFontMetricsF(font, &m_printer);
-        QFont regular = font;
-        regular.setBold(false);
-        columnWidth = QFontMetricsF(regular, &m_printer).averageCharWidth();
-    };
-    applyFont();
-    const auto newLine = [&] {
-        y += metrics.lineSpacing();
-        x = 0;
-    };
-    const auto ensureRoom = [&] {
-        if (y + metrics.lineSpacing() > area.height() && y > 0) {
-            m_printer.newPage();
-            y = 0;
-        }
-    };
-    const auto draw = [&](const QString& text) {
-        ensureRoom();
-        painter.drawText(QPointF(x, y + metrics.ascent()), text);
-        x += metrics.horizontalAdvance(text);
-    };
-
+    DocumentPainter out(painter, m_printer, font, m_points);
     for (const PrintLine& line : document.lines) {
-        for (const PrintItem& item : line) {
-            switch (item.kind) {
-            case PrintItem::Kind::Text:
-                draw(item.text);
-                break;
-            case PrintItem::Kind::Number:
-                draw(PrintItem::numberText(item.value));
-                break;
-            case PrintItem::Kind::Tab: {
-                const double column = (item.column - 1) * columnWidth;
-                if (x > column + 0.5)
-                    newLine();
-                x = column;
-                break;
-            }
-            case PrintItem::Kind::BoldOn:
-            case PrintItem::Kind::BoldOff:
-                font.setBold(item.kind == PrintItem::Kind::BoldOn);
-                applyFont();
-                break;
-            case PrintItem::Kind::FontSize:
-                m_points = item.value;
-                font.setPointSizeF(m_points);
-                applyFont();
-                break;
-            case PrintItem::Kind::Fill:
-                ensureRoom();
-                painter.fillRect(
-                    QRectF(x, y, item.column * columnWidth, metrics.lineSpacing()),
-                    QColor::fromRgba(QRgb(item.value)));
-                break;
-            case PrintItem::Kind::PageBreak:
-                m_printer.newPage();
-                y = 0;
-                x = 0;
-                break;
-            }
-        }
-        ensureRoom();
-        newLine();
+        for (const PrintItem& item : line)
+            out.paint(item);
+        out.endLine();
     }
     if (!painter.end() || m_printer.printerState() == QPrinter::Error) {
         m_lastError = QStringLiteral("The report could not be printed to %1.")
