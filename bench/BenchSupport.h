@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/store/StoreSql.h"
 #include "core/store/StoreConfig.h"
+#include "core/store/StoreSql.h"
 
 #include <QDir>
 #include <QSqlDatabase>

@@ -2,8 +2,8 @@
 // store's summary and the chart made from it, as the window opens it.
 #include "BenchSupport.h"
 #include "core/facts/FactChart.h"
-#include "core/store/SettingsStore.h"
 #include "core/store/Answers.h"
+#include "core/store/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // file, beside the store reads alone that it needs.
 #include "BenchSupport.h"
 #include "core/report/ReportLayout.h"
-#include "gui/report/ReportPrinter.h"
 #include "core/results/QuizRecord.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
+#include "gui/report/ReportPrinter.h"
 
 #include <QPrinter>
 

@@ -4,8 +4,8 @@
 // close with its roster write, record check and mode save. Reported as
 // Zorvane's time, with the bare window's time and the ratio as counters.
 #include "BenchSupport.h"
-#include "core/roster/RosterFile.h"
 #include "app/frmLogin.h"
+#include "core/roster/RosterFile.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
 #include "gui/ui/Module1.h"

@@ -4,9 +4,9 @@
 // opening the store, and recording a quiz.
 #include "BenchSupport.h"
 #include "core/results/QuizRecord.h"
+#include "core/roster/RosterTable.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
-#include "core/roster/RosterTable.h"
 
 #include <QFile>
 
@@ -102,7 +102,8 @@ void BM_RosterTableChange(benchmark::State& state) {
     const QStringList one{QStringLiteral("Zoe")};
     bool add = true;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(add ? RosterTable(store).apply(one, {}) : RosterTable(store).apply({}, one));
+        benchmark::DoNotOptimize(add ? RosterTable(store).apply(one, {})
+                                     : RosterTable(store).apply({}, one));
         add = !add;
     }
     state.SetComplexityN(state.range(0));

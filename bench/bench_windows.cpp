@@ -3,10 +3,10 @@
 // loop's work that it leaves behind (layout, painting, deferred deletes).
 #include "BenchSupport.h"
 #include "Harness.h"
+#include "core/store/StudentRecord.h"
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/quiz/frmMain.h"
 #include "gui/results/frmResults.h"
-#include "core/store/StudentRecord.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,14 @@
 # One set of warnings for the program, its tests and its benchmarks.
-# ZORVANE_WERROR (on in CI) turns them into errors.
+# ZORVANE_WERROR (on in CI) turns them into errors; ZORVANE_SANITIZE builds
+# everything with AddressSanitizer and UndefinedBehaviorSanitizer.
 option(ZORVANE_WERROR "Treat compiler warnings as errors" OFF)
+option(ZORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(ZORVANE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 function(zorvane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wsuggest-override)

@@ -2,17 +2,18 @@
 
 #include "core/quiz/ProblemSource.h"
 
-#include "core/roster/Roster.h"
-#include "core/roster/RosterFile.h"
-#include "gui/about/frmAbout.h"
 #include "core/common/NumberReading.h"
 #include "core/common/Spaces.h"
+#include "core/roster/Roster.h"
+#include "core/roster/RosterFile.h"
+#include "core/store/ProgramValues.h"
+#include "core/store/SettingsStore.h"
+#include "core/store/StudentRecord.h"
+#include "gui/about/frmAbout.h"
 #include "gui/facts/frmFactChart.h"
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/quiz/frmMain.h"
 #include "gui/report/frmPrint.h"
-#include "core/store/SettingsStore.h"
-#include "core/store/StudentRecord.h"
 #include "gui/teacher/frmChangePassword.h"
 #include "gui/teacher/frmNewPassword.h"
 #include "gui/teacher/frmPassword.h"
@@ -21,7 +22,6 @@
 #include "gui/ui/Module1.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
-#include "core/store/ProgramValues.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -427,10 +427,9 @@ void frmLogin::cmdStart_Click() {
 void frmLogin::openDrill() {
     if (m_teacher)
         m_teacher->hide();
-    auto* drill = new frmMain(m_ctx, txtName->text(), activeSettings()->settings(),
-                              std::make_unique<RangeSource>(m_ctx.module.range,
-                                                            *m_ctx.module.random),
-                              this);
+    auto* drill =
+        new frmMain(m_ctx, txtName->text(), activeSettings()->settings(),
+                    std::make_unique<RangeSource>(m_ctx.module.range, *m_ctx.module.random), this);
     // The quiz over, the next pupil types a name.
     connect(drill, &QDialog::finished, txtName, [this] { txtName->setFocus(); });
     m_ctx.services.openModal(drill);

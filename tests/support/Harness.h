@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/roster/RosterFile.h"
 #include "app/frmLogin.h"
+#include "core/roster/RosterFile.h"
 #include "core/store/SettingsStore.h"
 #include "gui/ui/AppContext.h"
 #include "gui/ui/Module1.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/store/StoreSql.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StoreConfig.h"
+#include "core/store/StoreSql.h"
 
 #include <QCoreApplication>
 #include <QFile>

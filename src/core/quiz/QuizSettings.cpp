@@ -1,7 +1,7 @@
 #include "core/quiz/QuizSettings.h"
 
-#include "core/store/StudentRecord.h"
 #include "core/store/ProgramValues.h"
+#include "core/store/StudentRecord.h"
 
 SettingsStore::Values QuizSettings::toData() const {
     SettingsStore::Values out;

@@ -15,12 +15,12 @@
 struct PrintItem {
     enum class Kind { Text, Number, Tab, BoldOn, BoldOff, FontSize, Fill, PageBreak };
     Kind kind = Kind::Text;
-    QString text;       // Text
-    double figure = 0;  // Number
-    double points = 0;  // FontSize
-    quint32 rgba = 0;   // Fill: the colour 0xAARRGGBB
-    int column = 1;     // Tab: the character column, from 1
-    int width = 0;      // Fill: how many columns
+    QString text;      // Text
+    double figure = 0; // Number
+    double points = 0; // FontSize
+    quint32 rgba = 0;  // Fill: the colour 0xAARRGGBB
+    int column = 1;    // Tab: the character column, from 1
+    int width = 0;     // Fill: how many columns
 
     static PrintItem textItem(const QString& text) {
         PrintItem i;

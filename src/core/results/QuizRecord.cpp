@@ -1,10 +1,10 @@
 #include "core/results/QuizRecord.h"
 
-#include "core/store/StudentRecord.h"
 #include "core/common/Formats.h"
 #include "core/common/NumberReading.h"
-#include "core/store/Answers.h"
 #include "core/results/LevelRule.h"
+#include "core/store/Answers.h"
+#include "core/store/StudentRecord.h"
 
 namespace {
 
@@ -97,8 +97,8 @@ std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupi
     return out;
 }
 
-QuizResult recordFinishedQuiz(SettingsStore& store, const QString& pupil,
-                              const FinishedQuiz& quiz, const QuizSettings& active) {
+QuizResult recordFinishedQuiz(SettingsStore& store, const QString& pupil, const FinishedQuiz& quiz,
+                              const QuizSettings& active) {
     QuizResult result;
     const QuizOutcome& o = quiz.outcome;
     result.advanceRule = active.advanceSelected();

@@ -56,10 +56,10 @@ std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupi
 // A finished quiz judged by the level rule and written into the pupil's
 // record, as the results window shows it.
 struct QuizResult {
-    bool advanceRule = false; // the settings chose the level rule
-    bool advancing = false;   // and the quiz moves the pupil up
+    bool advanceRule = false;             // the settings chose the level rule
+    bool advancing = false;               // and the quiz moves the pupil up
     std::optional<RecordedQuiz> recorded; // nullopt when it could not be written
 };
 
-QuizResult recordFinishedQuiz(SettingsStore& store, const QString& pupil,
-                              const FinishedQuiz& quiz, const QuizSettings& active);
+QuizResult recordFinishedQuiz(SettingsStore& store, const QString& pupil, const FinishedQuiz& quiz,
+                              const QuizSettings& active);

@@ -275,7 +275,8 @@ QList<SettingsStore::Row> keyedRows(const QString* pupil, const SettingsStore::V
     QList<SettingsStore::Row> rows;
     rows.reserve(values.size());
     for (const auto& [key, value] : values)
-        rows.append(pupil ? SettingsStore::Row{*pupil, key, value} : SettingsStore::Row{key, value});
+        rows.append(pupil ? SettingsStore::Row{*pupil, key, value}
+                          : SettingsStore::Row{key, value});
     return rows;
 }
 

@@ -82,9 +82,8 @@ std::optional<CopyReport> copyStore(SettingsStore& from, const QStringList& rost
         QList<SettingsStore::Row> names;
         for (const QString& name : roster)
             names.append({name});
-        const auto listed = to.writeRows(Sql::RosterAdd, names)
-                                ? to.readRows(Sql::RosterNames)
-                                : std::nullopt;
+        const auto listed =
+            to.writeRows(Sql::RosterAdd, names) ? to.readRows(Sql::RosterNames) : std::nullopt;
         if (!listed)
             return false;
         report.rosterNames = int(listed->size());

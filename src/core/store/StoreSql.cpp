@@ -134,9 +134,8 @@ QString saveForEach(Dialect dialect, int pairs) {
 }
 
 const QStringList& tables() {
-    static const QStringList names{QStringLiteral("program_values"),
-                                   QStringLiteral("pupil_values"), QStringLiteral("answers"),
-                                   QStringLiteral("roster")};
+    static const QStringList names{QStringLiteral("program_values"), QStringLiteral("pupil_values"),
+                                   QStringLiteral("answers"), QStringLiteral("roster")};
     return names;
 }
 

@@ -47,9 +47,7 @@ frmAbout::frmAbout(AppContext context, QWidget* owner, std::unique_ptr<SystemInf
     setColour(lblTitle, QPalette::WindowText, Qt::black);
     lblTitle->setGeometry(72, 14, 314, 26);
 
-    lblVersion =
-        named(new QLabel(tr("Published by the Zorvane team."), this),
-              "lblVersion");
+    lblVersion = named(new QLabel(tr("Published by the Zorvane team."), this), "lblVersion");
     lblVersion->setWordWrap(true);
     lblVersion->setGeometry(72, 44, 314, 40);
 

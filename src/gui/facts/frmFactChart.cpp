@@ -1,9 +1,9 @@
 #include "gui/facts/frmFactChart.h"
 
+#include "core/store/Answers.h"
 #include "gui/report/ReportPrinter.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
-#include "core/store/Answers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

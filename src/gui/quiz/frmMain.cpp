@@ -47,8 +47,8 @@ QPixmap smilingFace() {
 
 frmMain::frmMain(AppContext context, QString pupil, QuizSettings active,
                  std::unique_ptr<ProblemSource> source, QWidget* owner)
-    : LockedDialog(owner), m_ctx(context), m_pupil(std::move(pupil)),
-      m_settings(std::move(active)), m_source(std::move(source)),
+    : LockedDialog(owner), m_ctx(context), m_pupil(std::move(pupil)), m_settings(std::move(active)),
+      m_source(std::move(source)),
       m_drill(m_ctx.module.tally, *m_source, m_settings.problemCount, m_settings.timeLimit) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(WindowServices::title());
@@ -212,8 +212,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 void frmMain::answer() {
     if (m_over)
         return;
-    const Drill::Judgement judged = m_drill.answer(
-        txtAnswer->text(), m_shown.isValid() ? m_shown.elapsed() : 0, QDateTime::currentDateTimeUtc());
+    const Drill::Judgement judged =
+        m_drill.answer(txtAnswer->text(), m_shown.isValid() ? m_shown.elapsed() : 0,
+                       QDateTime::currentDateTimeUtc());
     if (judged.verdict == Drill::Verdict::NoAnswer)
         return; // an empty box is no answer
 

@@ -1,8 +1,8 @@
 #include "gui/report/frmPrint.h"
 
 #include "core/report/ReportLayout.h"
-#include "gui/report/ReportPrinter.h"
 #include "core/results/QuizRecord.h"
+#include "gui/report/ReportPrinter.h"
 #include "gui/ui/AppIcon.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"

@@ -1,11 +1,11 @@
 #include "gui/teacher/PasswordForm.h"
 
-#include "core/teacher/Encrypt.h"
+#include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
+#include "core/teacher/Encrypt.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
-#include "core/store/ProgramValues.h"
 
 #include <QFormLayout>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #include "gui/teacher/frmChangePassword.h"
 
-#include "core/teacher/Encrypt.h"
 #include "core/common/Spaces.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
+#include "core/teacher/Encrypt.h"
 #include "gui/ui/WindowServices.h"
 
 #include <QLineEdit>

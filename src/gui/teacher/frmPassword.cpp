@@ -1,10 +1,10 @@
 #include "gui/teacher/frmPassword.h"
 
-#include "core/teacher/Encrypt.h"
 #include "core/common/Spaces.h"
-#include "gui/teacher/frmNewPassword.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
+#include "core/teacher/Encrypt.h"
+#include "gui/teacher/frmNewPassword.h"
 #include "gui/ui/Module1.h"
 #include "gui/ui/WindowServices.h"
 

@@ -1,13 +1,13 @@
 #include "gui/teacher/frmTeacherMode.h"
 
 #include "core/quiz/ProblemRange.h"
-#include "gui/quiz/QuizSettingsPanel.h"
+#include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
+#include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/ui/Module1.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
-#include "core/store/ProgramValues.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

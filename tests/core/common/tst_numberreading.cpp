@@ -1,6 +1,9 @@
 #include "core/common/NumberReading.h"
 
+#include <QLocale>
 #include <QTest>
+
+#include <clocale>
 
 using reading::leadingNumber;
 using reading::strictNumber;
@@ -81,11 +84,26 @@ private slots:
             QCOMPARE(*read, value);
     }
 
+    // Under a locale whose decimal point is ",", "2.5" still reads as 2.5:
+    // Qt's German locale always, and the C library's where one is installed.
     void readingIgnoresTheUsersLocale() {
-        setlocale(LC_ALL, "de_DE.UTF-8"); // where present, "," would be the point
-        QCOMPARE(leadingNumber(QStringLiteral("2.5")), 2.5);
-        QCOMPARE(*strictNumber(QStringLiteral("2.5")), 2.5);
-        setlocale(LC_ALL, "C");
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+        bool cLocale = false;
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"}) {
+            if (setlocale(LC_NUMERIC, name) && *localeconv()->decimal_point == ',') {
+                cLocale = true;
+                break;
+            }
+        }
+        const double lead = leadingNumber(QStringLiteral("2.5"));
+        const std::optional<double> strict = strictNumber(QStringLiteral("2.5"));
+        setlocale(LC_NUMERIC, "C");
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(lead, 2.5);
+        QCOMPARE(strict, std::optional<double>(2.5));
+        if (!cLocale)
+            qInfo("no C library locale with a decimal comma here; Qt's German locale was used");
     }
 };
 

@@ -112,10 +112,14 @@ private slots:
         QTest::addColumn<QString>("time");
         QTest::addColumn<int>("answers");
         QTest::addColumn<int>("ticks");
-        QTest::newRow("count first") << "2" << "5" << 2 << 0;
-        QTest::newRow("time first") << "9" << "2" << 1 << 2;
-        QTest::newRow("letters: one second") << "" << "ab" << 0 << 1;
-        QTest::newRow("negative: one second") << "" << "-4" << 0 << 1;
+        QTest::newRow("count first") << "2"
+                                     << "5" << 2 << 0;
+        QTest::newRow("time first") << "9"
+                                    << "2" << 1 << 2;
+        QTest::newRow("letters: one second") << ""
+                                             << "ab" << 0 << 1;
+        QTest::newRow("negative: one second") << ""
+                                              << "-4" << 0 << 1;
     }
     void whicheverLimitComesFirst() {
         QFETCH(QString, count);

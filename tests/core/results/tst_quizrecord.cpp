@@ -1,7 +1,7 @@
 #include "TestStores.h"
-#include "core/store/ProgramValues.h"
-#include "core/store/Answers.h"
 #include "core/results/QuizRecord.h"
+#include "core/store/Answers.h"
+#include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
 
@@ -181,7 +181,8 @@ private slots:
         QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
         QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("4"));
         QCOMPARE(store.readData(DataKey::PW), QStringLiteral("123"));
-        QVERIFY(AnswerStore(store).save("Anna", {{2, 3, true, 500, QDateTime::currentDateTimeUtc()}}));
+        QVERIFY(
+            AnswerStore(store).save("Anna", {{2, 3, true, 500, QDateTime::currentDateTimeUtc()}}));
     }
 
     void aStoreThatIsNotOpenRecordsNothing() {

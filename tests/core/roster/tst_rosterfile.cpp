@@ -1,4 +1,5 @@
 #include "core/roster/RosterFile.h"
+#include "core/roster/RosterLocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,6 +165,19 @@ private slots:
         QCOMPARE(names, (QStringList{"Ben", "Carl"}));
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         QCOMPARE(shipped.readAll(), QByteArray("Anna\r\nBen\r\n"));
+    }
+
+    // An installed program's folder is never the roster's place, even for a
+    // user who may write there; a build's folder is.
+    void whereAnInstalledProgramKeepsItsRoster() {
+        QTemporaryDir program;
+        QTemporaryDir data;
+        const QString inProgram = QDir(program.path()).filePath(RosterFile::FileName);
+        const QString inData = QDir(data.path()).filePath(RosterFile::FileName);
+        QCOMPARE(rosterLocation(program.path(), data.path(), program.path()).path, inData);
+        QCOMPARE(rosterLocation(program.path() + "/", data.path(), program.path()).path, inData);
+        QCOMPARE(rosterLocation(program.path(), data.path(), QStringLiteral("/usr/bin")).path,
+                 inProgram);
     }
 
     void changesApplyToTheFileAsItStands() {

@@ -1,6 +1,6 @@
 #include "TestStores.h"
-#include "core/store/ProgramValues.h"
 #include "core/roster/RosterTable.h"
+#include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
 

@@ -54,8 +54,7 @@ private slots:
         const QList<QListWidgetItem*> items = w.lstNames->findItems("Anna", Qt::MatchExactly);
         w.lstNames->setCurrentItem(items.first());
         QTest::mouseClick(w.cmdDeleteName, Qt::LeftButton);
-        QCOMPARE(AnswerStore(q.store()).summary({"Anna"}, AnswerStore::Grouping::Class)->size(),
-                 0);
+        QCOMPARE(AnswerStore(q.store()).summary({"Anna"}, AnswerStore::Grouping::Class)->size(), 0);
         QCOMPARE(AnswerStore(q.store()).summary({"Ben"}, AnswerStore::Grouping::Class)->size(), 1);
     }
 

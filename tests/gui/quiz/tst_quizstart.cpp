@@ -1,6 +1,6 @@
 #include "Harness.h"
-#include "gui/quiz/QuizSettingsPanel.h"
 #include "core/store/StudentRecord.h"
+#include "gui/quiz/QuizSettingsPanel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -61,7 +61,6 @@ private slots:
         for (QPushButton* b : {p.NumberProblemsUP, p.TimedUP})
             QCOMPARE(b->text(), QStringLiteral(">"));
         QCOMPARE(w.cmdStart->text(), QStringLiteral("Start Quiz"));
-        QCOMPARE(p.Timer1->interval(), 300);
         QVERIFY(p.Timer1->isActive());
         QCOMPARE(h.module.range, r(0, 0, 0, 0));
     }

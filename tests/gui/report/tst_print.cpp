@@ -1,7 +1,7 @@
 #include "Harness.h"
+#include "core/store/StudentRecord.h"
 #include "gui/report/ReportPrinter.h"
 #include "gui/report/frmPrint.h"
-#include "core/store/StudentRecord.h"
 #include "gui/teacher/frmTeacherMode.h"
 
 #include <QCheckBox>

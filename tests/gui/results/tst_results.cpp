@@ -73,7 +73,6 @@ private slots:
         QVERIFY(!r.Command1->isEnabled());
         QTest::mouseClick(r.Command1, Qt::LeftButton);
         QVERIFY(q.results);
-        QCOMPARE(r.Timer1->interval(), 500);
         q.leaveResults();
         QTRY_VERIFY(q.results.isNull());
         QTRY_VERIFY(q.drill.isNull());

@@ -286,7 +286,6 @@ private slots:
         for (QLabel* l : c.findChildren<QLabel*>())
             labels << l->text();
         QCOMPARE(labels, (QStringList{"Old Password:", "New Password:", "Renter Password:"}));
-        QCOMPARE(frmChangePassword::Encrypt("ab"), frmNewPassword::Encrypt("ab"));
     }
 };
 

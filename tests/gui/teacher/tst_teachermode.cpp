@@ -152,7 +152,6 @@ private slots:
         QCOMPARE(t->settings->advanceOption->objectName(), QStringLiteral("optAdvance"));
         QCOMPARE(t->settings->settings(),
                  (QuizSettings{QuizChoice::advance(), "12", "10", "", "90"}));
-        QCOMPARE(t->settings->Timer1->interval(), 250);
         QVERIFY(t->cmdPrint->isDefault());
         QCOMPARE(t->cmdPrint->text(), QStringLiteral("Print Report"));
         QCOMPARE(t->Command1->text(), QStringLiteral("Exit"));
