@@ -4,6 +4,7 @@
 
 #include "core/common/NumberReading.h"
 #include "core/common/Spaces.h"
+#include "core/roster/PupilName.h"
 #include "core/roster/Roster.h"
 #include "core/roster/RosterFile.h"
 #include "core/store/ProgramValues.h"
@@ -38,15 +39,14 @@
 
 namespace {
 
-// A name is one line of the roster file, so the name box never takes a line
-// break, typed or pasted.
-class SingleLineValidator : public QValidator {
+// The name box never takes a character no name may hold (a line break, a
+// control character), typed or pasted.
+class NameValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override {
-        static const QString breaks = QStringLiteral("\r\n\v\f\u0085\u2028\u2029");
         for (qsizetype i = input.size() - 1; i >= 0; --i) {
-            if (breaks.contains(input.at(i))) {
+            if (!pupil_name::allowed(input.at(i))) {
                 input.remove(i, 1);
                 if (i < pos)
                     --pos;
@@ -154,7 +154,7 @@ void frmLogin::buildControls() {
     m_rightColumn = new QVBoxLayout;
     m_rightColumn->setSpacing(6);
     txtName = named(new QLineEdit(central), "txtName");
-    txtName->setValidator(new SingleLineValidator(txtName));
+    txtName->setValidator(new NameValidator(txtName));
     m_rightColumn->addWidget(txtName);
 
     auto* nameButtons = new QHBoxLayout;

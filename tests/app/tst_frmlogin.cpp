@@ -195,16 +195,37 @@ private slots:
         QCOMPARE(w.txtName->text(), QStringLiteral("Bob"));
     }
 
-    void theNameBoxNeverTakesALineBreak() {
+    // What a name may not hold is dropped as it is typed or pasted, so a
+    // pasted name never freezes the roster or makes a phantom pupil.
+    void theNameBoxTakesNoControlCharacter_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("line breaks") << QStringLiteral("Ann\r\nMarie\n") << "AnnMarie";
+        QTest::newRow("a C1 character from 8-bit text")
+            << QStringLiteral("O\u0092Brien") << "OBrien";
+        QTest::newRow("escape") << QStringLiteral("\x1B[1mAnna") << "[1mAnna";
+        QTest::newRow("NUL") << QString(QChar(0)) + QStringLiteral("Nuri") << "Nuri";
+        QTest::newRow("backspace and DEL") << QStringLiteral("Bo\bb\x7F") << "Bob";
+        QTest::newRow("line separator") << QStringLiteral("Jo\u2028Bo") << "JoBo";
+    }
+    void theNameBoxTakesNoControlCharacter() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, name);
         Harness h;
         frmLogin& w = h.start();
-        w.txtName->clear();
-        w.txtName->insert(QStringLiteral("Ann\r\nMarie\n"));
-        QCOMPARE(w.txtName->text(), QStringLiteral("AnnMarie"));
-        QGuiApplication::clipboard()->setText(QStringLiteral("Jo\nBo"));
+        QGuiApplication::clipboard()->setText(pasted);
         w.txtName->clear();
         w.txtName->paste();
-        QCOMPARE(w.txtName->text(), QStringLiteral("JoBo"));
+        QCOMPARE(w.txtName->text(), name);
+        QTest::mouseClick(w.cmdAddName, Qt::LeftButton);
+        QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+        QVERIFY(h.messages.isEmpty());
+        QCOMPARE(h.readRoster(), name.toUtf8() + "\r\n");
+        frmLogin& again = h.restart();
+        QCOMPARE(again.lstNames->count(), 1);
+        QCOMPARE(again.lstNames->item(0)->text(), name);
+        QCOMPARE(h.store().read(name, RecordKey::TotalCorrect), QStringLiteral("0"));
+        QVERIFY(h.messages.isEmpty());
     }
 
     void closingRewritesTheRosterAndSeedsHandTypedNames() {

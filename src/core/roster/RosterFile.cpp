@@ -1,6 +1,7 @@
 #include "core/roster/RosterFile.h"
 
 #include "core/common/Cp1252.h"
+#include "core/roster/PupilName.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,31 +18,27 @@ namespace {
 
 constexpr int lockWaitMs = 5000;
 
-// Line breaks other than CR and LF are dropped from a name, as the name box
-// drops them.
-bool isDroppedBreak(char16_t c) {
-    return c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
-// Control characters that no text roster holds.
-bool isForeignControl(char16_t c) {
-    if (c == u'\t' || c == u'\n' || c == u'\r' || isDroppedBreak(c))
-        return false;
-    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
-}
-
-QString decode(const QByteArray& bytes) {
+// The text of a roster's bytes; nullopt when they do not decode as the
+// byte-order mark says.
+std::optional<QString> decode(const QByteArray& bytes) {
+    const auto strictly = [](QStringDecoder::Encoding encoding,
+                             const QByteArray& body) -> std::optional<QString> {
+        QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+        QString text = decoder.decode(body);
+        if (decoder.hasError())
+            return std::nullopt;
+        return text;
+    };
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
+        return strictly(QStringDecoder::Utf8, bytes.mid(3));
     if (bytes.startsWith("\xFF\xFE"))
-        return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
+        return strictly(QStringDecoder::Utf16LE, bytes.mid(2));
     if (bytes.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = cp1252::decode(bytes);
-    return text;
+        return strictly(QStringDecoder::Utf16BE, bytes.mid(2));
+    // Valid UTF-8 is UTF-8; anything else was made as 8-bit text.
+    if (std::optional<QString> text = strictly(QStringDecoder::Utf8, bytes))
+        return text;
+    return cp1252::decode(bytes);
 }
 
 // What the system said: Qt's own text is "Unknown error" for some failed
@@ -70,7 +67,10 @@ RosterFile::Location RosterFile::locate(const QString& programDir, bool programD
 }
 
 std::optional<QStringList> RosterFile::parse(const QByteArray& bytes) {
-    const QString text = decode(bytes);
+    // A NUL is in no text file: this is some other kind of file.
+    const std::optional<QString> text = decode(bytes);
+    if (!text || text->contains(QChar(0)))
+        return std::nullopt;
     QStringList names;
     QString line;
     const auto endLine = [&] {
@@ -78,18 +78,16 @@ std::optional<QStringList> RosterFile::parse(const QByteArray& bytes) {
             names.append(line);
         line.clear();
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (isForeignControl(c))
-            return std::nullopt;
-        if (c == u'\r') {
+    for (qsizetype i = 0; i < text->size(); ++i) {
+        const QChar c = text->at(i);
+        if (c == QLatin1Char('\r')) {
             endLine();
-            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            if (i + 1 < text->size() && text->at(i + 1) == QLatin1Char('\n'))
                 ++i;
-        } else if (c == u'\n') {
+        } else if (c == QLatin1Char('\n')) {
             endLine();
-        } else if (!isDroppedBreak(c)) {
-            line.append(QChar(c));
+        } else if (pupil_name::allowed(c)) {
+            line.append(c);
         }
     }
     endLine();
@@ -98,8 +96,12 @@ std::optional<QStringList> RosterFile::parse(const QByteArray& bytes) {
 
 QByteArray RosterFile::serialize(const QStringList& names) {
     QByteArray out;
+    // Never a name the reader would not give back as it is.
     for (const QString& name : names) {
-        out += name.toUtf8();
+        const QString clean = pupil_name::clean(name);
+        if (clean.isEmpty())
+            continue;
+        out += clean.toUtf8();
         out += "\r\n";
     }
     return out;
@@ -205,8 +207,9 @@ std::optional<QStringList> RosterFile::apply(const QStringList& add, const QStri
     for (const QString& name : remove)
         names->removeAll(name);
     sortForList(*names);
-    for (const QString& name : add) {
-        if (!names->contains(name))
+    for (const QString& added : add) {
+        const QString name = pupil_name::clean(added);
+        if (!name.isEmpty() && !names->contains(name))
             names->insert(std::upper_bound(names->begin(), names->end(), name, listOrder), name);
     }
     if (!save(*names))

@@ -35,7 +35,8 @@ public:
 
     // Reads the names in file order; blank lines are skipped. A missing
     // file is created (from the seed roster, when there is one). A file that
-    // holds control characters is no roster: NotARoster, and no names.
+    // is not text (a NUL, bytes that do not decode) is no roster: NotARoster,
+    // and no names. Characters no name may hold are dropped from a line.
     LoadResult load(QStringList& names) override;
 
     // Replaces the file whole, so that a crash leaves the old file or the new
@@ -47,8 +48,9 @@ public:
     std::optional<QStringList> apply(const QStringList& add, const QStringList& remove) override;
 
     // The names of a roster file's bytes; nullopt when they are not a roster
-    // (NUL or other control characters).
+    // (a NUL, or bytes that do not decode as their byte-order mark says).
     static std::optional<QStringList> parse(const QByteArray& bytes);
+    // Each name as pupil_name::clean() leaves it; one left empty is skipped.
     static QByteArray serialize(const QStringList& names);
     // Sorted as the list shows them: without regard to letter case, names
     // that compare equal keeping their order.

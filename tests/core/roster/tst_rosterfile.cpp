@@ -20,6 +20,13 @@ private slots:
         QCOMPARE(bytes, QByteArray("Anna\r\nZo\xC3\xAB\r\n  O'Hara, \"Jo\"\r\n"));
         QCOMPARE(RosterFile::parse(bytes), std::optional<QStringList>(names));
         QCOMPARE(RosterFile::serialize({}), QByteArray());
+
+        // The writer never writes what the reader would refuse or change.
+        const QStringList pasted{QStringLiteral("O\u0092Brien"), QString(QChar(0)) + "Nu",
+                                 QStringLiteral("\x1B"), QStringLiteral("Ann\u2028e")};
+        const QByteArray written = RosterFile::serialize(pasted);
+        QCOMPARE(written, QByteArray("OBrien\r\nNu\r\nAnne\r\n"));
+        QCOMPARE(RosterFile::parse(written), std::optional<QStringList>({"OBrien", "Nu", "Anne"}));
     }
 
     void readsFilesMadeElsewhere_data() {
@@ -55,7 +62,10 @@ private slots:
                                                                      "Marie\r\nJo\xE2\x80\xA8"
                                                                      "e\r\n")
                                                        << QStringList{"AnnMarie", "Joe"};
-        QTest::newRow("tabs stay") << QByteArray("Ann\tB\r\n") << QStringList{"Ann\tB"};
+        QTest::newRow("control characters are dropped")
+            << QByteArray("Ann\tB\r\nAnna\x1B[0m\r\nO\xC2\x92"
+                          "Brien\x7F\r\n\x1B\r\n")
+            << QStringList{"AnnB", "Anna[0m", "OBrien"};
         QTest::newRow("empty") << QByteArray() << QStringList{};
     }
     void readsFilesMadeElsewhere() {
@@ -68,7 +78,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("NUL bytes") << QByteArray("Anna\0Ben\r\n", 10);
         QTest::newRow("UTF-16 without mark") << QByteArray("A\0n\0n\0a\0\r\0\n\0", 12);
-        QTest::newRow("escape") << QByteArray("Anna\x1B[0m\r\n");
+        QTest::newRow("UTF-8 mark, then bytes that are not UTF-8")
+            << QByteArray("\xEF\xBB\xBFZo\xEB\r\n");
         QByteArray random(4096, '\0');
         quint32 x = 2463534242u; // xorshift: the same bytes every run
         for (char& c : random) {

@@ -26,17 +26,16 @@ private slots:
         QTest::newRow("host, port, database, user")
             << QByteArray("[Server]\nHost=school\nPort=5433\nDatabase=zorvane_5b\nUser=z\n")
             << QString() << "school:5433/zorvane_5b";
-        QTest::newRow("a service") << QByteArray("[Server]\nService=zorvane_5b\n") << QString()
-                                   << "service zorvane_5b";
+        QTest::newRow("a service")
+            << QByteArray("[Server]\nService=zorvane_5b\n") << QString() << "service zorvane_5b";
         QTest::newRow("a password")
             << QByteArray("[Server]\nHost=school\nDatabase=d\nPassword=secret\n")
             << "holds a password" << QString();
         QTest::newRow("a port that is no number")
             << QByteArray("[Server]\nDatabase=d\nPort=fifty\n") << "names no valid Port"
             << QString();
-        QTest::newRow("a port out of range")
-            << QByteArray("[Server]\nDatabase=d\nPort=70000\n") << "names no valid Port"
-            << QString();
+        QTest::newRow("a port out of range") << QByteArray("[Server]\nDatabase=d\nPort=70000\n")
+                                             << "names no valid Port" << QString();
         QTest::newRow("port 0") << QByteArray("[Server]\nDatabase=d\nPort=0\n")
                                 << "names no valid Port" << QString();
         QTest::newRow("no database") << QByteArray("[Server]\nHost=school\n")
