@@ -3,16 +3,22 @@
 #include "core/common/Cp1252.h"
 #include "core/roster/PupilName.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,13 +47,77 @@ std::optional<QString> decode(const QByteArray& bytes) {
     return cp1252::decode(bytes);
 }
 
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 // What the system said: Qt's own text is "Unknown error" for some failed
 // writes (a full disk among them).
 QString reason(const QFileDevice& file, int error) {
     if (error != 0)
-        return QString::fromLocal8Bit(std::strerror(error));
+        return systemReason(error);
     return file.errorString();
 }
+
+// A roster or lock file is used only where it is a regular file of its own
+// (or not there yet): never through a link, which another account could
+// point at any file this user may write.
+QString refusal(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("%1 is a link to another file, so Zorvane does not use it.")
+            .arg(path);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("%1 is not a regular file, so Zorvane does not use it.").arg(path);
+    return {};
+}
+
+// The lock two copies of the program take around a change of the roster: an
+// advisory lock on a file that stays in place, so taking it writes nothing.
+class RosterLock {
+public:
+    explicit RosterLock(const QString& path) : m_path(path) {}
+    ~RosterLock() {
+        if (m_fd >= 0)
+            ::close(m_fd); // and the lock goes with it
+    }
+    RosterLock(const RosterLock&) = delete;
+    RosterLock& operator=(const RosterLock&) = delete;
+
+    // False, with error() set, when the lock could not be had in time.
+    bool take(int waitMs) {
+        if (const QString refused = refusal(m_path); !refused.isEmpty()) {
+            m_error = refused;
+            return false;
+        }
+        const QByteArray file = QFile::encodeName(m_path);
+        m_fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (m_fd < 0) {
+            m_error = QStringLiteral("Cannot lock %1: %2").arg(m_path, systemReason(errno));
+            return false;
+        }
+        QDeadlineTimer deadline(waitMs);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                m_error = QStringLiteral("Cannot lock %1: %2").arg(m_path, systemReason(errno));
+                return false;
+            }
+            if (deadline.hasExpired()) {
+                m_error =
+                    QStringLiteral("%1 is being changed by another copy of Zorvane.").arg(m_path);
+                return false;
+            }
+            QThread::msleep(20);
+        }
+        return true;
+    }
+    QString error() const { return m_error; }
+
+private:
+    QString m_path;
+    QString m_error;
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -122,6 +192,10 @@ void RosterFile::sortForList(QStringList& names) {
 }
 
 std::optional<QStringList> RosterFile::readExisting() {
+    if (const QString refused = refusal(m_path); !refused.isEmpty()) {
+        m_lastError = refused;
+        return std::nullopt;
+    }
     QFile file(m_path);
     if (!file.exists())
         return QStringList();
@@ -137,11 +211,15 @@ std::optional<QStringList> RosterFile::readExisting() {
 
 RosterFile::LoadResult RosterFile::load(QStringList& names) {
     names.clear();
+    if (const QString refused = refusal(m_path); !refused.isEmpty()) {
+        m_lastError = refused;
+        return LoadResult::Failed;
+    }
     QFile file(m_path);
     if (!file.exists()) {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
         QByteArray seed;
-        if (!m_seedFrom.isEmpty()) {
+        if (!m_seedFrom.isEmpty() && refusal(m_seedFrom).isEmpty()) {
             QFile from(m_seedFrom);
             if (from.open(QIODevice::ReadOnly)) {
                 seed = from.readAll();
@@ -172,6 +250,10 @@ RosterFile::LoadResult RosterFile::load(QStringList& names) {
 }
 
 bool RosterFile::save(const QStringList& names) {
+    if (const QString refused = refusal(m_path); !refused.isEmpty()) {
+        m_lastError = refused;
+        return false;
+    }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     // Unbuffered, so that a full disk fails the write itself and the old file
@@ -193,12 +275,9 @@ bool RosterFile::save(const QStringList& names) {
 
 std::optional<QStringList> RosterFile::apply(const QStringList& add, const QStringList& remove) {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QLockFile lock(m_path + QStringLiteral(".lock"));
-    if (!lock.tryLock(lockWaitMs)) {
-        m_lastError =
-            lock.error() == QLockFile::LockFailedError
-                ? QStringLiteral("%1 is being changed by another copy of Zorvane.").arg(m_path)
-                : QStringLiteral("Cannot lock %1.").arg(m_path);
+    RosterLock lock(m_path + QStringLiteral(".lock"));
+    if (!lock.take(lockWaitMs)) {
+        m_lastError = lock.error();
         return std::nullopt;
     }
     std::optional<QStringList> names = readExisting();

@@ -8,8 +8,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 
 using store_sql::Sql;
 
@@ -20,6 +23,27 @@ constexpr int busyTimeoutMs = 5000;
 QString nextConnectionName() {
     static std::atomic<int> counter{0};
     return QStringLiteral("zorvane-store-%1").arg(++counter);
+}
+
+// The store's file, its journal and its folder are this user's alone: they
+// hold the password's digest and every pupil's records.
+constexpr QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+void keepPrivate(const QString& path) {
+    QFile::setPermissions(QFileInfo(path).absolutePath(), privateFolder);
+    if (!QFileInfo::exists(path)) {
+        // Made here, empty, so that it is never readable by others, even
+        // for a moment; SQLite gives its journal the same mode.
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            file.close();
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const QString file = path + QLatin1String(suffix);
+        if (QFileInfo::exists(file))
+            QFile::setPermissions(file, privateFile);
+    }
 }
 
 } // namespace
@@ -45,6 +69,29 @@ SettingsStore::~SettingsStore() {
 QString SettingsStore::defaultPath() {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return QDir(dir).filePath(QStringLiteral("zorvane.sqlite"));
+}
+
+QString SettingsStore::reason(const QSqlError& error) const {
+    QString text = error.text().trimmed();
+    if (isShared())
+        return text;
+    // SQLite says "disk I/O error" or "unable to open database file" for a
+    // full disk, a folder it may not write and more: the system's reason
+    // goes with it.
+    enum { Perm = 3, ReadOnly = 8, IoError = 10, Full = 13, CantOpen = 14 };
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    if (code != Perm && code != ReadOnly && code != IoError && code != Full && code != CantOpen)
+        return text;
+    const QFileInfo file(m_path);
+    const QStorageInfo disk(file.absolutePath());
+    int cause = 0;
+    if (disk.isValid() && disk.isReady() && disk.bytesAvailable() == 0)
+        cause = ENOSPC;
+    else if (!QFileInfo(file.absolutePath()).isWritable() || (file.exists() && !file.isWritable()))
+        cause = EACCES;
+    if (cause != 0)
+        text += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(cause)));
+    return text;
 }
 
 void SettingsStore::fail(const QString& what, const QString& detail) const {
@@ -109,11 +156,12 @@ bool SettingsStore::openDatabase() {
         fail(QStringLiteral("Cannot create the folder %1").arg(info.absolutePath()), {});
         return false;
     }
+    keepPrivate(m_path);
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(m_path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!db.open()) {
-        fail(QStringLiteral("Cannot open %1").arg(m_path), db.lastError().text());
+        fail(QStringLiteral("Cannot open %1").arg(m_path), reason(db.lastError()));
         return false;
     }
     return createTables();
@@ -134,7 +182,7 @@ bool SettingsStore::createTables() {
     for (const QString& statement : setup) {
         QSqlQuery q(db);
         if (!q.exec(statement)) {
-            fail(QStringLiteral("Cannot open %1").arg(m_path), q.lastError().text().trimmed());
+            fail(QStringLiteral("Cannot open %1").arg(m_path), reason(q.lastError()));
             if (isShared())
                 QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             else
@@ -150,7 +198,7 @@ QSqlQuery* SettingsStore::prepared(const QString& sql) const {
     if (!slot) {
         auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(m_connection, false));
         if (!q->prepare(sql)) {
-            fail(QStringLiteral("Cannot use %1").arg(m_path), q->lastError().text());
+            fail(QStringLiteral("Cannot use %1").arg(m_path), reason(q->lastError()));
             m_statements.remove(sql);
             return nullptr;
         }
@@ -168,7 +216,7 @@ bool SettingsStore::run(Sql statement) {
     for (const QString& step : steps) {
         QSqlQuery q(db);
         if (!q.exec(step)) {
-            fail(QStringLiteral("Cannot write %1").arg(m_path), q.lastError().text().trimmed());
+            fail(QStringLiteral("Cannot write %1").arg(m_path), reason(q.lastError()));
             return false;
         }
     }
@@ -185,7 +233,7 @@ std::optional<QList<SettingsStore::Row>> SettingsStore::readRows(Sql statement,
     for (int i = 0; i < binds.size(); ++i)
         q->bindValue(i, binds.at(i));
     if (!q->exec()) {
-        fail(QStringLiteral("Cannot read %1").arg(m_path), q->lastError().text().trimmed());
+        fail(QStringLiteral("Cannot read %1").arg(m_path), reason(q->lastError()));
         return std::nullopt;
     }
     QList<Row> rows;
@@ -217,8 +265,7 @@ bool SettingsStore::writeRows(const QString& statement, const QList<Row>& rows) 
             for (int i = 0; i < binds.size(); ++i)
                 q->bindValue(i, binds.at(i));
             if (!q->exec()) {
-                fail(QStringLiteral("Cannot write %1").arg(m_path),
-                     q->lastError().text().trimmed());
+                fail(QStringLiteral("Cannot write %1").arg(m_path), reason(q->lastError()));
                 return false;
             }
         }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QSqlError;
 class QSqlQuery;
 
 // The per-user store of text values. Program-wide values (the section the
@@ -105,6 +106,9 @@ private:
     bool run(store_sql::Sql statement);
     bool failIfClosed() const;
     void fail(const QString& what, const QString& detail) const;
+    // The error as the user reads it, with the system's reason where the
+    // database's own says too little.
+    QString reason(const QSqlError& error) const;
 
     StoreConfig m_config;
     QString m_path;

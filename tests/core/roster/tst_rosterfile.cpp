@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -200,7 +201,52 @@ private slots:
         QCOMPARE(b.apply({"Dora", "Anna"}, {"Carl"}),
                  std::optional<QStringList>({"Anna", "bob", "Dora"}));
         QCOMPARE(a.apply({}, {}), std::optional<QStringList>({"Anna", "bob", "Dora"}));
-        QVERIFY(!QFile::exists(dir.filePath("name.lst.lock")));
+        // The lock file stays in place, and nothing is ever written to it.
+        QCOMPARE(QFileInfo(dir.filePath("name.lst.lock")).size(), 0);
+    }
+
+    // A roster or lock file that is a link or no regular file is refused,
+    // read or written, and the file it points at is left alone.
+    void aLinkOrSpecialFileIsNeverUsed_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("roster is a link") << "roster link"
+                                          << "is a link";
+        QTest::newRow("lock is a link") << "lock link"
+                                        << "is a link";
+        QTest::newRow("roster is a folder") << "roster folder"
+                                            << "is not a regular file";
+    }
+    void aLinkOrSpecialFileIsNeverUsed() {
+        QFETCH(QString, what);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString roster = dir.filePath(RosterFile::FileName);
+        const QString target = dir.filePath(QStringLiteral("secret.txt"));
+        QFile secret(target);
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("line one\nline two\n");
+        secret.close();
+        if (what == "roster link") {
+            QVERIFY(QFile::link(target, roster));
+        } else if (what == "lock link") {
+            QVERIFY(RosterFile(roster).save({"Anna"}));
+            QVERIFY(QFile::link(target, roster + ".lock"));
+        } else {
+            QVERIFY(QDir(dir.path()).mkdir(RosterFile::FileName));
+        }
+        RosterFile file(roster);
+        QStringList names;
+        if (what != "lock link") {
+            QCOMPARE(file.load(names), RosterFile::LoadResult::Failed);
+            QVERIFY(names.isEmpty());
+            QVERIFY(!file.save({"Anna"}));
+        }
+        QVERIFY(!file.apply({"Ben"}, {}));
+        QVERIFY2(file.lastError().contains(said) && file.lastError().contains(dir.path()),
+                 qPrintable(file.lastError()));
+        QVERIFY(secret.open(QIODevice::ReadOnly));
+        QCOMPARE(secret.readAll(), QByteArray("line one\nline two\n"));
     }
 
     // A full disk: the write fails, the message says why, the old file stays.
@@ -232,7 +278,8 @@ private slots:
         QFile file(roster.path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{RosterFile::FileName});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{RosterFile::FileName, RosterFile::FileName + ".lock"}));
     }
 };
 

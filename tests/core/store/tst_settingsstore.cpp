@@ -5,8 +5,16 @@
 #include "core/store/StudentRecord.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class tst_SettingsStore : public QObject {
     Q_OBJECT
@@ -140,6 +148,67 @@ private slots:
         QFile file(path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), garbage);
+    }
+
+    // The store holds the password's digest and every record: this user's
+    // alone, made so and tightened when an older one is opened.
+    void theStoreIsTheUsersAlone() {
+        if (test_store::postgres())
+            QSKIP("a file of the embedded store");
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Zorvane"));
+        const QString made = folder + QStringLiteral("/zorvane.sqlite");
+        const auto modeOf = [](const QString& path) {
+            struct stat st {};
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0
+                       ? QString::number(st.st_mode & 0777, 8)
+                       : QStringLiteral("missing");
+        };
+        {
+            SettingsStore store(made);
+            QVERIFY(store.saveData(DataKey::PW, QStringLiteral("digest")));
+            QCOMPARE(modeOf(made), QStringLiteral("600")); // owner read and write
+            QCOMPARE(modeOf(made + "-wal"), QStringLiteral("600"));
+            QCOMPARE(modeOf(folder), QStringLiteral("700"));
+        }
+        const QFile::Permissions open =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(made, open));
+        QVERIFY(QFile::setPermissions(folder,
+                                      open | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+        SettingsStore again(made);
+        QCOMPARE(again.readData(DataKey::PW), QStringLiteral("digest"));
+        QCOMPARE(modeOf(made), QStringLiteral("600"));
+        QCOMPARE(modeOf(folder), QStringLiteral("700"));
+    }
+
+    // A full disk is named as such, with the file, not as a bare
+    // "disk I/O error". Needs a small file system of its own: root only.
+    void aFullDiskIsSaidAsSuch() {
+        if (test_store::postgres())
+            QSKIP("a file of the embedded store");
+        QTemporaryDir dir;
+        if (geteuid() != 0 || QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=128k", "tmpfs",
+                                                          dir.path()}) != 0)
+            QSKIP("cannot mount a small file system here");
+        const QString path = dir.filePath(QStringLiteral("zorvane.sqlite"));
+        QString error;
+        {
+            SettingsStore store(path);
+            QFile filler(dir.filePath(QStringLiteral("filler")));
+            if (store.isOpen() && filler.open(QIODevice::WriteOnly)) {
+                const QByteArray block(4096, 'x');
+                while (filler.write(block) == block.size() && filler.flush()) {
+                }
+                filler.close();
+                if (!store.save(QStringLiteral("Anna"), RecordKey::Level, QString(20000, 'x')))
+                    error = store.lastError();
+            }
+        }
+        QProcess::execute("umount", {"-l", dir.path()});
+        QVERIFY2(error.contains(path) &&
+                     error.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+                 qPrintable(error));
     }
 
     void twoStoresOnOneFileSeeEachOthersSaves() {
