@@ -65,7 +65,12 @@ FactChart FactChart::fromSummary(const QList<FactAnswers>& facts) {
 
 namespace {
 
-QByteArray csvField(const QString& text) {
+QByteArray csvField(const QString& field) {
+    // A spreadsheet runs a field that starts like a formula, quoted or not;
+    // an apostrophe before it makes it text.
+    static const QString formula = QStringLiteral("=+-@\t\r");
+    const QString text =
+        !field.isEmpty() && formula.contains(field.front()) ? QLatin1Char('\'') + field : field;
     static const QString special = QStringLiteral(",\"\r\n");
     const bool quote =
         std::any_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); });

@@ -149,7 +149,7 @@ void frmFactChart::cmdPrint_Click() {
         rows << std::max(lstPupils->currentRow(), 0);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(tr("Fact Chart"));
-    if (!m_ctx.services.choosePrinter(printer, this))
+    if (!m_ctx.services.choosePrinter(printer, this, tr("Print Fact Chart")))
         return;
     QList<QPair<QString, FactChart>> charts;
     for (int row : rows) {
@@ -165,6 +165,8 @@ void frmFactChart::cmdPrint_Click() {
     if (!printing.print({chartsDocument(charts)}))
         m_ctx.services.reportFailure(this, tr("The fact chart could not be printed."),
                                      printing.lastError());
+    else if (const QString written = printing.filesWrittenMessage(); !written.isEmpty())
+        m_ctx.services.message(this, written);
 }
 
 void frmFactChart::cmdExport_Click() {

@@ -1,6 +1,7 @@
 #include "gui/report/ReportPrinter.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,6 +17,14 @@ QString ReportPrinter::documentFile(const QString& chosen, int n) {
     return base + QStringLiteral("-%1.pdf").arg(n);
 }
 
+QString ReportPrinter::filesWrittenMessage() const {
+    if (m_files.size() < 2)
+        return {};
+    return QCoreApplication::translate("ReportPrinter", "Printed to %n files:\n\n%1", nullptr,
+                                       int(m_files.size()))
+        .arg(m_files.join(QLatin1Char('\n')));
+}
+
 bool ReportPrinter::print(const QList<PrintDocument>& documents) {
     m_files.clear();
     const bool toPdf = m_printer.outputFormat() == QPrinter::PdfFormat;
@@ -23,9 +32,7 @@ bool ReportPrinter::print(const QList<PrintDocument>& documents) {
     int next = 1;
     for (const PrintDocument& document : documents) {
         if (toPdf && !chosen.isEmpty()) {
-            QString file = documentFile(chosen, next++);
-            while (next > 2 && QFileInfo::exists(file))
-                file = documentFile(chosen, next++);
+            const QString file = documentFile(chosen, next++);
             m_printer.setOutputFileName(file);
             m_files.append(file);
         }

@@ -92,7 +92,7 @@ bool frmPrint::eventFilter(QObject* watched, QEvent* event) {
 void frmPrint::cmdOK_Click() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(tr("Class Report"));
-    if (!m_ctx.services.choosePrinter(printer, this))
+    if (!m_ctx.services.choosePrinter(printer, this, tr("Print Report")))
         return; // nothing printed; the teacher may choose again
 
     const std::optional<QList<PrintDocument>> documents = this->documents();
@@ -107,6 +107,8 @@ void frmPrint::cmdOK_Click() {
                                      printing.lastError());
         return;
     }
+    if (const QString written = printing.filesWrittenMessage(); !written.isEmpty())
+        m_ctx.services.message(this, written);
     accept();
 }
 

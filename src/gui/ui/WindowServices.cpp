@@ -27,11 +27,11 @@ bool WindowServices::startProgram(const QString& program, const QStringList& arg
     return QProcess::startDetached(program, arguments);
 }
 
-bool WindowServices::choosePrinter(QPrinter& printer, QWidget* parent) {
+bool WindowServices::choosePrinter(QPrinter& printer, QWidget* parent, const QString& title) {
     if (m_printerHandler)
-        return m_printerHandler(printer);
+        return m_printerHandler(printer, title);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QObject::tr("Print Report"));
+    dialog.setWindowTitle(title);
     return dialog.exec() == QDialog::Accepted;
 }
 

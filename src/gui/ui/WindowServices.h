@@ -55,10 +55,10 @@ public:
     // it; false when it could not be started.
     bool startProgram(const QString& program, const QStringList& arguments = {});
 
-    // Asks where to print (the standard print dialog, with the system's
-    // printers and a PDF file) and sets up the printer; false when the user
-    // cancelled.
-    bool choosePrinter(QPrinter& printer, QWidget* parent);
+    // Asks where to print (the standard print dialog, captioned `title`,
+    // with the system's printers and a PDF file) and sets up the printer;
+    // false when the user cancelled.
+    bool choosePrinter(QPrinter& printer, QWidget* parent, const QString& title);
 
     // Asks for the name of a file to write, offering `suggested`; empty when
     // the user cancelled.
@@ -67,7 +67,7 @@ public:
 
     using MessageHandler = std::function<void(const MessageRequest&)>;
     using SaveFileHandler = std::function<QString(const QString& suggested)>;
-    using PrinterHandler = std::function<bool(QPrinter&)>;
+    using PrinterHandler = std::function<bool(QPrinter&, const QString& title)>;
     using ProgramHandler = std::function<bool(const QString&, const QStringList&)>;
     using ModalHandler = std::function<void(QDialog*)>;
     void setMessageHandler(MessageHandler handler) { m_messageHandler = std::move(handler); }

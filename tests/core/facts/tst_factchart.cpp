@@ -128,6 +128,37 @@ private slots:
         QCOMPARE(read[3], (QStringList{"O'Brien, \"Jo\"", "7", "8", "3", "1", "2.00", last}));
     }
 
+    // A name that starts like a formula is written as text: a spreadsheet
+    // would run it even inside quotes.
+    void csvNamesNeverRunAsFormulas_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("equals") << "=HYPERLINK(\"http://x\",\"Anna\")"
+                                << "'=HYPERLINK(\"http://x\",\"Anna\")";
+        QTest::newRow("plus") << "+1+2"
+                              << "'+1+2";
+        QTest::newRow("minus") << "-2+3"
+                               << "'-2+3";
+        QTest::newRow("at") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+        QTest::newRow("tab") << "\t=1"
+                             << "'\t=1";
+        QTest::newRow("carriage return") << "\r=1"
+                                         << "'\r=1";
+        QTest::newRow("a formula sign inside") << "Anna=Ben"
+                                               << "Anna=Ben";
+        QTest::newRow("a plain name") << "Anna"
+                                      << "Anna";
+    }
+    void csvNamesNeverRunAsFormulas() {
+        QFETCH(QString, name);
+        QFETCH(QString, cell);
+        const QByteArray csv = factsCsv({fact(name, 2, 3, 1, 1, {900})});
+        const QList<QStringList> read = readCsv(QString::fromUtf8(csv.mid(3)));
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read[1].value(0), cell);
+    }
+
     void onePagePerChart() {
         const FactChart chart =
             FactChart::fromSummary({fact("Anna", 7, 8, 3, 1, {1000, 2000, 9000})});

@@ -67,7 +67,9 @@ private slots:
 
         const QString pdf = q.dir() + "/facts.pdf";
         const QString csv = q.dir() + "/answers.csv";
-        q.services.setPrinterHandler([&](QPrinter& printer) {
+        QString caption;
+        q.services.setPrinterHandler([&](QPrinter& printer, const QString& title) {
+            caption = title;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return true;
@@ -101,6 +103,7 @@ private slots:
         QCOMPARE(q.modalsShown.last(), QStringLiteral("frmFactChart"));
         QVERIFY2(q.messages.isEmpty(), q.messages.isEmpty() ? "" : qPrintable(q.messages[0].text));
         QCOMPARE(pages(pdf), 2);
+        QCOMPARE(caption, QStringLiteral("Print Fact Chart"));
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');

@@ -136,7 +136,9 @@ private slots:
     void cancelPrintsNothing() {
         Harness h;
         int asked = 0;
-        h.services.setPrinterHandler([&](QPrinter&) {
+        QString caption;
+        h.services.setPrinterHandler([&](QPrinter&, const QString& title) {
+            caption = title;
             ++asked;
             return false; // Cancel in the print dialog
         });
@@ -144,6 +146,7 @@ private slots:
         p.show();
         QTest::mouseClick(p.cmdOK, Qt::LeftButton);
         QCOMPARE(asked, 1);
+        QCOMPARE(caption, QStringLiteral("Print Report"));
         QVERIFY(p.isVisible()); // the teacher may choose again
         QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
         QVERIFY(!p.isVisible());
@@ -151,36 +154,43 @@ private slots:
         QVERIFY(h.messages.isEmpty());
     }
 
-    void printsToPdfFilesThatNeverOverwriteAnother() {
+    // The chosen file's "-2" and "-3" belong to it: printing again to the
+    // same name writes over all of them, and the teacher is told where
+    // everything went.
+    void printingAgainWritesOverItsOwnFiles() {
         Harness h;
         QStringList names;
         for (int i = 0; i < 16; ++i)
             names << QStringLiteral("Pupil %1").arg(i, 2, 10, QLatin1Char('0'));
         const QString chosen = h.dir() + "/report.pdf";
-        QFile other(h.dir() + "/report-2.pdf"); // a file the teacher did not choose
-        QVERIFY(other.open(QIODevice::WriteOnly));
-        other.write("keep me");
-        other.close();
-        h.services.setPrinterHandler([&](QPrinter& printer) {
+        QFile stale(h.dir() + "/report-2.pdf"); // the charts of an earlier print
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("old charts");
+        stale.close();
+        h.services.setPrinterHandler([&](QPrinter& printer, const QString&) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(chosen);
             return true;
         });
-        frmPrint p(h.context(), names, nullptr);
-        p.show();
-        p.chkGraph->setChecked(true);
-        QTest::mouseClick(p.cmdOK, Qt::LeftButton);
-        QVERIFY2(h.messages.isEmpty(), h.messages.isEmpty() ? "" : qPrintable(h.messages[0].text));
-        QVERIFY(!p.isVisible());
+        for (int round = 0; round < 2; ++round) {
+            h.messages.clear();
+            frmPrint p(h.context(), names, nullptr);
+            p.show();
+            p.chkGraph->setChecked(true);
+            QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+            QVERIFY(!p.isVisible());
+            QCOMPARE(h.messages.size(), 1);
+            QCOMPARE(h.messages[0].text, QStringLiteral("Printed to 2 files:\n\n%1\n%2")
+                                             .arg(chosen, h.dir() + "/report-2.pdf"));
+        }
         QCOMPARE(pages(chosen), 1);
-        QVERIFY(pages(h.dir() + "/report-3.pdf") >= 1); // the charts
-        QVERIFY(other.open(QIODevice::ReadOnly));
-        QCOMPARE(other.readAll(), QByteArray("keep me"));
+        QVERIFY(pages(h.dir() + "/report-2.pdf") >= 1); // the charts, not the old text
+        QVERIFY(!QFile::exists(h.dir() + "/report-3.pdf"));
     }
 
     void aFileThatCannotBeWrittenIsSaid() {
         Harness h;
-        h.services.setPrinterHandler([&](QPrinter& printer) {
+        h.services.setPrinterHandler([&](QPrinter& printer, const QString&) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(h.dir() + "/no/such/folder/report.pdf");
             return true;
