@@ -193,6 +193,8 @@ void frmLogin::buildControls() {
     setTabOrder(lstNames, txtName);
     setTabOrder(txtName, cmdDeleteName);
     setTabOrder(cmdDeleteName, cmdAddName);
+    // A child who starts typing types a name.
+    txtName->setFocus();
 }
 
 void frmLogin::showEvent(QShowEvent* event) {

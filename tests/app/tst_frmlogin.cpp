@@ -4,6 +4,7 @@
 #include "gui/ui/Module1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,18 @@ private slots:
         h.close();
         QCOMPARE(h.store().readData(DataKey::TeacherMode), QStringLiteral("False"));
         QCOMPARE(h.readRoster(), QByteArray());
+    }
+
+    // The first key a child types at start-up goes into the name box.
+    void theNameBoxHasTheFocusAtStartUp() {
+        Harness h;
+        h.writeRoster("Anna\r\nBen\r\n");
+        frmLogin& w = h.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), w.txtName);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Cara"));
+        QCOMPARE(w.txtName->text(), QStringLiteral("Cara"));
     }
 
     void menuAsAtStart() {

@@ -72,10 +72,10 @@ frmAbout::frmAbout(AppContext context, QWidget* owner, std::unique_ptr<SystemInf
     cmdOK->setDefault(true);
     cmdOK->setGeometry(278, 162, 110, 28);
     cmdSysInfo = named(new QPushButton(tr("&System Info..."), this), "cmdSysInfo");
-    cmdSysInfo->setAutoDefault(false);
     cmdSysInfo->setGeometry(278, 198, 110, 28);
 
-    // OK is the default button; Esc closes the box as well.
+    // OK is the default button, pressed by Enter unless another button has
+    // the focus; Esc closes the box as well.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 }

@@ -83,8 +83,6 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     cmdPrint = named(new QPushButton(tr("&Print..."), this), "cmdPrint");
     cmdExport = named(new QPushButton(tr("&Export CSV..."), this), "cmdExport");
     cmdClose = named(new QPushButton(tr("Close"), this), "cmdClose");
-    for (QPushButton* b : {cmdPrint, cmdExport, cmdClose})
-        b->setAutoDefault(false);
 
     auto* right = new QVBoxLayout;
     right->addWidget(grdFacts);

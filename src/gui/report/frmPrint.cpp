@@ -38,7 +38,6 @@ frmPrint::frmPrint(AppContext context, const QStringList& roster, QWidget* owner
     cmdOK->setDefault(true);
     cmdOK->setGeometry(184, 181, 70, 28);
     cmdCancel = named(new QPushButton(tr("&Cancel"), this), "cmdCancel");
-    cmdCancel->setAutoDefault(false);
     cmdCancel->setGeometry(262, 181, 70, 28);
 
     // Every pupil of the roster, in its order, all selected.

@@ -44,7 +44,6 @@ PasswordForm::PasswordForm(AppContext context, const char* name, const QString& 
     cmdOK = named(new QPushButton(tr("OK"), this), "cmdOK");
     cmdOK->setDefault(true);
     cmdCancel = named(new QPushButton(tr("Cancel"), this), "cmdCancel");
-    cmdCancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);

@@ -32,18 +32,20 @@ frmTeacherMode::frmTeacherMode(AppContext context, std::function<void(QWidget*)>
     layout->addWidget(settings);
     layout->addSpacing(8);
 
+    // Enter presses the button that has the focus, "Print Report" when none
+    // has; Tab goes through them as they stand on screen.
     cmdPrint = named(new QPushButton(tr("Print Report"), this), "cmdPrint");
     cmdPrint->setDefault(true);
     cmdFactChart = named(new QPushButton(tr("Fact Chart..."), this), "cmdFactChart");
-    cmdFactChart->setAutoDefault(false);
     Command1 = named(new QPushButton(tr("Exit"), this), "Command1");
-    Command1->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdFactChart);
     buttons->addStretch(1);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(Command1);
     layout->addLayout(buttons);
+    setTabOrder(cmdFactChart, cmdPrint);
+    setTabOrder(cmdPrint, Command1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdPrint, &QPushButton::clicked, this, &frmTeacherMode::cmdPrint_Click);
