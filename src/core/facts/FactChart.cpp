@@ -3,6 +3,8 @@
 #include "core/common/Formats.h"
 #include "core/report/ReportLayout.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 FactColour factColour(const FactCell& cell) {
@@ -28,6 +30,26 @@ quint32 fillColour(FactColour colour) {
         break;
     }
     return 0xFFFFFFFF;
+}
+
+QString factMark(FactColour colour) {
+    switch (colour) {
+    case FactColour::Red:
+        return QStringLiteral("R");
+    case FactColour::Amber:
+        return QStringLiteral("A");
+    case FactColour::Green:
+        return QStringLiteral("G");
+    case FactColour::None:
+        break;
+    }
+    return {};
+}
+
+QString factLegend() {
+    return QCoreApplication::translate(
+        "FactChart", "R, red: below 60 % right. G, green: from 90 % right with a median of at "
+                     "most 5 s. A, amber: in between. Blank: no answers yet.");
 }
 
 std::optional<qint64> medianOf(QList<qint64> ms) {
@@ -115,6 +137,11 @@ QString shareText(const FactCell& cell) {
     return QString::number(figures::percentageFigure(cell.right, cell.asked)) + QLatin1Char('%');
 }
 
+QString markedShareText(const FactCell& cell) {
+    const QString share = shareText(cell);
+    return share.isEmpty() ? share : factMark(factColour(cell)) + QLatin1Char(' ') + share;
+}
+
 QString secondsText(const FactCell& cell) {
     if (!cell.medianMs)
         return {};
@@ -147,12 +174,13 @@ PrintDocument chartsDocument(const QList<QPair<QString, FactChart>>& charts) {
                 const FactCell& c = chart.cell(a, b);
                 const quint32 rgb = fillColour(factColour(c));
                 const int column = firstColumn + (b - 1) * width;
-                shares << I::tab(column) << I::fill(rgb, width - 1) << I::textItem(shareText(c));
+                shares << I::tab(column) << I::fill(rgb, width - 1)
+                       << I::textItem(markedShareText(c));
                 seconds << I::tab(column) << I::fill(rgb, width - 1) << I::textItem(secondsText(c));
             }
             doc.lines << shares << seconds;
         }
-        doc.lines << PrintLine();
+        doc.lines << PrintLine() << PrintLine{I::textItem(factLegend())};
         if (chart.outside() > 0)
             doc.lines << PrintLine{I::textItem(
                 QStringLiteral("%1 answers lie outside the grid.").arg(chart.outside()))};

@@ -25,6 +25,11 @@ enum class FactColour { None, Red, Amber, Green };
 FactColour factColour(const FactCell& cell);
 // Its shade as 0xAARRGGBB.
 quint32 fillColour(FactColour colour);
+// The letter that tells the colour without it (a black-and-white printer,
+// a reader who does not see red from green): "R", "A", "G", or nothing.
+QString factMark(FactColour colour);
+// The colour rule in words, for the chart on screen and on paper.
+QString factLegend();
 
 // The facts 1 x 1 to 12 x 12 for one pupil or the whole class; answers with
 // a factor outside 1 to 12 are counted apart.
@@ -55,10 +60,13 @@ QByteArray factsCsv(const QList<FactAnswers>& perPupil);
 struct PrintDocument;
 
 // The charts for printing, one page each: a title, the grid of cells with
-// the share of right answers and the median seconds, shaded by their colour,
-// and how many answers lie outside the grid.
+// the share of right answers (after the colour's letter) and the median
+// seconds, shaded by their colour, the legend, and how many answers lie
+// outside the grid.
 PrintDocument chartsDocument(const QList<QPair<QString, FactChart>>& charts);
 
 // The text of a cell: "80%" and "2.1 s", or nothing when never asked.
 QString shareText(const FactCell& cell);
+// The share with the colour's letter before it: "A 80%".
+QString markedShareText(const FactCell& cell);
 QString secondsText(const FactCell& cell);

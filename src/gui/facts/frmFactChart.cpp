@@ -59,7 +59,8 @@ void FactGrid::paintEvent(QPaintEvent*) {
             p.drawRect(cell);
             p.setPen(Qt::black);
             p.setFont(bold);
-            p.drawText(cell.adjusted(0, 2, 0, -cellHeight / 2), Qt::AlignCenter, shareText(c));
+            p.drawText(cell.adjusted(0, 2, 0, -cellHeight / 2), Qt::AlignCenter,
+                       markedShareText(c));
             p.setFont(small);
             p.drawText(cell.adjusted(0, cellHeight / 2 - 2, 0, -2), Qt::AlignCenter,
                        secondsText(c));
@@ -80,12 +81,15 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     lstPupils->addItems(roster);
     grdFacts = named(new FactGrid(this), "grdFacts");
     lblOutside = named(new QLabel(this), "lblOutside");
+    lblLegend = named(new QLabel(factLegend(), this), "lblLegend");
+    lblLegend->setWordWrap(true);
     cmdPrint = named(new QPushButton(tr("&Print..."), this), "cmdPrint");
     cmdExport = named(new QPushButton(tr("&Export CSV..."), this), "cmdExport");
     cmdClose = named(new QPushButton(tr("Close"), this), "cmdClose");
 
     auto* right = new QVBoxLayout;
     right->addWidget(grdFacts);
+    right->addWidget(lblLegend);
     right->addWidget(lblOutside);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

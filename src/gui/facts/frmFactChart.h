@@ -46,6 +46,7 @@ public:
 
     QListWidget* lstPupils = nullptr;
     FactGrid* grdFacts = nullptr;
+    QLabel* lblLegend = nullptr;
     QLabel* lblOutside = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdExport = nullptr;

@@ -174,9 +174,34 @@ private slots:
         QVERIFY(text.contains("\fFacts of Anna"));
         // Row 7: the cell of 7 x 8 shows 33 % and the median of 2.0 s.
         const QString row7 = text[3 + 2 * 6];
-        QVERIFY2(row7.startsWith(QStringLiteral("7 \u00D7")) && row7.contains("33%"),
+        QVERIFY2(row7.startsWith(QStringLiteral("7 \u00D7")) && row7.contains("R 33%"),
                  qPrintable(row7));
         QVERIFY(text[4 + 2 * 6].contains("2.0 s"));
+        // The colour rule is on the page.
+        QCOMPARE(text.count(factLegend()), 2);
+    }
+
+    // Each colour has its letter, so the chart reads on a black-and-white
+    // printer too.
+    void everyColourHasItsLetter_data() {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("red below 60 %") << 5 << qint64(1000) << "R 50%";
+        QTest::newRow("amber at 60 %") << 6 << qint64(1000) << "A 60%";
+        QTest::newRow("amber: right but slow") << 10 << qint64(5100) << "A 100%";
+        QTest::newRow("green") << 9 << qint64(5000) << "G 90%";
+    }
+    void everyColourHasItsLetter() {
+        QFETCH(int, right);
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        FactCell cell;
+        cell.asked = 10;
+        cell.right = right;
+        cell.medianMs = ms;
+        QCOMPARE(markedShareText(cell), text);
+        QCOMPARE(markedShareText(FactCell{}), QString());
     }
 };
 

@@ -82,6 +82,7 @@ private slots:
             QCOMPARE(f->lstPupils->count(), 3);
             QCOMPARE(f->lstPupils->item(0)->text(), QStringLiteral("Whole class"));
             QCOMPARE(f->lstPupils->currentRow(), 0);
+            QCOMPARE(f->lblLegend->text(), factLegend());
             const FactCell& cls = f->grdFacts->chart().cell(1, 3);
             QCOMPARE((QList<int>{cls.asked, cls.right}), (QList<int>{4, 3}));
             QCOMPARE(factColour(cls), FactColour::Amber);
