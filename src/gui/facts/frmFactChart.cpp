@@ -86,6 +86,8 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     cmdPrint = named(new QPushButton(tr("&Print..."), this), "cmdPrint");
     cmdExport = named(new QPushButton(tr("&Export CSV..."), this), "cmdExport");
     cmdClose = named(new QPushButton(tr("Close"), this), "cmdClose");
+    // Enter in the list closes the chart; on a button it presses that one.
+    cmdClose->setDefault(true);
 
     auto* right = new QVBoxLayout;
     right->addWidget(grdFacts);
