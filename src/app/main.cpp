@@ -21,7 +21,7 @@
 namespace {
 
 RosterFile::Location localRoster(const QString& programDir, const QString& dataDir) {
-    return rosterLocation(programDir, dataDir, version::installedBinDir());
+    return rosterLocation(programDir, dataDir, version::appId());
 }
 
 void say(const QString& text) {
@@ -73,7 +73,27 @@ int copyToServer(const ServerConfigFile& file) {
 
 } // namespace
 
+const char* const usage =
+    "Usage: zorvane [--copy-to-server | --help | --version]\n"
+    "Zorvane, a drill program for the multiplication tables. Without an option it\n"
+    "opens its main window.\n"
+    "\n"
+    "  --copy-to-server  copy this computer's store and name.lst into the lab's\n"
+    "                    empty shared store, and say what was copied\n"
+    "  --help            show this help and exit\n"
+    "  --version         show the version and exit\n"
+    "\n"
+    "See zorvane(1) for the files it keeps and the environment it reads.\n";
+
 int main(int argc, char* argv[]) {
+    if (argc == 2 && qstrcmp(argv[1], "--help") == 0) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--version") == 0) {
+        std::printf("Zorvane %s\n", qPrintable(version::text()));
+        return 0;
+    }
     const bool copy = argc == 2 && qstrcmp(argv[1], "--copy-to-server") == 0;
     if (copy) {
         QCoreApplication app(argc, argv);

@@ -15,7 +15,11 @@ set(expected
     share/icons/hicolor/16x16/apps/${id}.png
     share/icons/hicolor/48x48/apps/${id}.png
     share/icons/hicolor/256x256/apps/${id}.png
-    share/doc/Zorvane/README.md)
+    share/doc/zorvane/README.md
+    share/doc/zorvane/copyright
+    share/doc/zorvane/changelog.gz
+    share/man/man1/zorvane.1.gz
+    share/lintian/overrides/zorvane)
 foreach(path ${expected})
     if(NOT EXISTS "${PREFIX}/${path}")
         message(FATAL_ERROR "missing after install: ${path}")

@@ -179,17 +179,30 @@ private slots:
         QCOMPARE(shipped.readAll(), QByteArray("Anna\r\nBen\r\n"));
     }
 
-    // An installed program's folder is never the roster's place, even for a
-    // user who may write there; a build's folder is.
+    // An installed program's folder is never the roster's place, wherever
+    // its tree is and even for a user who may write there; a build's
+    // folder is.
     void whereAnInstalledProgramKeepsItsRoster() {
-        QTemporaryDir program;
+        const QString id = QStringLiteral("net.zorvane.Zorvane");
+        QTemporaryDir prefix;
         QTemporaryDir data;
-        const QString inProgram = QDir(program.path()).filePath(RosterFile::FileName);
+        const QString bin = prefix.filePath(QStringLiteral("bin"));
         const QString inData = QDir(data.path()).filePath(RosterFile::FileName);
-        QCOMPARE(rosterLocation(program.path(), data.path(), program.path()).path, inData);
-        QCOMPARE(rosterLocation(program.path() + "/", data.path(), program.path()).path, inData);
-        QCOMPARE(rosterLocation(program.path(), data.path(), QStringLiteral("/usr/bin")).path,
-                 inProgram);
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+        // A build folder, or a bin/ with no menu entry beside it: beside the program.
+        QCOMPARE(rosterLocation(bin, data.path(), id).path,
+                 QDir(bin).filePath(RosterFile::FileName));
+        QCOMPARE(rosterLocation(prefix.path(), data.path(), id).path,
+                 QDir(prefix.path()).filePath(RosterFile::FileName));
+
+        QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/applications")));
+        QFile entry(prefix.filePath(QStringLiteral("share/applications/%1.desktop").arg(id)));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.close();
+        QVERIFY(isInstalledTree(bin, id));
+        QCOMPARE(rosterLocation(bin, data.path(), id).path, inData);
+        QCOMPARE(rosterLocation(bin + "/", data.path(), id).path, inData);
+        QVERIFY(!isInstalledTree(bin, QStringLiteral("other.App")));
     }
 
     void changesApplyToTheFileAsItStands() {
