@@ -29,11 +29,13 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -75,6 +77,11 @@ frmLogin::frmLogin(AppContext context, QWidget* parent) : QMainWindow(parent), m
 
     buildMenu();
     buildControls();
+    if (m_ctx.store.isShared()) {
+        // The lab's pupils and settings are on a server, not on this computer.
+        lblStore = named(new QLabel(tr("Lab store: %1").arg(m_ctx.store.path()), this), "lblStore");
+        statusBar()->addWidget(lblStore);
+    }
 
     if (!m_ctx.store.isOpen())
         m_ctx.services.reportFailure(
@@ -92,23 +99,47 @@ frmLogin::frmLogin(AppContext context, QWidget* parent) : QMainWindow(parent), m
 }
 
 void frmLogin::restoreTeacherMode() {
+    if (followStoredMode())
+        return;
+    // A store that cannot be read never unlocks the pupils' settings. The
+    // mode is forced, not chosen: it is never saved, and the stored one is
+    // read again before the next quiz.
+    enterTeacherMode();
+    m_modeForced = true;
+    if (m_ctx.store.isOpen()) // else it has been said already
+        m_ctx.services.reportFailure(
+            nullptr,
+            tr("The teacher's settings could not be read, so Zorvane starts in teacher mode."),
+            m_ctx.store.lastError());
+}
+
+bool frmLogin::followStoredMode() {
     const std::optional<SettingsStore::Section> data = m_ctx.store.dataSection();
-    if (!data) {
-        // A store that cannot be read never unlocks the pupils' settings.
-        enterTeacherMode();
-        if (m_ctx.store.isOpen()) // else it has been said already
-            m_ctx.services.reportFailure(
-                nullptr,
-                tr("The teacher's settings could not be read, so Zorvane starts in teacher mode."),
-                m_ctx.store.lastError());
-        return;
-    }
+    if (!data)
+        return false;
+    const bool wasForced = m_modeForced;
+    m_modeForced = false;
     const QString mode = data->value(DataKey::TeacherMode);
-    if (mode.isEmpty())
-        return;
     if (mode == QLatin1String("True"))
         enterTeacherMode();
-    m_teacher->restore(*data);
+    else if (wasForced)
+        leaveTeacherMode();
+    if (!mode.isEmpty())
+        m_teacher->restore(*data);
+    return true;
+}
+
+void frmLogin::saveModeNow() {
+    // A lab's computers share the mode: a switch is written when it is made,
+    // so that no computer's close can undo another's. One computer writes
+    // it as it closes.
+    m_modeForced = false;
+    if (!m_ctx.store.isShared())
+        return;
+    m_modeUnsaved = !m_ctx.store.saveData(DataKey::TeacherMode, boolText(teacherModeOn()));
+    if (m_modeUnsaved)
+        m_ctx.services.reportFailure(this, tr("The teacher mode could not be saved."),
+                                     m_ctx.store.lastError());
 }
 
 frmLogin::~frmLogin() = default;
@@ -375,6 +406,13 @@ void frmLogin::lstNames_Click() {
 }
 
 void frmLogin::cmdStart_Click() {
+    // No quiz runs on settings that could not be read.
+    if (m_modeForced && !followStoredMode()) {
+        m_ctx.services.reportFailure(
+            this, tr("The quiz cannot start: the teacher's settings could not be read."),
+            m_ctx.store.lastError());
+        return;
+    }
     // The checks read this window's panel in either mode.
     if (settings->txtNumberProblem->text().isEmpty() && settings->txtTimed->text().isEmpty()) {
         m_ctx.services.message(this, tr("Time or Number of Problems Must Have an Entry"),
@@ -417,9 +455,17 @@ void frmLogin::cmdStart_Click() {
 
     const QuizSettingsPanel* active = activeSettings();
     const QuizChoice choice = active->choice();
-    const QString level = choice.kind == QuizChoice::Kind::Advance
-                              ? m_ctx.store.read(name, RecordKey::Level)
-                              : QString();
+    QString level;
+    if (choice.kind == QuizChoice::Kind::Advance) {
+        const std::optional<QString> stored = m_ctx.store.lookup(name, RecordKey::Level);
+        if (!stored) {
+            m_ctx.services.reportFailure(
+                this, tr("The quiz cannot start: the level of %1 could not be read.").arg(name),
+                m_ctx.store.lastError());
+            return;
+        }
+        level = *stored;
+    }
     if (const auto range = problem_range::forChoice(choice, active->txtRandom->text(), level))
         m_ctx.module.range = *range;
 
@@ -448,7 +494,11 @@ void frmLogin::closeEvent(QCloseEvent* event) {
 void frmLogin::shutDown() {
     SaveRoster();
     seedListed();
-    if (!m_ctx.store.saveData(DataKey::TeacherMode, boolText(mnuTeacherMode->isEnabled())))
+    // A forced mode is never saved; a lab's store is written only what this
+    // computer changed and could not write then.
+    const bool writeMode = m_ctx.store.isShared() ? m_modeUnsaved : !m_modeForced;
+    if (writeMode &&
+        !m_ctx.store.saveData(DataKey::TeacherMode, boolText(mnuTeacherMode->isEnabled())))
         m_ctx.services.reportFailure(this, tr("The teacher mode could not be saved."),
                                      m_ctx.store.lastError());
     UnloadForms();
@@ -482,12 +532,15 @@ void frmLogin::mnuTeacherMode_Click() {
 }
 
 void frmLogin::mnuSwitchNormal_Click() {
-    if (askPassword())
+    if (askPassword()) {
         leaveTeacherMode();
+        saveModeNow();
+    }
 }
 
 void frmLogin::mnuSwitchTeacher_Click() {
     enterTeacherMode();
+    saveModeNow();
 }
 
 void frmLogin::openFactChart(QWidget* owner) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -59,6 +60,8 @@ public:
     QAction* mnuChangePassword = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
+    // On a lab's shared store: which server it is.
+    QLabel* lblStore = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +78,11 @@ private:
     void seedListed();
     void shutDown();
     void restoreTeacherMode();
+    // Reads the stored mode and teacher settings and follows them; false when
+    // the store cannot be read.
+    bool followStoredMode();
+    // Writes a switch of the mode at once on a lab's store.
+    void saveModeNow();
     void enterTeacherMode();
     void leaveTeacherMode();
     // Asks for the teacher password; true when it was given.
@@ -101,5 +109,9 @@ private:
     QStringList m_unsavedAdds;
     QStringList m_unsavedRemovals;
     bool m_shutDown = false;
+    // Teacher mode forced by a store that could not be read, not chosen.
+    bool m_modeForced = false;
+    // A switch of the mode that a lab's store has not taken yet.
+    bool m_modeUnsaved = false;
     bool m_centred = false;
 };

@@ -64,10 +64,7 @@ int copyToServer(const ServerConfigFile& file) {
         say(error);
         return 1;
     }
-    std::printf("Copied to %s: %d roster names, %d pupils' records (%d values), %d answers, "
-                "%d program-wide values.\n",
-                qPrintable(server.path()), report->rosterNames, report->pupils, report->pupilValues,
-                report->answers, report->programValues);
+    std::printf("%s\n", qPrintable(report->text(server.path())));
     return 0;
 }
 

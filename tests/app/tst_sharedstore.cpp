@@ -9,6 +9,8 @@
 #include "gui/ui/Module1.h"
 #include "gui/ui/WindowServices.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -73,6 +75,43 @@ private slots:
         QCOMPARE(*listed, (QStringList{"Alice", "Carl"}));
         QCOMPARE(check.read("Bob", RecordKey::Level), QString()); // stays deleted
         QVERIFY(a.messages.isEmpty() && b.messages.isEmpty());
+    }
+
+    // A switch of the mode is the lab's at once; a computer that closes
+    // later, still in normal mode, does not undo it.
+    void theLastComputerToCloseDoesNotUndoTheMode() {
+        auto first = std::make_unique<Computer>(test_store::config(path()));
+        auto second = std::make_unique<Computer>(test_store::config(path()));
+        QVERIFY(first->window->lblStore && second->window->lblStore);
+        QVERIFY(first->window->lblStore->text().startsWith("Lab store: "));
+        first->window->mnuSwitchTeacher->trigger();
+        QCOMPARE(second->store.readData(DataKey::TeacherMode), QStringLiteral("True"));
+        first->window->close();
+        second->window->close(); // it never switched
+        SettingsStore check(test_store::config(path()));
+        QCOMPARE(check.readData(DataKey::TeacherMode), QStringLiteral("True"));
+        QVERIFY(first->messages.isEmpty() && second->messages.isEmpty());
+    }
+
+    // A computer that starts while the server is down is forced into
+    // teacher mode; it never writes that forced mode, and once the server
+    // is back it follows the stored mode and settings before a quiz.
+    void aStartWhileTheServerIsDownForcesNothingOnTheLab() {
+        {
+            SettingsStore setUp(test_store::config(path()));
+            QVERIFY(setUp.saveData({{DataKey::TeacherMode, "False"}}));
+        }
+        QVERIFY(test_store::server("stop"));
+        auto late = std::make_unique<Computer>(test_store::config(path()));
+        QVERIFY(test_store::server("start"));
+        QVERIFY(late->window->teacherModeOn());
+        QVERIFY(!late->messages.isEmpty());
+        late->window->txtName->setText("Anna");
+        QTest::mouseClick(late->window->cmdStart, Qt::LeftButton);
+        QVERIFY(!late->window->teacherModeOn()); // the stored mode, read again
+        late->window->close();
+        SettingsStore check(test_store::config(path()));
+        QCOMPARE(check.readData(DataKey::TeacherMode), QStringLiteral("False"));
     }
 
     void aComputersStoreIsCopiedOnceIntoTheServer() {

@@ -30,6 +30,17 @@ QString nextConnectionName() {
 constexpr QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
+// What a failed connection is, for the user: a login the server refused
+// (libpq says so only in its text, as "no password supplied" or "password
+// authentication failed"), or a server that cannot be reached.
+QString connectionFailure(const QString& server, const QString& detail) {
+    const bool refused = detail.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
+                         detail.contains(QLatin1String("authentication"), Qt::CaseInsensitive);
+    return (refused ? QStringLiteral("The server %1 refused the login: %2")
+                    : QStringLiteral("Cannot reach the server %1: %2"))
+        .arg(server, detail);
+}
+
 void keepPrivate(const QString& path) {
     QFile::setPermissions(QFileInfo(path).absolutePath(), privateFolder);
     if (!QFileInfo::exists(path)) {
@@ -118,8 +129,7 @@ bool SettingsStore::reconnectIfBroken() const {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     db.close();
     if (!db.open()) {
-        m_lastError = QStringLiteral("Cannot reach the server %1: %2")
-                          .arg(m_path, db.lastError().text().trimmed());
+        m_lastError = connectionFailure(m_path, db.lastError().text().trimmed());
         return false;
     }
     m_broken = false;
@@ -140,13 +150,13 @@ bool SettingsStore::openDatabase() {
             return false;
         }
         db.setHostName(m_config.host);
-        db.setPort(m_config.port);
+        if (m_config.port > 0)
+            db.setPort(m_config.port);
         db.setDatabaseName(m_config.database);
         db.setUserName(m_config.user);
         db.setConnectOptions(m_config.connectOptions());
         if (!db.open()) {
-            fail(QStringLiteral("Cannot reach the server %1").arg(m_path),
-                 db.lastError().text().trimmed());
+            fail(connectionFailure(m_path, db.lastError().text().trimmed()), {});
             return false;
         }
         return createTables();

@@ -9,17 +9,27 @@ QString StoreConfig::serverName() const {
         return path;
     if (!service.isEmpty())
         return QStringLiteral("service %1").arg(service);
+    const auto orEnvironment = [](const QString& value, const char* variable,
+                                  const QString& fallback) {
+        if (!value.isEmpty())
+            return value;
+        const QString set = qEnvironmentVariable(variable);
+        return set.isEmpty() ? fallback : set;
+    };
     return QStringLiteral("%1:%2/%3")
-        .arg(host.isEmpty() ? QStringLiteral("localhost") : host)
-        .arg(port)
-        .arg(database);
+        .arg(orEnvironment(host, "PGHOST", QStringLiteral("localhost")),
+             orEnvironment(port > 0 ? QString::number(port) : QString(), "PGPORT",
+                           QStringLiteral("5432")),
+             orEnvironment(database, "PGDATABASE", QString()));
 }
 
 QString StoreConfig::connectOptions() const {
-    // TLS whenever the server offers it; a server that does not answer is
-    // given up on after a few seconds, not waited for.
-    QString options =
-        QStringLiteral("connect_timeout=5;sslmode=prefer;options=-cclient_min_messages=warning");
+    // A server that does not answer is given up on after a few seconds, not
+    // waited for. TLS as libpq's sslmode (PGSSLMODE, the service entry, or
+    // its default) says, unless the file asks for more.
+    QString options = QStringLiteral("connect_timeout=5;options=-cclient_min_messages=warning");
+    if (!sslMode.isEmpty())
+        options += QStringLiteral(";sslmode=") + sslMode;
     if (!service.isEmpty())
         options += QStringLiteral(";service=") + service;
     return options;
@@ -43,6 +53,19 @@ ServerConfigFile ServerConfigFile::read(const QString& path) {
     QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError)
         return {path, QStringLiteral("%1 cannot be read.").arg(path), std::nullopt};
+    // However it is spelt and wherever it stands, a password would lie in a
+    // file every account may read.
+    const QStringList keys = file.allKeys();
+    for (const QString& key : keys) {
+        if (key.section(QLatin1Char('/'), -1)
+                .compare(QLatin1String("password"), Qt::CaseInsensitive) == 0)
+            return {path,
+                    QStringLiteral("%1 holds a password. Zorvane takes the password from "
+                                   "PostgreSQL's password file (~/.pgpass) or service file only; "
+                                   "remove it from %1.")
+                        .arg(path),
+                    std::nullopt};
+    }
     file.beginGroup(QStringLiteral("Server"));
     StoreConfig c;
     c.kind = StoreConfig::Kind::Postgres;
@@ -50,19 +73,24 @@ ServerConfigFile ServerConfigFile::read(const QString& path) {
     c.database = file.value(QStringLiteral("Database")).toString();
     c.user = file.value(QStringLiteral("User")).toString();
     c.service = file.value(QStringLiteral("Service")).toString();
+    c.sslMode = file.value(QStringLiteral("SslMode")).toString();
     bool portOk = true;
-    if (file.contains(QStringLiteral("Port")))
+    if (file.contains(QStringLiteral("Port"))) {
         c.port = file.value(QStringLiteral("Port")).toInt(&portOk);
-    if (file.contains(QStringLiteral("Password")))
+        portOk = portOk && c.port > 0 && c.port <= 65535;
+    }
+    if (!portOk)
+        return {path, QStringLiteral("%1 names no valid Port.").arg(path), std::nullopt};
+    static const QStringList sslModes{QStringLiteral("require"), QStringLiteral("verify-ca"),
+                                      QStringLiteral("verify-full")};
+    if (!c.sslMode.isEmpty() && !sslModes.contains(c.sslMode))
         return {path,
-                QStringLiteral("%1 holds a password. Zorvane takes the password from "
-                               "PostgreSQL's password file (~/.pgpass) or service file only; "
-                               "remove it from %1.")
+                QStringLiteral("%1 names an SslMode other than require, verify-ca or "
+                               "verify-full.")
                     .arg(path),
                 std::nullopt};
-    if (!portOk || c.port <= 0 || c.port > 65535)
-        return {path, QStringLiteral("%1 names no valid Port.").arg(path), std::nullopt};
-    if (c.database.isEmpty() && c.service.isEmpty())
+    if (c.database.isEmpty() && c.service.isEmpty() && qEnvironmentVariableIsEmpty("PGDATABASE") &&
+        qEnvironmentVariableIsEmpty("PGSERVICE"))
         return {path, QStringLiteral("%1 names neither a Database nor a Service.").arg(path),
                 std::nullopt};
     return {path, {}, c};

@@ -12,15 +12,20 @@ struct StoreConfig {
     QString path; // SQLite: the database file
 
     // PostgreSQL. The password is never here: it comes from PostgreSQL's own
-    // password file (~/.pgpass, PGPASSFILE) or service file.
+    // password file (~/.pgpass, PGPASSFILE) or service file. What is left
+    // empty (port 0) comes from libpq: the PG* variables, the service entry
+    // or its defaults.
     QString host;
-    int port = 5432;
+    int port = 0;
     QString database;
     QString user;
-    QString service; // a service of pg_service.conf, instead of the four above
+    QString service; // an entry of pg_service.conf, taken whole
+    QString sslMode; // "require", "verify-ca" or "verify-full"; empty: libpq's own
 
     static StoreConfig sqlite(const QString& path) {
-        return {Kind::Sqlite, path, {}, 5432, {}, {}, {}};
+        StoreConfig c;
+        c.path = path;
+        return c;
     }
 
     // The server as the user reads it in a message: "host:port/database".

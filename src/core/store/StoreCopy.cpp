@@ -34,6 +34,17 @@ std::optional<bool> holdsPupils(const SettingsStore& store) {
 
 } // namespace
 
+QString CopyReport::text(const QString& server) const {
+    const auto counted = [](int n, const char* one, const char* many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    return QStringLiteral("Copied to %1: %2, %3 (%4), %5, %6.")
+        .arg(server, counted(rosterNames, "roster name", "roster names"),
+             counted(pupils, "pupil's record", "pupils' records"),
+             counted(pupilValues, "value", "values"), counted(answers, "answer", "answers"),
+             counted(programValues, "program-wide value", "program-wide values"));
+}
+
 std::optional<CopyReport> copyStore(SettingsStore& from, const QStringList& roster,
                                     SettingsStore& to, QString& error) {
     const auto data = from.dataSection();

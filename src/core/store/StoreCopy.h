@@ -14,6 +14,9 @@ struct CopyReport {
     int pupilValues = 0;
     int answers = 0;
     int rosterNames = 0;
+
+    // "Copied to SERVER: 1 roster name, 2 pupils' records (14 values), ..."
+    QString text(const QString& server) const;
 };
 
 // Copies a computer's store and roster into a lab's empty shared store, in

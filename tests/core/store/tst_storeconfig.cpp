@@ -1,4 +1,5 @@
 #include "core/store/StoreConfig.h"
+#include "core/store/StoreCopy.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,8 +10,11 @@ class tst_StoreConfig : public QObject {
 
     QTemporaryDir m_dir;
 
+    int m_files = 0;
+
+    // A file of its own each time: QSettings keeps what it read of a file.
     QString write(const QByteArray& text) {
-        const QString path = m_dir.filePath(QStringLiteral("Zorvane.conf"));
+        const QString path = m_dir.filePath(QStringLiteral("Zorvane-%1.conf").arg(++m_files));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return {};
@@ -19,6 +23,12 @@ class tst_StoreConfig : public QObject {
     }
 
 private slots:
+    // The PG* variables scripts/test sets for its server stay out of it.
+    void initTestCase() {
+        for (const char* name : {"PGDATABASE", "PGSERVICE", "PGPORT"})
+            qunsetenv(name);
+    }
+
     void aServerFileIsReadOrRefused_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("refusal"); // empty: the file is used
@@ -31,6 +41,22 @@ private slots:
         QTest::newRow("a password")
             << QByteArray("[Server]\nHost=school\nDatabase=d\nPassword=secret\n")
             << "holds a password" << QString();
+        QTest::newRow("password in small letters")
+            << QByteArray("[Server]\nDatabase=d\npassword=secret\n") << "holds a password"
+            << QString();
+        QTest::newRow("PASSWORD in capitals")
+            << QByteArray("[Server]\nDatabase=d\nPASSWORD=secret\n") << "holds a password"
+            << QString();
+        QTest::newRow("a password above the section")
+            << QByteArray("Password=secret\n[Server]\nDatabase=d\n") << "holds a password"
+            << QString();
+        QTest::newRow("a password in another section")
+            << QByteArray("[Server]\nDatabase=d\n[Other]\nPassword=secret\n") << "holds a password"
+            << QString();
+        QTest::newRow("SslMode verify-full")
+            << QByteArray("[Server]\nDatabase=d\nSslMode=verify-full\n") << QString() << ":5432/d";
+        QTest::newRow("SslMode disable") << QByteArray("[Server]\nDatabase=d\nSslMode=disable\n")
+                                         << "names an SslMode other than" << QString();
         QTest::newRow("a port that is no number")
             << QByteArray("[Server]\nDatabase=d\nPort=fifty\n") << "names no valid Port"
             << QString();
@@ -60,6 +86,43 @@ private slots:
             QVERIFY2(file.error.contains(refusal), qPrintable(file.error));
             QVERIFY2(file.error.contains(path), qPrintable(file.error)); // names the file
         }
+    }
+
+    // What the file leaves out is libpq's to fill: the port, the TLS mode,
+    // everything of a service entry.
+    void whatTheFileLeavesOutIsLibpqs_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("options");
+        QTest::newRow("a service, whole") << QByteArray("[Server]\nService=lab\n") << 0
+                                          << "connect_timeout=5;"
+                                             "options=-cclient_min_messages=warning;service=lab";
+        QTest::newRow("no port, no TLS mode") << QByteArray("[Server]\nDatabase=d\n") << 0
+                                              << "connect_timeout=5;"
+                                                 "options=-cclient_min_messages=warning";
+        QTest::newRow("a port and a TLS mode")
+            << QByteArray("[Server]\nDatabase=d\nPort=6543\nSslMode=require\n") << 6543
+            << "connect_timeout=5;options=-cclient_min_messages=warning;sslmode=require";
+    }
+    void whatTheFileLeavesOutIsLibpqs() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, port);
+        QFETCH(QString, options);
+        const ServerConfigFile file = ServerConfigFile::read(write(text));
+        QVERIFY2(file.config, qPrintable(file.error));
+        QCOMPARE(file.config->port, port);
+        QCOMPARE(file.config->connectOptions(), options);
+    }
+
+    void theCopyIsToldInWords() {
+        CopyReport one{1, 1, 1, 1, 1};
+        QCOMPARE(one.text("lab:5432/z"),
+                 QStringLiteral("Copied to lab:5432/z: 1 roster name, 1 pupil's record (1 value), "
+                                "1 answer, 1 program-wide value."));
+        CopyReport many{17, 2, 14, 30, 3};
+        QCOMPARE(many.text("lab:5432/z"),
+                 QStringLiteral("Copied to lab:5432/z: 3 roster names, 2 pupils' records (14 "
+                                "values), 30 answers, 17 program-wide values."));
     }
 
     void aNamedFileThatIsMissingIsAnError() {

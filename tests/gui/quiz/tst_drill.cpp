@@ -1,6 +1,8 @@
 #include "Quiz.h"
 
 #include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 class tst_Drill : public QObject {
     Q_OBJECT
@@ -107,6 +109,26 @@ private slots:
         Quiz small;
         small.begin(QStringLiteral("Anna"));
         QCOMPARE(small.drill->txtAnswer->maxLength(), 3);
+    }
+
+    // Under the level rule a level that cannot be read starts no quiz: it
+    // would be taken for no level and drill the wrong table.
+    void aLevelThatCannotBeReadStartsNoQuiz() {
+        Quiz q;
+        q.settings().advanceOption->setChecked(true);
+        {
+            QSqlDatabase side = QSqlDatabase::addDatabase("QSQLITE", "side");
+            side.setDatabaseName(q.storePath());
+            QVERIFY(side.open());
+            QVERIFY(QSqlQuery(side).exec("DROP TABLE pupil_values"));
+        }
+        QSqlDatabase::removeDatabase("side");
+        q.begin(QStringLiteral("Anna"));
+        QCOMPARE(q.drillsOpened, 0);
+        QVERIFY(!q.messages.isEmpty());
+        QVERIFY2(q.messages.last().text.startsWith(
+                     "The quiz cannot start: the level of Anna could not be read."),
+                 qPrintable(q.messages.last().text));
     }
 
     void thePupilCannotLeaveTheDrill() {
