@@ -1,5 +1,7 @@
 #include "core/roster/PupilName.h"
 
+#include <algorithm>
+
 namespace pupil_name {
 
 bool allowed(QChar c) {
@@ -10,6 +12,9 @@ bool allowed(QChar c) {
 }
 
 QString clean(const QString& text) {
+    // Nearly every name is clean already: then it is handed back as it is.
+    if (std::all_of(text.cbegin(), text.cend(), allowed))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {

@@ -11,8 +11,10 @@
 #include <QStorageInfo>
 
 #include <atomic>
+
 #include <cerrno>
 #include <cstring>
+#include <dlfcn.h>
 
 using store_sql::Sql;
 
@@ -84,8 +86,17 @@ QString SettingsStore::defaultPath() {
 
 QString SettingsStore::reason(const QSqlError& error) const {
     QString text = error.text().trimmed();
-    if (isShared())
+    if (isShared()) {
+        // The connection is gone when the server says so (SQLSTATE class 08,
+        // or 57P01 to 57P03: shut down, crashed, not yet up), or when libpq
+        // failed without a word from the server at all.
+        const QString state = error.nativeErrorCode();
+        if (error.type() == QSqlError::ConnectionError || state.isEmpty() ||
+            state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") ||
+            state == QLatin1String("57P02") || state == QLatin1String("57P03"))
+            m_lost = true;
         return text;
+    }
     // SQLite says "disk I/O error" or "unable to open database file" for a
     // full disk, a folder it may not write and more: the system's reason
     // goes with it.
@@ -120,6 +131,34 @@ bool SettingsStore::failIfClosed() const {
         return !reconnectIfBroken();
     fail(QStringLiteral("The store %1 is not open").arg(m_path), {});
     return true;
+}
+
+int SettingsStore::socket() const {
+    // libpq's own call, found in the library the PostgreSQL driver loaded;
+    // the program needs no libpq of its own to build.
+    using SocketOf = int (*)(const void*);
+    static const SocketOf socketOf = [] {
+        void* libpq = dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
+        return libpq ? reinterpret_cast<SocketOf>(dlsym(libpq, "PQsocket")) : nullptr;
+    }();
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    // The driver hands its connection out as libpq's PGconn (struct pg_conn).
+    if (!socketOf || !handle.isValid() ||
+        (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
+        return -1;
+    const void* connection = *static_cast<void* const*>(handle.constData());
+    return connection ? socketOf(connection) : -1;
+}
+
+bool SettingsStore::retryAfterLoss() const {
+    // Once, outside any caller's transaction, and never after the watchdog
+    // gave up on a server that stopped answering: that wait is spent.
+    if (!m_lost || m_transactionDepth > 0 || m_watchdog.fired())
+        return false;
+    m_lost = false;
+    m_broken = true;
+    return reconnectIfBroken();
 }
 
 bool SettingsStore::reconnectIfBroken() const {
@@ -191,7 +230,7 @@ bool SettingsStore::createTables() {
     }
     for (const QString& statement : setup) {
         QSqlQuery q(db);
-        if (!q.exec(statement)) {
+        if (!watched([&] { return q.exec(statement); })) {
             fail(QStringLiteral("Cannot open %1").arg(m_path), reason(q.lastError()));
             if (isShared())
                 QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
@@ -207,7 +246,8 @@ QSqlQuery* SettingsStore::prepared(const QString& sql) const {
     std::shared_ptr<QSqlQuery>& slot = m_statements[sql];
     if (!slot) {
         auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(m_connection, false));
-        if (!q->prepare(sql)) {
+        // PostgreSQL prepares on the server: a wait like any statement.
+        if (!watched([&] { return q->prepare(sql); })) {
             fail(QStringLiteral("Cannot use %1").arg(m_path), reason(q->lastError()));
             m_statements.remove(sql);
             return nullptr;
@@ -225,7 +265,7 @@ bool SettingsStore::run(Sql statement) {
         steps.prepend(QStringLiteral("BEGIN")); // the lock needs a transaction around it
     for (const QString& step : steps) {
         QSqlQuery q(db);
-        if (!q.exec(step)) {
+        if (!watched([&] { return q.exec(step); })) {
             fail(QStringLiteral("Cannot write %1").arg(m_path), reason(q.lastError()));
             return false;
         }
@@ -235,6 +275,15 @@ bool SettingsStore::run(Sql statement) {
 
 std::optional<QList<SettingsStore::Row>> SettingsStore::readRows(Sql statement,
                                                                  const Row& binds) const {
+    m_lost = false;
+    std::optional<QList<Row>> rows = readRowsOnce(statement, binds);
+    if (!rows && retryAfterLoss())
+        rows = readRowsOnce(statement, binds);
+    return rows;
+}
+
+std::optional<QList<SettingsStore::Row>> SettingsStore::readRowsOnce(Sql statement,
+                                                                     const Row& binds) const {
     if (failIfClosed())
         return std::nullopt;
     QSqlQuery* q = prepared(store_sql::sql(statement, dialect()));
@@ -242,7 +291,7 @@ std::optional<QList<SettingsStore::Row>> SettingsStore::readRows(Sql statement,
         return std::nullopt;
     for (int i = 0; i < binds.size(); ++i)
         q->bindValue(i, binds.at(i));
-    if (!q->exec()) {
+    if (!watched([q] { return q->exec(); })) {
         fail(QStringLiteral("Cannot read %1").arg(m_path), reason(q->lastError()));
         return std::nullopt;
     }
@@ -274,7 +323,7 @@ bool SettingsStore::writeRows(const QString& statement, const QList<Row>& rows) 
         for (const Row& binds : rows) {
             for (int i = 0; i < binds.size(); ++i)
                 q->bindValue(i, binds.at(i));
-            if (!q->exec()) {
+            if (!watched([q] { return q->exec(); })) {
                 fail(QStringLiteral("Cannot write %1").arg(m_path), reason(q->lastError()));
                 return false;
             }
@@ -283,15 +332,28 @@ bool SettingsStore::writeRows(const QString& statement, const QList<Row>& rows) 
     };
     if (rows.isEmpty())
         return true;
-    // One statement is atomic by itself.
-    return rows.size() == 1 ? writeEach() : writeTransaction(writeEach);
+    // One statement is atomic by itself; on a lab's store it goes through a
+    // transaction all the same, which is tried again after a lost connection.
+    return rows.size() == 1 && !isShared() ? writeEach() : writeTransaction(writeEach);
 }
 
 bool SettingsStore::writeTransaction(const std::function<bool()>& body) {
+    if (m_transactionDepth > 0)
+        return !failIfClosed() && body();
+    m_lost = false;
+    bool committing = false;
+    if (transactionOnce(body, committing))
+        return true;
+    // A transaction the lost connection took before it committed did
+    // nothing: it runs once more on a fresh connection. One lost while
+    // committing may have been kept, and is only reported.
+    return !committing && retryAfterLoss() && transactionOnce(body, committing);
+}
+
+bool SettingsStore::transactionOnce(const std::function<bool()>& body, bool& committing) {
+    committing = false;
     if (failIfClosed())
         return false;
-    if (m_transactionDepth > 0)
-        return body();
     if (!run(Sql::Begin)) {
         if (isShared())
             QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QStringLiteral("ROLLBACK"));
@@ -300,11 +362,14 @@ bool SettingsStore::writeTransaction(const std::function<bool()>& body) {
     ++m_transactionDepth;
     const bool ok = body();
     --m_transactionDepth;
+    committing = ok;
     if (ok && run(Sql::Commit))
         return true;
     const QString error = m_lastError;
+    const bool lost = m_lost;
     run(Sql::Rollback);
     m_lastError = error;
+    m_lost = lost;
     return false;
 }
 

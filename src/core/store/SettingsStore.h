@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/ConnectionWatchdog.h"
 #include "core/store/StoreConfig.h"
 #include "core/store/StoreSql.h"
 
@@ -86,6 +87,10 @@ public:
     // saves inside it join it.
     bool writeTransaction(const std::function<bool()>& body);
 
+    // The longest a call may wait for a lab's server that stops answering;
+    // then its connection is closed, and the call fails and is reported.
+    void setWaitLimit(int ms) { m_waitLimitMs = ms; }
+
     // Runs a read with its binds and hands back every row; nullopt, with
     // lastError() set, when the store cannot be read.
     std::optional<QList<Row>> readRows(store_sql::Sql statement, const Row& binds = {}) const;
@@ -100,6 +105,22 @@ private:
     // A shared store whose connection failed is opened again before the
     // next action: the server may be back.
     bool reconnectIfBroken() const;
+    // After a failure that lost the connection: connects again, once, so
+    // that the caller may try its statement or transaction once more.
+    bool retryAfterLoss() const;
+    std::optional<QList<Row>> readRowsOnce(store_sql::Sql statement, const Row& binds) const;
+    bool transactionOnce(const std::function<bool()>& body, bool& committing);
+    // Runs a call on the connection under the watchdog.
+    template <typename Call> bool watched(Call call) const {
+        if (!isShared())
+            return call();
+        m_watchdog.arm(socket(), m_waitLimitMs);
+        const bool ok = call();
+        m_watchdog.disarm();
+        return ok;
+    }
+    // The socket of a lab store's connection; -1 when there is none.
+    int socket() const;
     std::optional<QString> readOne(store_sql::Sql statement, const Row& binds) const;
     std::optional<Section> readPairs(store_sql::Sql statement, const Row& binds) const;
     QSqlQuery* prepared(const QString& sql) const;
@@ -115,6 +136,9 @@ private:
     QString m_connection;
     bool m_open = false;
     mutable bool m_broken = false;
+    mutable bool m_lost = false; // the last failure lost the connection
+    int m_waitLimitMs = 8000;
+    mutable ConnectionWatchdog m_watchdog;
     int m_transactionDepth = 0;
     mutable QString m_lastError;
     // Statements compiled once and kept for the life of the connection.

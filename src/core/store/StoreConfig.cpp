@@ -27,7 +27,14 @@ QString StoreConfig::connectOptions() const {
     // A server that does not answer is given up on after a few seconds, not
     // waited for. TLS as libpq's sslmode (PGSSLMODE, the service entry, or
     // its default) says, unless the file asks for more.
-    QString options = QStringLiteral("connect_timeout=5;options=-cclient_min_messages=warning");
+    // Over TCP, a server gone away is noticed within seconds (keepalives,
+    // tcp_user_timeout), and no statement waits long for a lock or to end;
+    // the store's watchdog covers a server that stops answering altogether.
+    QString options =
+        QStringLiteral("connect_timeout=5;application_name=zorvane;keepalives=1;"
+                       "keepalives_idle=5;keepalives_interval=2;keepalives_count=2;"
+                       "tcp_user_timeout=8000;options='-c client_min_messages=warning "
+                       "-c statement_timeout=8000 -c lock_timeout=6000'");
     if (!sslMode.isEmpty())
         options += QStringLiteral(";sslmode=") + sslMode;
     if (!service.isEmpty())

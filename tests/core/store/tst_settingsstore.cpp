@@ -4,9 +4,12 @@
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -241,6 +244,73 @@ private slots:
 
     // The server goes away in the middle of a session: the save fails with
     // a message naming the server, and once it is back the store is too.
+    // The connection is lost between two actions, by a restart of the
+    // server or by its backend being ended: the next write and read go
+    // through on a fresh connection, once, with nothing said.
+    void aLostConnectionIsTakenUpAgain_data() {
+        QTest::addColumn<QString>("loss");
+        QTest::newRow("server restarted") << "restart";
+        QTest::newRow("backend terminated") << "terminate";
+    }
+    void aLostConnectionIsTakenUpAgain() {
+        QFETCH(QString, loss);
+        if (!test_store::postgres())
+            QSKIP("a shared store's server");
+        SettingsStore store(config());
+        QVERIFY(store.save("Anna", RecordKey::Level, "2"));
+        if (loss == "restart") {
+            QVERIFY(test_store::server("stop") && test_store::server("start"));
+        } else {
+            QVERIFY(test_store::adminExec(test_store::database(),
+                                          {"SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                           " WHERE application_name = 'zorvane'"}));
+        }
+        QVERIFY2(store.save("Anna", RecordKey::TotalCorrect, "7"), qPrintable(store.lastError()));
+        QVERIFY(test_store::adminExec(test_store::database(),
+                                      {"SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                       " WHERE application_name = 'zorvane'"}));
+        QCOMPARE(store.lookup("Anna", RecordKey::TotalCorrect), std::optional<QString>("7"));
+        QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("2"));
+    }
+
+    // A backend that stops answering holds no call longer than the limit:
+    // the connection is cut, the call fails and says so, and the store works
+    // again once the server does.
+    void aServerThatStopsAnsweringIsGivenUp() {
+        if (!test_store::postgres())
+            QSKIP("a shared store's server");
+        SettingsStore store(config());
+        store.setWaitLimit(300);
+        QVERIFY(store.save("Anna", RecordKey::Level, "2"));
+        QVERIFY(test_store::adminExec(test_store::database(), {}));
+        const auto signalBackends = [](const char* signal) {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "pids");
+            db.setDatabaseName(test_store::database());
+            QStringList pids;
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.exec("SELECT pid FROM pg_stat_activity WHERE application_name = 'zorvane'");
+                while (q.next())
+                    pids << q.value(0).toString();
+            }
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("pids");
+            return !pids.isEmpty() &&
+                   QProcess::execute("kill", QStringList{QString("-") + signal} + pids) == 0;
+        };
+        QVERIFY(signalBackends("STOP"));
+        QElapsedTimer waited;
+        waited.start();
+        const std::optional<QString> read = store.lookup("Anna", RecordKey::Level);
+        const qint64 ms = waited.elapsed();
+        const QString error = store.lastError();
+        QVERIFY(signalBackends("CONT"));
+        QVERIFY(!read);
+        QVERIFY2(ms < 3000, qPrintable(QString::number(ms)));
+        QVERIFY2(error.contains(store.config().serverName()), qPrintable(error));
+        QCOMPARE(store.lookup("Anna", RecordKey::Level), std::optional<QString>("2"));
+    }
+
     void aServerThatGoesAwayAndComesBack() {
         if (!test_store::postgres())
             QSKIP("a shared store's server");

@@ -93,25 +93,40 @@ private slots:
     void whatTheFileLeavesOutIsLibpqs_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("port");
-        QTest::addColumn<QString>("options");
-        QTest::newRow("a service, whole") << QByteArray("[Server]\nService=lab\n") << 0
-                                          << "connect_timeout=5;"
-                                             "options=-cclient_min_messages=warning;service=lab";
-        QTest::newRow("no port, no TLS mode") << QByteArray("[Server]\nDatabase=d\n") << 0
-                                              << "connect_timeout=5;"
-                                                 "options=-cclient_min_messages=warning";
+        QTest::addColumn<QString>("sslMode"); // empty: none given to libpq
+        QTest::addColumn<QString>("service");
+        QTest::newRow("a service, whole")
+            << QByteArray("[Server]\nService=lab\n") << 0 << QString() << "lab";
+        QTest::newRow("no port, no TLS mode")
+            << QByteArray("[Server]\nDatabase=d\n") << 0 << QString() << QString();
         QTest::newRow("a port and a TLS mode")
-            << QByteArray("[Server]\nDatabase=d\nPort=6543\nSslMode=require\n") << 6543
-            << "connect_timeout=5;options=-cclient_min_messages=warning;sslmode=require";
+            << QByteArray("[Server]\nDatabase=d\nPort=6543\nSslMode=require\n") << 6543 << "require"
+            << QString();
     }
     void whatTheFileLeavesOutIsLibpqs() {
         QFETCH(QByteArray, text);
         QFETCH(int, port);
-        QFETCH(QString, options);
+        QFETCH(QString, sslMode);
+        QFETCH(QString, service);
         const ServerConfigFile file = ServerConfigFile::read(write(text));
         QVERIFY2(file.config, qPrintable(file.error));
         QCOMPARE(file.config->port, port);
-        QCOMPARE(file.config->connectOptions(), options);
+        QCOMPARE(file.config->sslMode, sslMode);
+        const QStringList options = file.config->connectOptions().split(QLatin1Char(';'));
+        const auto valueOf = [&](const QString& key) {
+            for (const QString& option : options) {
+                if (option.startsWith(key + QLatin1Char('=')))
+                    return option.mid(key.size() + 1);
+            }
+            return QString();
+        };
+        QCOMPARE(valueOf("sslmode"), sslMode);
+        QCOMPARE(valueOf("service"), service);
+        // Every wait is bounded.
+        QCOMPARE(valueOf("connect_timeout"), QStringLiteral("5"));
+        QVERIFY(valueOf("options").contains("statement_timeout=") &&
+                valueOf("options").contains("lock_timeout="));
+        QVERIFY(!valueOf("tcp_user_timeout").isEmpty());
     }
 
     void theCopyIsToldInWords() {
