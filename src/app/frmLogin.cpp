@@ -96,6 +96,9 @@ frmLogin::frmLogin(AppContext context, QWidget* parent) : QMainWindow(parent), m
     // close, and goes with this window.
     m_ctx.services.registerWindow(m_teacher);
     restoreTeacherMode();
+    // A lab's computers follow each other's changes as they are made.
+    if (m_ctx.store.isShared())
+        m_ctx.store.setChangeHandler([this] { followLab(); });
 }
 
 void frmLogin::restoreTeacherMode() {
@@ -113,7 +116,7 @@ void frmLogin::restoreTeacherMode() {
             m_ctx.store.lastError());
 }
 
-bool frmLogin::followStoredMode() {
+bool frmLogin::followStoredMode(bool bothWays) {
     const std::optional<SettingsStore::Section> data = m_ctx.store.dataSection();
     if (!data)
         return false;
@@ -122,7 +125,7 @@ bool frmLogin::followStoredMode() {
     const QString mode = data->value(DataKey::TeacherMode);
     if (mode == QLatin1String("True"))
         enterTeacherMode();
-    else if (wasForced)
+    else if (wasForced || (bothWays && !mode.isEmpty()))
         leaveTeacherMode();
     if (!mode.isEmpty())
         m_teacher->restore(*data);
@@ -142,7 +145,9 @@ void frmLogin::saveModeNow() {
                                      m_ctx.store.lastError());
 }
 
-frmLogin::~frmLogin() = default;
+frmLogin::~frmLogin() {
+    m_ctx.store.setChangeHandler({});
+}
 
 void frmLogin::buildMenu() {
     mnuFile = named(menuBar()->addMenu(tr("&File")), "mnuFile");
@@ -353,7 +358,28 @@ void frmLogin::listName(const QString& name) {
     m_unsavedAdds.append(name);
 }
 
+void frmLogin::refreshList() {
+    // The roster as it stands now, with this copy's changes not yet in it:
+    // a name deleted elsewhere leaves the list, and is never seeded again.
+    QStringList listed;
+    if (!m_rosterReadable || m_ctx.roster.load(listed) != Roster::LoadResult::Loaded)
+        return;
+    for (const QString& name : std::as_const(m_unsavedAdds)) {
+        if (!listed.contains(name))
+            listed.append(name);
+    }
+    for (const QString& name : std::as_const(m_unsavedRemovals))
+        listed.removeAll(name);
+    showNames(listed);
+}
+
+void frmLogin::followLab() {
+    refreshList();
+    followStoredMode(true);
+}
+
 void frmLogin::seedListed() {
+    refreshList();
     if (!seedStudentRecords(m_ctx.store, names()))
         m_ctx.services.reportFailure(this, tr("The pupils' statistics could not be saved."),
                                      m_ctx.store.lastError());
@@ -544,11 +570,13 @@ void frmLogin::mnuSwitchTeacher_Click() {
 }
 
 void frmLogin::openFactChart(QWidget* owner) {
+    refreshList();
     auto* chart = new frmFactChart(m_ctx, names(), owner);
     m_ctx.services.openModal(chart);
 }
 
 void frmLogin::openReport(QWidget* owner) {
+    refreshList();
     auto* dialog = new frmPrint(m_ctx, names(), owner);
     m_ctx.services.openModal(dialog);
 }

@@ -80,7 +80,12 @@ private:
     void restoreTeacherMode();
     // Reads the stored mode and teacher settings and follows them; false when
     // the store cannot be read.
-    bool followStoredMode();
+    bool followStoredMode(bool bothWays = false);
+    // Shows the roster as it stands, with this copy's unsaved changes.
+    void refreshList();
+    // Another computer of the lab changed the roster, the mode or the
+    // teacher's settings.
+    void followLab();
     // Writes a switch of the mode at once on a lab's store.
     void saveModeNow();
     void enterTeacherMode();

@@ -10,6 +10,7 @@
 #include "gui/ui/WindowServices.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,6 +75,31 @@ private slots:
         listed->sort();
         QCOMPARE(*listed, (QStringList{"Alice", "Carl"}));
         QCOMPARE(check.read("Bob", RecordKey::Level), QString()); // stays deleted
+        QVERIFY(a.messages.isEmpty() && b.messages.isEmpty());
+    }
+
+    // Every computer follows another's changes within a second or two: the
+    // mode, the roster; and a pupil deleted on one never comes back through
+    // another's stale list.
+    void everyComputerFollowsTheOthers() {
+        Computer a(test_store::config(path()));
+        Computer b(test_store::config(path()));
+        a.add("Alice");
+        a.add("Bob");
+        QTRY_COMPARE_WITH_TIMEOUT(b.window->names(), (QStringList{"Alice", "Bob"}), 2000);
+
+        a.window->lstNames->setCurrentRow(1);
+        QTest::mouseClick(a.window->cmdDeleteName, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(b.window->names(), QStringList{"Alice"}, 2000);
+
+        QElapsedTimer seen;
+        seen.start();
+        a.window->mnuSwitchTeacher->trigger();
+        QVERIFY(!b.window->teacherModeOn());
+        QTRY_VERIFY_WITH_TIMEOUT(b.window->teacherModeOn(), 2000);
+        qInfo("the other computer followed the mode in %lld ms", seen.elapsed());
+        b.window->close();
+        QCOMPARE(b.store.read("Bob", RecordKey::Level), QString()); // not seeded again
         QVERIFY(a.messages.isEmpty() && b.messages.isEmpty());
     }
 

@@ -133,6 +133,26 @@ bool SettingsStore::failIfClosed() const {
     return true;
 }
 
+void SettingsStore::listen() const {
+    // Every write transaction of a lab's store notifies this channel as it
+    // commits; a connection opened again subscribes again.
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlDriver* driver = db.driver();
+    if (!driver)
+        return;
+    if (!m_listener) {
+        m_listener = std::make_unique<QObject>();
+        QObject::connect(
+            driver, &QSqlDriver::notification, m_listener.get(),
+            [this](const QString&, QSqlDriver::NotificationSource source, const QVariant&) {
+                if (source == QSqlDriver::OtherSource && m_onChange)
+                    m_onChange();
+            });
+    }
+    if (!driver->subscribedToNotifications().contains(store_sql::changeChannel()))
+        driver->subscribeToNotification(store_sql::changeChannel());
+}
+
 int SettingsStore::socket() const {
     // libpq's own call, found in the library the PostgreSQL driver loaded;
     // the program needs no libpq of its own to build.
@@ -174,6 +194,8 @@ bool SettingsStore::reconnectIfBroken() const {
     m_broken = false;
     auto* self = const_cast<SettingsStore*>(this);
     self->m_open = self->createTables();
+    if (m_open)
+        listen();
     return m_open;
 }
 
@@ -198,7 +220,10 @@ bool SettingsStore::openDatabase() {
             fail(connectionFailure(m_path, db.lastError().text().trimmed()), {});
             return false;
         }
-        return createTables();
+        if (!createTables())
+            return false;
+        listen();
+        return true;
     }
     const QFileInfo info(m_path);
     if (!QDir().mkpath(info.absolutePath())) {
@@ -360,8 +385,11 @@ bool SettingsStore::transactionOnce(const std::function<bool()>& body, bool& com
         return false;
     }
     ++m_transactionDepth;
-    const bool ok = body();
+    bool ok = body();
     --m_transactionDepth;
+    // The lab's other computers hear of it when it commits.
+    if (ok && isShared())
+        ok = run(Sql::Notify);
     committing = ok;
     if (ok && run(Sql::Commit))
         return true;

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -87,6 +88,11 @@ public:
     // saves inside it join it.
     bool writeTransaction(const std::function<bool()>& body);
 
+    // Called when another computer of the lab has written to the shared
+    // store (a roster change, the mode, the settings, a quiz), within about
+    // a second, from the event loop. Never on one computer's store.
+    void setChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+
     // The longest a call may wait for a lab's server that stops answering;
     // then its connection is closed, and the call fails and is reported.
     void setWaitLimit(int ms) { m_waitLimitMs = ms; }
@@ -139,6 +145,10 @@ private:
     mutable bool m_lost = false; // the last failure lost the connection
     int m_waitLimitMs = 8000;
     mutable ConnectionWatchdog m_watchdog;
+    // Hears the lab's notifications on this connection.
+    void listen() const;
+    std::function<void()> m_onChange;
+    mutable std::unique_ptr<QObject> m_listener;
     int m_transactionDepth = 0;
     mutable QString m_lastError;
     // Statements compiled once and kept for the life of the connection.

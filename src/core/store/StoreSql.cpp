@@ -2,6 +2,10 @@
 
 namespace store_sql {
 
+QString changeChannel() {
+    return QStringLiteral("zorvane_changes");
+}
+
 QString labLock() {
     return QStringLiteral("SELECT pg_advisory_xact_lock(7264031)");
 }
@@ -107,6 +111,8 @@ QString sql(Sql statement, Dialect dialect) {
         return QStringLiteral("SELECT pupil, key, value FROM pupil_values ORDER BY pupil, key");
     case Sql::AllAnswers:
         return QStringLiteral("SELECT pupil, first, second, is_right, ms, asked FROM answers");
+    case Sql::Notify:
+        return QStringLiteral("NOTIFY ") + changeChannel();
     case Sql::HoldsPupils:
         return QStringLiteral("SELECT (SELECT COUNT(*) FROM pupil_values)"
                               " + (SELECT COUNT(*) FROM roster)");

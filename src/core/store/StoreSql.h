@@ -31,7 +31,11 @@ enum class Sql {
     AllPupilValues,
     AllAnswers,
     HoldsPupils,
+    Notify,
 };
+
+// The channel a lab's store notifies of every change.
+QString changeChannel();
 
 QString sql(Sql statement, Dialect dialect);
 

@@ -2,6 +2,7 @@
 
 #include "core/quiz/Problem.h"
 #include "core/results/QuizRecord.h"
+#include "core/roster/Roster.h"
 #include "gui/results/frmResults.h"
 #include "gui/ui/Module1.h"
 #include "gui/ui/WidgetLook.h"
@@ -251,15 +252,29 @@ void frmMain::TestOver() {
     Timer1->stop();
     m_drill.stop();
     const FinishedQuiz quiz = m_drill.finished();
-    const QuizResult result = recordFinishedQuiz(m_ctx.store, m_pupil, quiz, m_settings);
+    // Results are kept only for a listed pupil: one deleted elsewhere during
+    // the quiz is listed again, as the quiz start lists a new name.
+    QString failure;
+    QuizResult result;
+    result.advanceRule = m_settings.advanceSelected();
+    if (!ensureListed())
+        failure = m_ctx.roster.lastError();
+    else if (result = recordFinishedQuiz(m_ctx.store, m_pupil, quiz, m_settings); !result.recorded)
+        failure = m_ctx.store.lastError();
     auto* results = new frmResults(m_pupil, quiz, result, this);
     if (!result.recorded)
-        m_ctx.services.reportFailure(results,
-                                     tr("The results of %1 could not be saved.").arg(m_pupil),
-                                     m_ctx.store.lastError());
+        m_ctx.services.reportFailure(
+            results, tr("The results of %1 could not be saved.").arg(m_pupil), failure);
     // Leaving the results leaves the drill too.
     connect(results, &QDialog::finished, this, &frmMain::finish);
     m_ctx.services.openModal(results);
+}
+
+bool frmMain::ensureListed() {
+    QStringList listed;
+    if (m_ctx.roster.load(listed) != Roster::LoadResult::Loaded)
+        return false;
+    return listed.contains(m_pupil) || m_ctx.roster.apply({m_pupil}, {}).has_value();
 }
 
 void frmMain::finish() {

@@ -68,6 +68,9 @@ private:
     void showProblem();
     void answer();
     void showCounts();
+    // Makes sure the pupil is on the roster; false when it cannot be read
+    // or written.
+    bool ensureListed();
 
     AppContext m_ctx;
     QString m_pupil;
