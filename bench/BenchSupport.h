@@ -32,6 +32,7 @@ inline StoreConfig benchStore(const QTemporaryDir& dir) {
         return StoreConfig::sqlite(dir.filePath(QStringLiteral("bench.sqlite")));
     StoreConfig c;
     c.kind = StoreConfig::Kind::Postgres;
+    c.createTables = true;
     c.database = qEnvironmentVariable("PGDATABASE");
     c.port =
         qEnvironmentVariableIntValue("PGPORT") > 0 ? qEnvironmentVariableIntValue("PGPORT") : 5432;

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -28,15 +29,36 @@ void say(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-// zorvane --copy-to-server: this computer's store and roster into the lab's
-// empty shared store.
-int copyToServer(const ServerConfigFile& file) {
-    if (!file.config) {
+// The lab's server file, or a message and nullopt.
+std::optional<StoreConfig> serverConfig(const ServerConfigFile& file) {
+    if (!file.config)
         say(file.error.isEmpty()
                 ? QStringLiteral("No shared store is configured (Zorvane/Zorvane.conf).")
                 : file.error);
+    return file.config;
+}
+
+// zorvane --create-tables: the technician, with the rights of the
+// database's owner, makes or upgrades the lab's tables once.
+int createTables(const ServerConfigFile& file) {
+    std::optional<StoreConfig> config = serverConfig(file);
+    if (!config)
+        return 1;
+    config->createTables = true;
+    SettingsStore server(*config);
+    if (!server.isOpen()) {
+        say(server.lastError());
         return 1;
     }
+    std::printf("The tables of Zorvane are ready on the server %s.\n", qPrintable(server.path()));
+    return 0;
+}
+
+// zorvane --copy-to-server: this computer's store and roster into the lab's
+// empty shared store.
+int copyToServer(const ServerConfigFile& file) {
+    if (!serverConfig(file))
+        return 1;
     const QString localPath = SettingsStore::defaultPath();
     if (!QFileInfo::exists(localPath)) {
         say(QStringLiteral("There is no store on this computer (%1).").arg(localPath));
@@ -71,10 +93,12 @@ int copyToServer(const ServerConfigFile& file) {
 } // namespace
 
 const char* const usage =
-    "Usage: zorvane [--copy-to-server | --help | --version]\n"
+    "Usage: zorvane [--create-tables | --copy-to-server | --help | --version]\n"
     "Zorvane, a drill program for the multiplication tables. Without an option it\n"
     "opens its main window.\n"
     "\n"
+    "  --create-tables   make or upgrade the tables of the lab's shared store; run\n"
+    "                    once, with the rights of the database's owner\n"
     "  --copy-to-server  copy this computer's store and name.lst into the lab's\n"
     "                    empty shared store, and say what was copied\n"
     "  --help            show this help and exit\n"
@@ -92,10 +116,12 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     const bool copy = argc == 2 && qstrcmp(argv[1], "--copy-to-server") == 0;
-    if (copy) {
+    const bool create = argc == 2 && qstrcmp(argv[1], "--create-tables") == 0;
+    if (copy || create) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(WindowServices::title());
-        return copyToServer(ServerConfigFile::find());
+        const ServerConfigFile file = ServerConfigFile::find();
+        return copy ? copyToServer(file) : createTables(file);
     }
 
     QApplication app(argc, argv);

@@ -70,6 +70,10 @@ inline void reset(const QString& sqlitePath) {
                           {QStringLiteral("CREATE DATABASE %1").arg(database())}));
     QVERIFY(adminExec(database(), {QStringLiteral("DROP TABLE IF EXISTS ") +
                                    store_sql::tables().join(QStringLiteral(", "))}));
+    // Made as the technician's --create-tables makes them.
+    StoreConfig owner = config({});
+    owner.createTables = true;
+    QVERIFY(SettingsStore(owner).isOpen());
 }
 
 // Stops or starts the test server (the commands scripts/test gives).

@@ -244,6 +244,27 @@ bool SettingsStore::openDatabase() {
 bool SettingsStore::createTables() {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QStringList setup;
+    if (isShared() && !m_config.createTables) {
+        // A pupils' computer has data rights only: it checks the tables and
+        // never makes one.
+        for (const QString& table : store_sql::tables()) {
+            QSqlQuery q(db);
+            if (!watched([&] {
+                    return q.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 0").arg(table));
+                })) {
+                const bool missing = q.lastError().nativeErrorCode() == QLatin1String("42P01");
+                fail(missing
+                         ? QStringLiteral("The server %1 has no tables for Zorvane yet: run "
+                                          "\"zorvane --create-tables\" once, with the rights of "
+                                          "the database's owner")
+                               .arg(m_path)
+                         : QStringLiteral("Cannot open %1").arg(m_path),
+                     reason(q.lastError()));
+                return false;
+            }
+        }
+        return true;
+    }
     if (isShared()) {
         // Under the lab's lock, so that two computers starting at once do not
         // both create the tables.

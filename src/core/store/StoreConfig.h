@@ -21,6 +21,9 @@ struct StoreConfig {
     QString user;
     QString service; // an entry of pg_service.conf, taken whole
     QString sslMode; // "require", "verify-ca" or "verify-full"; empty: libpq's own
+    // Make or upgrade the tables (zorvane --create-tables, with the owner's
+    // rights); the pupils' computers only check that they are there.
+    bool createTables = false;
 
     static StoreConfig sqlite(const QString& path) {
         StoreConfig c;
