@@ -1,5 +1,7 @@
 #include "TestStores.h"
+#include "core/results/QuizRecord.h"
 #include "core/roster/RosterTable.h"
+#include "core/store/Answers.h"
 #include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
@@ -265,12 +267,17 @@ private slots:
                                           {"SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
                                            " WHERE application_name = 'zorvane'"}));
         }
-        QVERIFY2(store.save("Anna", RecordKey::TotalCorrect, "7"), qPrintable(store.lastError()));
+        // A quiz that ends now is kept, and once.
+        const auto recorded = recordQuiz(store, "Anna", {3, 4, 20}, false,
+                                         {{2, 3, true, 900, QDateTime::currentDateTimeUtc()}});
+        QVERIFY2(recorded, qPrintable(store.lastError()));
         QVERIFY(test_store::adminExec(test_store::database(),
                                       {"SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
                                        " WHERE application_name = 'zorvane'"}));
-        QCOMPARE(store.lookup("Anna", RecordKey::TotalCorrect), std::optional<QString>("7"));
+        QCOMPARE(store.lookup("Anna", RecordKey::LastAttempted), std::optional<QString>("4"));
         QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("2"));
+        const auto answers = AnswerStore(store).summary({"Anna"}, AnswerStore::Grouping::Class);
+        QVERIFY(answers && answers->size() == 1 && answers->first().asked == 1);
     }
 
     // A backend that stops answering holds no call longer than the limit:
