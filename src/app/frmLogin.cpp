@@ -127,7 +127,9 @@ bool frmLogin::followStoredMode(bool bothWays) {
         enterTeacherMode();
     else if (wasForced || (bothWays && !mode.isEmpty()))
         leaveTeacherMode();
-    if (!mode.isEmpty())
+    // A teacher at work in the settings window keeps what they typed; its
+    // "Exit" saves it for the whole lab.
+    if (!mode.isEmpty() && !(bothWays && m_teacher->isVisible()))
         m_teacher->restore(*data);
     return true;
 }

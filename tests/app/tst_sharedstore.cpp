@@ -6,6 +6,8 @@
 #include "core/store/ProgramValues.h"
 #include "core/store/StoreCopy.h"
 #include "core/store/StudentRecord.h"
+#include "gui/quiz/QuizSettingsPanel.h"
+#include "gui/teacher/frmTeacherMode.h"
 #include "gui/ui/Module1.h"
 #include "gui/ui/WindowServices.h"
 
@@ -101,6 +103,25 @@ private slots:
         b.window->close();
         QCOMPARE(b.store.read("Bob", RecordKey::Level), QString()); // not seeded again
         QVERIFY(a.messages.isEmpty() && b.messages.isEmpty());
+    }
+
+    // What a teacher is typing in the settings window stays while another
+    // computer's changes come in.
+    void aTeacherAtWorkKeepsWhatTheyTyped() {
+        {
+            SettingsStore setUp(test_store::config(path()));
+            SettingsStore::Values stored = QuizSettings().toData();
+            stored.append({DataKey::TeacherMode, "False"});
+            QVERIFY(setUp.saveData(stored));
+        }
+        Computer a(test_store::config(path()));
+        Computer b(test_store::config(path()));
+        frmTeacherMode* t = a.window->teacherWindow();
+        t->show();
+        t->settings->Text1->setText("75");
+        b.add("Dora");
+        QTRY_COMPARE_WITH_TIMEOUT(a.window->names(), QStringList{"Dora"}, 2000);
+        QCOMPARE(t->settings->Text1->text(), QStringLiteral("75"));
     }
 
     // A switch of the mode is the lab's at once; a computer that closes
