@@ -46,6 +46,8 @@ void runZorvane(const QString& dir) {
 void runBare(const QString& rosterPath) {
     QMainWindow window;
     auto* list = new QListWidget(&window);
+    // As the program's own list: rows of one height.
+    list->setUniformItemSizes(true);
     QFile file(rosterPath);
     file.open(QIODevice::ReadOnly);
     list->addItems(

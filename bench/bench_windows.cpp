@@ -80,12 +80,14 @@ void BM_DeleteName(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         list->setCurrentRow(list->count() / 2);
+        const QString deleted = list->currentItem()->text();
         settle();
         state.ResumeTiming();
         s.window().cmdDeleteName->click();
         settle();
         state.PauseTiming();
-        s.type(classOf(1).first() + QStringLiteral(" again"));
+        // The same name back, so that the class keeps its size.
+        s.type(deleted);
         s.window().cmdAddName->click();
         settle();
         state.ResumeTiming();
