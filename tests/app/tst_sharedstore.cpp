@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(report->programValues, 1);
         QCOMPARE(server.read("Anna", RecordKey::Level), QStringLiteral("2"));
         QCOMPARE(server.readData(DataKey::PW), QStringLiteral("12345"));
-        QCOMPARE(AnswerStore(server).summary({"Anna"}, AnswerStore::Grouping::Class)->size(), 1);
+        QCOMPARE(AnswerStore(server).recent({"Anna"})->size(), 1);
 
         // A second copy finds pupils there and writes nothing.
         QVERIFY(from.saveData(DataKey::PW, "999"));

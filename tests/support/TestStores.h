@@ -68,7 +68,8 @@ inline void reset(const QString& sqlitePath) {
     if (!adminExec(database(), {}))
         QVERIFY(adminExec(qEnvironmentVariable("PGDATABASE"),
                           {QStringLiteral("CREATE DATABASE %1").arg(database())}));
-    QVERIFY(adminExec(database(), {QStringLiteral("DROP TABLE IF EXISTS ") +
+    // "answers" is the table of a store from before.
+    QVERIFY(adminExec(database(), {QStringLiteral("DROP TABLE IF EXISTS answers, ") +
                                    store_sql::tables().join(QStringLiteral(", "))}));
     // Made as the technician's --create-tables makes them.
     StoreConfig owner = config({});

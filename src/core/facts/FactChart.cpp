@@ -48,18 +48,9 @@ QString factMark(FactColour colour) {
 
 QString factLegend() {
     return QCoreApplication::translate(
-        "FactChart", "R, red: below 60 % right. G, green: from 90 % right with a median of at "
+        "FactChart", "Each pupil's last 10 answers to a fact count. R, red: below 60 % right. G, "
+                     "green: from 90 % right with a median of at "
                      "most 5 s. A, amber: in between. Blank: no answers yet.");
-}
-
-std::optional<qint64> medianOf(QList<qint64> ms) {
-    if (ms.isEmpty())
-        return std::nullopt;
-    std::sort(ms.begin(), ms.end());
-    const qsizetype mid = ms.size() / 2;
-    if (ms.size() % 2 == 1)
-        return ms[mid];
-    return (ms[mid - 1] + ms[mid]) / 2;
 }
 
 FactChart FactChart::fromSummary(const QList<FactAnswers>& facts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Median.h"
 #include "core/store/Answers.h"
 
 #include <QByteArray>
@@ -48,9 +49,6 @@ private:
     int m_outside = 0;
     int m_answers = 0;
 };
-
-// The middle time; the mean of the two middle ones for an even count.
-std::optional<qint64> medianOf(QList<qint64> ms);
 
 // One row per pupil and fact: pupil, factors, asked, right, median seconds,
 // last asked. UTF-8 with a byte-order mark and CR LF line ends, fields with

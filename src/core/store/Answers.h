@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QPair>
@@ -27,26 +28,57 @@ struct FactAnswers {
     int second = 0;
     int asked = 0;
     int right = 0;
-    QList<qint64> ms; // every answer's time
+    QList<qint64> ms; // the times whose median the chart shows
     QDateTime lastAsked;
 };
 
-// Every answer each pupil gave, kept in the store beside the records.
+// A pupil's latest answers to one fact, as the fact chart counts them: what
+// the pupil knows now, not what they knew a year ago.
+struct RecentAnswers {
+    static constexpr int Kept = 10;
+    // Times are kept to a hundredth of a second, up to about 11 minutes.
+    static constexpr qint64 Unit = 10;
+
+    quint32 rightBits = 0; // bit i: the i-th latest answer was right
+    QList<qint64> ms;      // the latest first, at most Kept
+    qint64 lastAsked = 0;  // milliseconds since 1970, UTC
+
+    // One more answer, given after those already here.
+    void add(bool right, qint64 ms, qint64 asked);
+    int asked() const { return int(ms.size()); }
+    int right() const;
+    std::optional<qint64> median() const;
+
+    QByteArray packedTimes() const;
+    static RecentAnswers unpack(quint32 rightBits, const QByteArray& times, qint64 lastAsked);
+};
+
+// Every answer each pupil gave, kept in the store beside the records, and
+// each pupil's latest answers per fact, which the fact chart reads.
 class AnswerStore {
 public:
     explicit AnswerStore(SettingsStore& store) : m_store(store) {}
 
-    // Keeps a quiz's answers; joins the caller's write transaction.
+    // Keeps a quiz's answers and brings the pupil's facts up to date, in one
+    // transaction (the caller's, when there is one).
     bool save(const QString& pupil, const QList<Answer>& answers);
 
-    // The answers of the given pupils, per fact: summed over them all, or
-    // one row per pupil and fact.
-    enum class Grouping { Class, PerPupil };
-    std::optional<QList<FactAnswers>> summary(const QStringList& pupils, Grouping grouping) const;
+    // The latest answers of the given pupils, per fact, summed over them;
+    // the times are each pupil's median of their latest answers.
+    std::optional<QList<FactAnswers>> recent(const QStringList& pupils) const;
+    // Every answer the given pupils ever gave, one row per pupil and fact.
+    std::optional<QList<FactAnswers>> history(const QStringList& pupils) const;
 
     // Every answer of every pupil, for copying the store.
     std::optional<QList<QPair<QString, Answer>>> all() const;
 
+    // Moves the answers of a store from before into today's tables, and
+    // makes the facts' summary from them; joins the caller's transaction.
+    bool moveOldAnswers();
+
 private:
+    std::optional<qint64> pupilId(const QString& pupil);
+    bool updateFacts(qint64 pupil, const QList<Answer>& answers);
+
     SettingsStore& m_store;
 };

@@ -1,5 +1,7 @@
 #include "core/store/SettingsStore.h"
 
+#include "core/store/Answers.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -67,6 +69,9 @@ SettingsStore::SettingsStore(const QString& databasePath)
 SettingsStore::SettingsStore(const StoreConfig& config)
     : m_config(config), m_path(config.serverName()), m_connection(nextConnectionName()) {
     m_open = openDatabase();
+    // Whoever may make the tables brings a store from before up to date.
+    if (m_open && (!isShared() || m_config.createTables))
+        m_open = AnswerStore(*this).moveOldAnswers();
 }
 
 SettingsStore::~SettingsStore() {
@@ -522,6 +527,7 @@ bool SettingsStore::saveForEach(const QStringList& pupils, const Values& values)
 
 bool SettingsStore::deleteSection(const QString& pupil) {
     return writeTransaction([&] {
-        return writeRows(Sql::DeletePupil, {{pupil}}) && writeRows(Sql::DeleteAnswers, {{pupil}});
+        return writeRows(Sql::DeletePupil, {{pupil}}) && writeRows(Sql::DeleteAnswers, {{pupil}}) &&
+               writeRows(Sql::DeleteFacts, {{pupil}}) && writeRows(Sql::DeletePupilId, {{pupil}});
     });
 }

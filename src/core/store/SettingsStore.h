@@ -104,6 +104,9 @@ public:
     // transaction; false, with lastError() set, when one of them fails.
     bool writeRows(store_sql::Sql statement, const QList<Row>& rows);
     bool writeRows(const QString& statement, const QList<Row>& rows);
+    // Runs a statement as it stands, unprepared: transaction control, or a
+    // change of the tables, which PostgreSQL never prepares.
+    bool run(store_sql::Sql statement);
 
 private:
     bool openDatabase();
@@ -130,7 +133,6 @@ private:
     std::optional<QString> readOne(store_sql::Sql statement, const Row& binds) const;
     std::optional<Section> readPairs(store_sql::Sql statement, const Row& binds) const;
     QSqlQuery* prepared(const QString& sql) const;
-    bool run(store_sql::Sql statement);
     bool failIfClosed() const;
     void fail(const QString& what, const QString& detail) const;
     // The error as the user reads it, with the system's reason where the

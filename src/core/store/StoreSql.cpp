@@ -45,8 +45,6 @@ QString sql(Sql statement, Dialect dialect) {
                                               " WITH ORDINALITY AS j(value, ord)")
                              : QStringLiteral("json_each(?) AS j");
     const QString order = pg ? QStringLiteral("j.ord") : QStringLiteral("j.key");
-    const QString concat = pg ? QStringLiteral("string_agg(CAST(ms AS text), ',')")
-                              : QStringLiteral("group_concat(ms)");
     const auto upsert = [pg](const QString& table, const QString& columns, const QString& values,
                              const QString& key) {
         return pg ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4)"
@@ -55,9 +53,11 @@ QString sql(Sql statement, Dialect dialect) {
                   : QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
                         .arg(table, columns, values);
     };
-    const QString summary = QStringLiteral("SELECT %1, first, second, COUNT(*), SUM(is_right),"
-                                           " MAX(asked), %2 FROM answers WHERE pupil IN"
-                                           " (SELECT j.value FROM %3) GROUP BY %4");
+    // The pupils of a JSON array, as their numbers in the table pupils.
+    const QString pupilIds =
+        QStringLiteral("SELECT id FROM pupils WHERE name IN (SELECT j.value FROM %1)").arg(names);
+    const QString ignoreTwice = pg ? QStringLiteral(" ON CONFLICT DO NOTHING") : QString();
+    const QString insertOnce = pg ? QStringLiteral("INSERT") : QStringLiteral("INSERT OR IGNORE");
     switch (statement) {
     case Sql::ReadData:
         return QStringLiteral("SELECT value FROM program_values WHERE key = ?");
@@ -82,15 +82,81 @@ QString sql(Sql statement, Dialect dialect) {
     case Sql::DeletePupil:
         return QStringLiteral("DELETE FROM pupil_values WHERE pupil = ?");
     case Sql::DeleteAnswers:
-        return QStringLiteral("DELETE FROM answers WHERE pupil = ?");
+        return QStringLiteral("DELETE FROM answer_log WHERE pupil_id IN"
+                              " (SELECT id FROM pupils WHERE name = ?)");
+    case Sql::DeleteFacts:
+        return QStringLiteral("DELETE FROM fact_summary WHERE pupil_id IN"
+                              " (SELECT id FROM pupils WHERE name = ?)");
+    case Sql::DeletePupilId:
+        return QStringLiteral("DELETE FROM pupils WHERE name = ?");
+    case Sql::PupilId:
+        return QStringLiteral("SELECT id FROM pupils WHERE name = ?");
+    case Sql::AddPupilId:
+        // A lab's numbers are given under its lock, so that the pupils'
+        // computers need no rights but those on the tables.
+        return pg ? QStringLiteral("INSERT INTO pupils (id, name) SELECT COALESCE(MAX(id), 0) + 1,"
+                                   " CAST(? AS text) FROM pupils ON CONFLICT DO NOTHING")
+                  : QStringLiteral("INSERT OR IGNORE INTO pupils (name) VALUES (?)");
     case Sql::SaveAnswer:
-        return QStringLiteral("INSERT INTO answers (pupil, first, second, is_right, ms, asked)"
-                              " VALUES (?, ?, ?, ?, ?, ?)");
+        // An answer is known by when it was given and its place in its
+        // quiz: the same quiz recorded twice is kept once.
+        return insertOnce +
+               QStringLiteral(" INTO answer_log (pupil_id, asked, seq, first, second, is_right, ms)"
+                              " VALUES (?, ?, ?, ?, ?, ?, ?)") +
+               ignoreTwice;
+    case Sql::ReadFact:
+        return QStringLiteral("SELECT right_bits, recent, last_asked FROM fact_summary"
+                              " WHERE pupil_id = ? AND first = ? AND second = ?");
+    case Sql::SaveFact:
+        return pg ? QStringLiteral(
+                        "INSERT INTO fact_summary (pupil_id, first, second, n_asked, n_right,"
+                        " right_bits, recent, median_ms, last_asked) VALUES (?, ?, ?, ?, ?, ?, ?,"
+                        " ?, ?) ON CONFLICT (pupil_id, first, second) DO UPDATE SET n_asked ="
+                        " EXCLUDED.n_asked, n_right = EXCLUDED.n_right, right_bits ="
+                        " EXCLUDED.right_bits, recent = EXCLUDED.recent, median_ms ="
+                        " EXCLUDED.median_ms, last_asked = EXCLUDED.last_asked")
+                  : QStringLiteral(
+                        "INSERT OR REPLACE INTO fact_summary (pupil_id, first, second, n_asked,"
+                        " n_right, right_bits, recent, median_ms, last_asked) VALUES (?, ?, ?, ?,"
+                        " ?, ?, ?, ?, ?)");
+    case Sql::ListedShare:
+        return QStringLiteral("SELECT (SELECT COUNT(*) FROM pupils WHERE name IN"
+                              " (SELECT j.value FROM %1)), (SELECT COUNT(*) FROM pupils)")
+            .arg(names);
+    case Sql::WholeStoreSummary:
     case Sql::ClassSummary:
-        return summary.arg(QStringLiteral("''"), concat, names, QStringLiteral("first, second"));
-    case Sql::PupilSummary:
-        return summary.arg(QStringLiteral("pupil"), concat, names,
-                           QStringLiteral("pupil, first, second"));
+    case Sql::PupilFacts: {
+        // Each pupil's recent answers per fact; the times are each pupil's
+        // median, so that every pupil weighs the same in a class. A class
+        // reads the summary in the order of its key, fact after fact, and
+        // sums as it goes; one pupil's facts are found by the pupil's index.
+        // When every pupil with answers is in the class, nothing is left
+        // out.
+        const bool oneFact = statement == Sql::PupilFacts;
+        const QString which =
+            statement == Sql::WholeStoreSummary
+                ? QString()
+                : QStringLiteral(" WHERE %1 IN (%2)")
+                      .arg(oneFact ? QStringLiteral("pupil_id") : QStringLiteral("+pupil_id"),
+                           oneFact ? QStringLiteral("SELECT id FROM pupils WHERE name = ?")
+                                   : pupilIds);
+        return QStringLiteral("SELECT '', first, second, SUM(n_asked), SUM(n_right),"
+                              " MAX(last_asked), %1 FROM fact_summary%2 GROUP BY first, second")
+            .arg(pg ? QStringLiteral("string_agg(CAST(median_ms AS text), ',')")
+                    : QStringLiteral("group_concat(median_ms)"),
+                 which);
+    }
+    case Sql::PupilHistory:
+        // Every answer ever given, per pupil and fact.
+        return QStringLiteral("SELECT p.name, a.first, a.second, COUNT(*), SUM(a.is_right),"
+                              " MAX(a.asked), %1 FROM answer_log AS a JOIN pupils AS p ON p.id ="
+                              " a.pupil_id WHERE a.pupil_id IN (%2) GROUP BY p.name, a.first,"
+                              " a.second")
+            .arg(pg ? QStringLiteral("string_agg(CAST(a.ms AS text), ',')")
+                    : QStringLiteral("group_concat(a.ms)"),
+                 pupilIds);
+    case Sql::KnownRecords:
+        return QStringLiteral("SELECT pupil FROM pupil_values WHERE key = ? AND value <> ''");
     case Sql::Begin:
         // SQLite: the write lock at once. PostgreSQL: one lock for every
         // computer of the lab, held to the end of the transaction, so that
@@ -110,9 +176,40 @@ QString sql(Sql statement, Dialect dialect) {
     case Sql::AllPupilValues:
         return QStringLiteral("SELECT pupil, key, value FROM pupil_values ORDER BY pupil, key");
     case Sql::AllAnswers:
-        return QStringLiteral("SELECT pupil, first, second, is_right, ms, asked FROM answers");
+        return QStringLiteral("SELECT p.name, a.first, a.second, a.is_right, a.ms, a.asked"
+                              " FROM answer_log AS a JOIN pupils AS p ON p.id = a.pupil_id"
+                              " ORDER BY a.pupil_id, a.asked");
     case Sql::Notify:
         return QStringLiteral("NOTIFY ") + changeChannel();
+    case Sql::HasOldAnswers:
+        return pg ? QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE"
+                                   " table_schema = current_schema() AND table_name = 'answers'")
+                  : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"
+                                   " AND name = 'answers'");
+    case Sql::MoveOldPupils:
+        return pg ? QStringLiteral("INSERT INTO pupils (id, name) SELECT ROW_NUMBER() OVER () +"
+                                   " COALESCE((SELECT MAX(id) FROM pupils), 0), o.pupil FROM"
+                                   " (SELECT DISTINCT pupil FROM answers) AS o"
+                                   " ON CONFLICT DO NOTHING")
+                  : QStringLiteral("INSERT OR IGNORE INTO pupils (name)"
+                                   " SELECT DISTINCT pupil FROM answers");
+    case Sql::MoveOldAnswers:
+        // The time an answer was given, "2026-12-13T10:00:00.123Z", becomes
+        // milliseconds since 1970.
+        return insertOnce +
+               QStringLiteral(" INTO answer_log (pupil_id, asked, seq, first, second, is_right, ms)"
+                              " SELECT p.id, COALESCE(%1, 0), %2, a.first, a.second, a.is_right,"
+                              " a.ms FROM answers AS a JOIN pupils AS p ON p.name = a.pupil")
+                   .arg(pg ? QStringLiteral("CAST(ROUND(EXTRACT(EPOCH FROM CAST(NULLIF(a.asked,"
+                                            " '') AS timestamptz)) * 1000) AS BIGINT)")
+                           : QStringLiteral("CAST(strftime('%s', a.asked) AS INTEGER) * 1000 +"
+                                            " CAST(substr(a.asked, 21, 3) AS INTEGER)"),
+                        pg ? QStringLiteral("ROW_NUMBER() OVER ()") : QStringLiteral("a.rowid")) +
+               ignoreTwice;
+    case Sql::AllPupilIds:
+        return QStringLiteral("SELECT id, name FROM pupils");
+    case Sql::DropOldAnswers:
+        return QStringLiteral("DROP TABLE answers");
     case Sql::HoldsPupils:
         return QStringLiteral("SELECT (SELECT COUNT(*) FROM pupil_values)"
                               " + (SELECT COUNT(*) FROM roster)");
@@ -141,15 +238,16 @@ QString saveForEach(Dialect dialect, int pairs) {
 
 const QStringList& tables() {
     static const QStringList names{QStringLiteral("program_values"), QStringLiteral("pupil_values"),
-                                   QStringLiteral("answers"), QStringLiteral("roster")};
+                                   QStringLiteral("pupils"),         QStringLiteral("answer_log"),
+                                   QStringLiteral("fact_summary"),   QStringLiteral("roster")};
     return names;
 }
 
 QStringList createTables(Dialect dialect) {
     // The same tables on both back ends; SQLite keeps keyed rows without a
     // row id of their own.
-    const QString keyed =
-        dialect == Dialect::Postgres ? QString() : QStringLiteral(" WITHOUT ROWID");
+    const bool pg = dialect == Dialect::Postgres;
+    const QString keyed = pg ? QString() : QStringLiteral(" WITHOUT ROWID");
     return {
         QStringLiteral("CREATE TABLE IF NOT EXISTS program_values ("
                        " key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") +
@@ -158,13 +256,31 @@ QStringList createTables(Dialect dialect) {
                        " pupil TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
                        " PRIMARY KEY (pupil, key))") +
             keyed,
-        // Every answer given; a store from before gains the table here.
-        QStringLiteral("CREATE TABLE IF NOT EXISTS answers ("
-                       " pupil TEXT NOT NULL, first INTEGER NOT NULL, second INTEGER NOT NULL,"
-                       " is_right INTEGER NOT NULL, ms BIGINT NOT NULL, asked TEXT NOT NULL)"),
-        // Covering: a chart reads the index alone.
-        QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_pupil"
-                       " ON answers (pupil, first, second, is_right, ms, asked)"),
+        // Each pupil whose answers are kept has a number; the answers are
+        // kept by it, so that a name is stored once, not with every answer.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS pupils (id %1 PRIMARY KEY,"
+                       " name TEXT UNIQUE NOT NULL)")
+            .arg(pg ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER")),
+        // Every answer given, kept in the order of its key: a pupil's
+        // answers lie together, with no index beside the table. `seq` is
+        // the answer's place in its quiz.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS answer_log (pupil_id BIGINT NOT NULL,"
+                       " asked BIGINT NOT NULL, seq INTEGER NOT NULL, first INTEGER NOT NULL,"
+                       " second INTEGER NOT NULL, is_right INTEGER NOT NULL, ms BIGINT NOT NULL,"
+                       " PRIMARY KEY (pupil_id, asked, seq))") +
+            keyed,
+        // What the fact chart reads: per pupil and fact, the latest answers,
+        // updated with every quiz.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS fact_summary (pupil_id BIGINT NOT NULL,"
+                       " first INTEGER NOT NULL, second INTEGER NOT NULL,"
+                       " n_asked INTEGER NOT NULL, n_right INTEGER NOT NULL,"
+                       " right_bits INTEGER NOT NULL, recent %1 NOT NULL,"
+                       " median_ms BIGINT NOT NULL, last_asked BIGINT NOT NULL,"
+                       " PRIMARY KEY (first, second, pupil_id))")
+                .arg(pg ? QStringLiteral("BYTEA") : QStringLiteral("BLOB")) +
+            keyed,
+        QStringLiteral("CREATE INDEX IF NOT EXISTS fact_summary_by_pupil"
+                       " ON fact_summary (pupil_id)"),
         // On one computer the roster lives in name.lst; the table serves a
         // lab's shared store and copies into it.
         QStringLiteral("CREATE TABLE IF NOT EXISTS roster (name TEXT PRIMARY KEY NOT NULL)") +

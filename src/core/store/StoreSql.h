@@ -19,9 +19,19 @@ enum class Sql {
     PupilsWithout,
     DeletePupil,
     DeleteAnswers,
+    DeleteFacts,
+    DeletePupilId,
+    PupilId,
+    AddPupilId,
     SaveAnswer,
+    ReadFact,
+    SaveFact,
     ClassSummary,
-    PupilSummary,
+    WholeStoreSummary,
+    ListedShare,
+    PupilFacts,
+    PupilHistory,
+    KnownRecords,
     Begin,
     Commit,
     Rollback,
@@ -32,6 +42,13 @@ enum class Sql {
     AllAnswers,
     HoldsPupils,
     Notify,
+    // A store from before answers were kept by pupil number: its table
+    // "answers" moves into the new ones.
+    HasOldAnswers,
+    MoveOldPupils,
+    MoveOldAnswers,
+    AllPupilIds,
+    DropOldAnswers,
 };
 
 // The channel a lab's store notifies of every change.

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
@@ -118,7 +119,7 @@ QString frmFactChart::rowTitle(int row) const {
 
 std::optional<FactChart> frmFactChart::chartOf(int row) {
     const QStringList pupils = row == 0 ? m_roster : QStringList{m_roster.value(row - 1)};
-    const auto summary = AnswerStore(m_ctx.store).summary(pupils, AnswerStore::Grouping::Class);
+    const auto summary = AnswerStore(m_ctx.store).recent(pupils);
     if (!summary)
         return std::nullopt;
     return FactChart::fromSummary(*summary);
@@ -178,13 +179,28 @@ void frmFactChart::cmdExport_Click() {
         this, tr("Export Answers"), QStringLiteral("answers.csv"), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    const auto rows = AnswerStore(m_ctx.store).summary(m_roster, AnswerStore::Grouping::PerPupil);
-    if (!rows) {
-        m_ctx.services.reportFailure(this, tr("The answers could not be read."),
-                                     m_ctx.store.lastError());
-        return;
+    // Every answer ever given: a few pupils at a time, so that a long
+    // history shows its progress and can be stopped.
+    constexpr int pupilsAtOnce = 50;
+    QProgressDialog progress(tr("Exporting the answers..."), tr("Cancel"), 0, int(m_roster.size()),
+                             this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    QList<FactAnswers> rows;
+    for (qsizetype from = 0; from < m_roster.size(); from += pupilsAtOnce) {
+        progress.setValue(int(from));
+        if (progress.wasCanceled())
+            return;
+        const auto part = AnswerStore(m_ctx.store).history(m_roster.mid(from, pupilsAtOnce));
+        if (!part) {
+            m_ctx.services.reportFailure(this, tr("The answers could not be read."),
+                                         m_ctx.store.lastError());
+            return;
+        }
+        rows += *part;
     }
-    const QByteArray csv = factsCsv(*rows);
+    progress.setValue(int(m_roster.size()));
+    const QByteArray csv = factsCsv(rows);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
         m_ctx.services.reportFailure(this, tr("The answers could not be exported."),

@@ -84,6 +84,49 @@ private slots:
         QCOMPARE(medianOf({4000, 1000, 2000, 9000}), std::optional<qint64>(3000));
     }
 
+    // What a pupil's fact keeps of the answers: the latest 10, the times to
+    // a hundredth of a second.
+    void latestAnswers_data() {
+        QTest::addColumn<QString>("given"); // answers oldest first: r or w, each 1 s
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("latestFirst");
+        QTest::newRow("none") << "" << 0 << 0 << "";
+        QTest::newRow("one wrong") << "w" << 1 << 0 << "w";
+        QTest::newRow("ten") << "wrwrwrwrwr" << 10 << 5 << "rwrwrwrwrw";
+        QTest::newRow("old misses fall out") << "wwwrrrrrrrrrr" << 10 << 10 << "rrrrrrrrrr";
+        QTest::newRow("a new miss counts") << "rrrrrrrrrrrw" << 10 << 9 << "wrrrrrrrrr";
+    }
+    void latestAnswers() {
+        QFETCH(QString, given);
+        QFETCH(int, asked);
+        QFETCH(int, right);
+        QFETCH(QString, latestFirst);
+        RecentAnswers recent;
+        qint64 when = 1000;
+        for (const QChar c : given)
+            recent.add(c == 'r', 1000, when += 1000);
+        // Kept and read back as the store keeps them.
+        recent = RecentAnswers::unpack(recent.rightBits, recent.packedTimes(), recent.lastAsked);
+        QCOMPARE(recent.asked(), asked);
+        QCOMPARE(recent.right(), right);
+        QString marks;
+        for (int i = 0; i < recent.asked(); ++i)
+            marks += (recent.rightBits >> i) & 1 ? 'r' : 'w';
+        QCOMPARE(marks, latestFirst);
+        QCOMPARE(recent.lastAsked, given.isEmpty() ? 0 : 1000 + 1000 * given.size());
+    }
+
+    void latestTimes() {
+        RecentAnswers recent;
+        for (const qint64 ms : {1234, 7, 2'000'000, 2000})
+            recent.add(true, ms, 1);
+        recent = RecentAnswers::unpack(recent.rightBits, recent.packedTimes(), recent.lastAsked);
+        // Rounded to 10 ms; an answer of over 11 minutes counts as 655.35 s.
+        QCOMPARE(recent.ms, (QList<qint64>{2000, 655350, 10, 1230}));
+        QCOMPARE(recent.median(), std::optional<qint64>(1615));
+    }
+
     void charts() {
         QVERIFY(FactChart::fromSummary({}).answers() == 0);
         QCOMPARE(FactChart::fromSummary({}).cell(7, 8).asked, 0);

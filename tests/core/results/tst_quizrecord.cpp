@@ -178,7 +178,7 @@ private slots:
         const QList<Answer> answers{
             {7, 8, true, 1200, now}, {7, 8, false, 4000, now}, {3, 4, true, 800, now}};
         QVERIFY(recordQuiz(store, "Anna", {2, 3, 6}, false, answers));
-        const auto facts = AnswerStore(store).summary({"Anna"}, AnswerStore::Grouping::PerPupil);
+        const auto facts = AnswerStore(store).history({"Anna"});
         QVERIFY(facts);
         QCOMPARE(facts->size(), 2);
         int asked = 0;
@@ -188,7 +188,7 @@ private slots:
 
         // Deleting the pupil deletes the answers too.
         QVERIFY(store.deleteSection("Anna"));
-        QCOMPARE(AnswerStore(store).summary({"Anna"}, AnswerStore::Grouping::Class)->size(), 0);
+        QCOMPARE(AnswerStore(store).recent({"Anna"})->size(), 0);
     }
 
     void aFailedWriteLeavesTheRecordAsItWas() {
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(!recordQuiz(store, "Anna", {7, 10, 25}, true, answers));
         QVERIFY(store.lastError().contains("disk full"));
         QCOMPARE(stored(store, "Anna"), (QStringList{"1", "0", "0", "0", "0", "0", "0"}));
-        QCOMPARE(AnswerStore(store).summary({"Anna"}, AnswerStore::Grouping::Class)->size(), 0);
+        QCOMPARE(AnswerStore(store).recent({"Anna"})->size(), 0);
     }
 
     void aStoreFromBeforeGainsTheAnswersAndKeepsTheRest() {

@@ -1,4 +1,5 @@
 #include "TestStores.h"
+#include "core/common/Median.h"
 #include "core/results/QuizRecord.h"
 #include "core/roster/RosterTable.h"
 #include "core/store/Answers.h"
@@ -129,6 +130,91 @@ private slots:
         // An empty stored value counts as missing.
         QVERIFY(store.save(QStringLiteral("Blank"), RecordKey::TotalCorrect, QString()));
         QCOMPARE(seedStudentRecord(store, QStringLiteral("Blank")), SeedResult::Seeded);
+    }
+
+    void answersFromBeforeMoveIntoTheNewTables() {
+        // A store from before kept each answer with the pupil's name and an
+        // ISO time, beside an index as large as the table.
+        QStringList old{"CREATE TABLE answers (pupil TEXT NOT NULL, first INTEGER NOT NULL,"
+                        " second INTEGER NOT NULL, is_right INTEGER NOT NULL, ms BIGINT NOT NULL,"
+                        " asked TEXT NOT NULL)",
+                        "CREATE INDEX answers_by_pupil ON answers (pupil, first, second,"
+                        " is_right, ms, asked)",
+                        "INSERT INTO answers VALUES ('Ben', 3, 4, 1, 900,"
+                        " '2026-11-30T08:00:00.000Z')"};
+        // Anna missed 7 x 8 once, then got it right eleven times.
+        for (int i = 0; i < 12; ++i)
+            old << QStringLiteral("INSERT INTO answers VALUES ('Anna', 7, 8, %1, %2,"
+                                  " '2026-12-01T10:00:%3.250Z')")
+                       .arg(i == 0 ? 0 : 1)
+                       .arg(1000 + 100 * i)
+                       .arg(i, 2, 10, QLatin1Char('0'));
+        if (test_store::postgres()) {
+            QVERIFY(test_store::adminExec(test_store::database(), old));
+        } else {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "old");
+                db.setDatabaseName(path());
+                QVERIFY(db.open());
+                for (const QString& statement : old)
+                    QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        }
+        StoreConfig owner = config();
+        owner.createTables = true;
+        SettingsStore store(owner);
+        QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
+
+        const auto history = AnswerStore(store).history({"Anna", "Ben"});
+        QVERIFY(history);
+        QCOMPARE(history->size(), 2);
+        const FactAnswers anna = history->at(0).pupil == "Anna" ? history->at(0) : history->at(1);
+        QCOMPARE(anna.asked, 12);
+        QCOMPARE(anna.right, 11);
+        QCOMPARE(anna.lastAsked,
+                 QDateTime::fromString("2026-12-01T10:00:11.250Z", Qt::ISODateWithMs));
+        // The chart counts her latest ten: the early miss is behind her.
+        const auto recent = AnswerStore(store).recent({"Anna"});
+        QVERIFY(recent);
+        QCOMPARE(recent->size(), 1);
+        QCOMPARE(recent->at(0).asked, 10);
+        QCOMPARE(recent->at(0).right, 10);
+        QCOMPARE(recent->at(0).ms, (QList<qint64>{1650}));
+        const auto gone = store.readRows(store_sql::Sql::HasOldAnswers);
+        QVERIFY(gone);
+        QCOMPARE(gone->first().first().toInt(), 0);
+        // A pupil deleted takes every answer along.
+        QVERIFY(store.deleteSection("Anna"));
+        QCOMPARE(AnswerStore(store).history({"Anna"})->size(), 0);
+        QCOMPARE(AnswerStore(store).recent({"Anna"})->size(), 0);
+        QCOMPARE(AnswerStore(store).all()->size(), 1);
+    }
+
+    // The class chart sums the pupils it is given, whoever else has answers.
+    void theClassIsThePupilsListed() {
+        SettingsStore store(config());
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QVERIFY(AnswerStore(store).save("Anna", {{7, 8, true, 2000, now}}));
+        QVERIFY(AnswerStore(store).save("Ben", {{7, 8, false, 4000, now}}));
+        QVERIFY(AnswerStore(store).save("Cara", {{7, 8, false, 9000, now}, {2, 2, true, 1, now}}));
+        const auto sums = [&](const QStringList& pupils) {
+            const auto facts = AnswerStore(store).recent(pupils);
+            QStringList out;
+            for (const FactAnswers& f : *facts)
+                out << QStringLiteral("%1x%2 %3/%4 %5")
+                           .arg(f.first)
+                           .arg(f.second)
+                           .arg(f.right)
+                           .arg(f.asked)
+                           .arg(medianOf(f.ms).value_or(-1));
+            out.sort();
+            return out;
+        };
+        QCOMPARE(sums({"Anna", "Ben"}), QStringList{"7x8 1/2 3000"});
+        QCOMPARE(sums({"Anna", "Ben", "Cara", "Dan"}), (QStringList{"2x2 1/1 0", "7x8 1/3 4000"}));
+        QCOMPARE(sums({"Cara"}), (QStringList{"2x2 1/1 0", "7x8 0/1 9000"}));
+        QCOMPARE(sums({"Dan"}), QStringList{});
     }
 
     void aDamagedStoreIsReportedAndLeftAlone() {
@@ -276,7 +362,7 @@ private slots:
                                        " WHERE application_name = 'zorvane'"}));
         QCOMPARE(store.lookup("Anna", RecordKey::LastAttempted), std::optional<QString>("4"));
         QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("2"));
-        const auto answers = AnswerStore(store).summary({"Anna"}, AnswerStore::Grouping::Class);
+        const auto answers = AnswerStore(store).recent({"Anna"});
         QVERIFY(answers && answers->size() == 1 && answers->first().asked == 1);
     }
 

@@ -44,7 +44,7 @@ private slots:
     void answersAreKeptAndGoWithThePupil() {
         Quiz q;
         twoQuizzes(q);
-        auto anna = AnswerStore(q.store()).summary({"Anna"}, AnswerStore::Grouping::Class);
+        auto anna = AnswerStore(q.store()).recent({"Anna"});
         QVERIFY(anna && anna->size() == 1);
         QCOMPARE((QList<int>{anna->at(0).first, anna->at(0).second, anna->at(0).asked,
                              anna->at(0).right}),
@@ -54,8 +54,8 @@ private slots:
         const QList<QListWidgetItem*> items = w.lstNames->findItems("Anna", Qt::MatchExactly);
         w.lstNames->setCurrentItem(items.first());
         QTest::mouseClick(w.cmdDeleteName, Qt::LeftButton);
-        QCOMPARE(AnswerStore(q.store()).summary({"Anna"}, AnswerStore::Grouping::Class)->size(), 0);
-        QCOMPARE(AnswerStore(q.store()).summary({"Ben"}, AnswerStore::Grouping::Class)->size(), 1);
+        QCOMPARE(AnswerStore(q.store()).recent({"Anna"})->size(), 0);
+        QCOMPARE(AnswerStore(q.store()).recent({"Ben"})->size(), 1);
     }
 
     void theWindowBehindTheTeacherSettings() {
