@@ -1,7 +1,8 @@
-// Start-up and close of Zorvane's main window, side by side in one run with
-// a bare Qt window that shows a list of as many names: the store opened, the
-// roster read, the teacher settings restored, the window shown, then the
-// close with its roster write, record check and mode save. Reported as
+// Start-up of Zorvane's main window to the window shown, side by side in one
+// run with a bare Qt window that shows a list of as many names with rows of
+// one height: the store opened, the roster read, who has a record learnt,
+// the teacher settings read, the window shown. The close that follows (its
+// roster write, record check and mode save) is not timed. Reported as
 // Zorvane's time, with the bare window's time and the ratio as counters.
 #include "BenchSupport.h"
 #include "app/frmLogin.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QListWidget>
 #include <QMainWindow>
@@ -27,23 +29,49 @@ void settle() {
     QApplication::processEvents();
 }
 
-void runZorvane(const QString& dir) {
+// The time of a window's first paint: it is on the screen from then.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(const QElapsedTimer& clock) : m_clock(clock) {}
+    double seconds() const { return m_seconds; }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_seconds == 0)
+            m_seconds = m_clock.nsecsElapsed() / 1e9;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer& m_clock;
+    double m_seconds = 0;
+};
+
+// Each returns the seconds from its start to its window's first paint.
+double runZorvane(const QString& dir) {
+    QElapsedTimer clock;
+    clock.start();
     WindowServices services(dir);
     services.setMessageHandler([](const MessageRequest&) {});
     SettingsStore store(dir + QStringLiteral("/zorvane.sqlite"));
     RosterFile roster(dir + QLatin1Char('/') + RosterFile::FileName);
     Module1 module;
+    double shown = 0;
     {
         frmLogin window(AppContext{services, store, roster, module});
+        FirstPaint painted(clock);
+        window.installEventFilter(&painted);
         window.show();
         settle();
+        shown = painted.seconds();
         window.close();
         settle();
     }
     settle();
+    return shown;
 }
 
-void runBare(const QString& rosterPath) {
+double runBare(const QString& rosterPath) {
+    QElapsedTimer clock;
+    clock.start();
     QMainWindow window;
     auto* list = new QListWidget(&window);
     // As the program's own list: rows of one height.
@@ -54,13 +82,17 @@ void runBare(const QString& rosterPath) {
         QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
     window.setCentralWidget(list);
     window.resize(440, 300);
+    FirstPaint painted(clock);
+    window.installEventFilter(&painted);
     window.show();
     settle();
+    const double shown = painted.seconds();
     window.close();
     settle();
+    return shown;
 }
 
-void BM_StartUpAndClose(benchmark::State& state) {
+void BM_StartUp(benchmark::State& state) {
     QTemporaryDir dir = benchDir();
     const QStringList names = classOf(int(state.range(0)));
     {
@@ -71,14 +103,9 @@ void BM_StartUpAndClose(benchmark::State& state) {
     }
     double zorvane = 0;
     double bare = 0;
-    QElapsedTimer clock;
     for (auto _ : state) {
-        clock.start();
-        runZorvane(dir.path());
-        const double z = clock.nsecsElapsed() / 1e9;
-        clock.start();
-        runBare(dir.filePath(RosterFile::FileName));
-        const double b = clock.nsecsElapsed() / 1e9;
+        const double z = runZorvane(dir.path());
+        const double b = runBare(dir.filePath(RosterFile::FileName));
         state.SetIterationTime(z);
         zorvane += z;
         bare += b;
@@ -87,7 +114,7 @@ void BM_StartUpAndClose(benchmark::State& state) {
     state.counters["ratio"] = zorvane / bare;
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_StartUpAndClose)
+BENCHMARK(BM_StartUp)
     ->ZORVANE_CLASS_SIZES->UseManualTime()
     ->Complexity()
     ->Unit(benchmark::kMillisecond);

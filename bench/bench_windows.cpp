@@ -10,7 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -76,11 +76,11 @@ BENCHMARK(BM_AddName)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMilli
 
 void BM_DeleteName(benchmark::State& state) {
     School s(int(state.range(0)));
-    QListWidget* list = s.window().lstNames;
+    frmLogin& w = s.window();
     for (auto _ : state) {
         state.PauseTiming();
-        list->setCurrentRow(list->count() / 2);
-        const QString deleted = list->currentItem()->text();
+        const QString deleted = w.names().value(w.names().size() / 2);
+        w.selectName(deleted);
         settle();
         state.ResumeTiming();
         s.window().cmdDeleteName->click();

@@ -1,5 +1,7 @@
 #include "app/frmLogin.h"
 
+#include "app/NameList.h"
+
 #include "core/quiz/ProblemSource.h"
 
 #include "core/common/NumberReading.h"
@@ -31,11 +33,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -66,7 +69,8 @@ QAction* namedAction(QMenu* menu, const QString& text, const char* name, bool en
 
 } // namespace
 
-frmLogin::frmLogin(AppContext context, QWidget* parent) : QMainWindow(parent), m_ctx(context) {
+frmLogin::frmLogin(AppContext context, QWidget* parent)
+    : QMainWindow(parent), m_ctx(context), m_records(context.store) {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(WindowServices::title());
     setWindowIcon(appIcon());
@@ -89,12 +93,6 @@ frmLogin::frmLogin(AppContext context, QWidget* parent) : QMainWindow(parent), m
             m_ctx.store.lastError());
     loadRoster();
 
-    m_teacher = new frmTeacherMode(
-        m_ctx, [this](QWidget* owner) { openReport(owner); },
-        [this](QWidget* owner) { openFactChart(owner); }, this);
-    // Hidden by "Exit" and shown again many times: it is never deleted by a
-    // close, and goes with this window.
-    m_ctx.services.registerWindow(m_teacher);
     restoreTeacherMode();
     // A lab's computers follow each other's changes as they are made.
     if (m_ctx.store.isShared())
@@ -128,10 +126,28 @@ bool frmLogin::followStoredMode(bool bothWays) {
     else if (wasForced || (bothWays && !mode.isEmpty()))
         leaveTeacherMode();
     // A teacher at work in the settings window keeps what they typed; its
-    // "Exit" saves it for the whole lab.
-    if (!mode.isEmpty() && !(bothWays && m_teacher->isVisible()))
-        m_teacher->restore(*data);
+    // "Exit" saves it for the whole lab. The window is made when first
+    // needed, with what was read last.
+    if (!mode.isEmpty()) {
+        m_teacherSettings = *data;
+        if (m_teacher && !(bothWays && m_teacher->isVisible()))
+            m_teacher->restore(*data);
+    }
     return true;
+}
+
+frmTeacherMode* frmLogin::teacher() {
+    if (m_teacher)
+        return m_teacher;
+    m_teacher = new frmTeacherMode(
+        m_ctx, [this](QWidget* owner) { openReport(owner); },
+        [this](QWidget* owner) { openFactChart(owner); }, this);
+    // Hidden by "Exit" and shown again many times: it is never deleted by a
+    // close, and goes with this window.
+    m_ctx.services.registerWindow(m_teacher);
+    if (m_teacherSettings)
+        m_teacher->restore(*m_teacherSettings);
+    return m_teacher;
 }
 
 void frmLogin::saveModeNow() {
@@ -182,8 +198,11 @@ void frmLogin::buildControls() {
     outer->setContentsMargins(8, 8, 8, 8);
     outer->setSpacing(10);
 
-    lstNames = named(new QListWidget(central), "lstNames");
+    lstNames = named(new QListView(central), "lstNames");
+    m_names = new NameList(lstNames);
+    lstNames->setModel(m_names);
     lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstNames->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Rows of one height: a change does not measure every row again.
     lstNames->setUniformItemSizes(true);
     lstNames->setFixedWidth(150);
@@ -224,8 +243,9 @@ void frmLogin::buildControls() {
 
     connect(cmdAddName, &QPushButton::clicked, this, &frmLogin::cmdAddName_Click);
     connect(cmdDeleteName, &QPushButton::clicked, this, &frmLogin::cmdDeleteName_Click);
-    connect(lstNames, &QListWidget::itemSelectionChanged, this, &frmLogin::lstNames_Click);
-    connect(lstNames, &QListWidget::itemClicked, this, &frmLogin::lstNames_Click);
+    connect(lstNames->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmLogin::lstNames_Click);
+    connect(lstNames, &QListView::clicked, this, &frmLogin::lstNames_Click);
     connect(cmdStart, &QPushButton::clicked, this, &frmLogin::cmdStart_Click);
 
     setTabOrder(lstNames, txtName);
@@ -241,6 +261,22 @@ void frmLogin::showEvent(QShowEvent* event) {
         return;
     m_centred = true;
     centreOnScreen(this);
+}
+
+bool frmLogin::event(QEvent* event) {
+    const bool done = QMainWindow::event(event);
+    // Who has a record is learnt once the window is on the screen; an action
+    // taken before then learns it first.
+    if (event->type() == QEvent::Paint && !m_recordsLearnt && !m_learning) {
+        m_learning = true;
+        QTimer::singleShot(0, this, [this] { learnRecordsOnce(); });
+    }
+    return done;
+}
+
+void frmLogin::learnRecordsOnce() {
+    if (!m_recordsLearnt)
+        learnRecords();
 }
 
 void frmLogin::loadRoster() {
@@ -259,55 +295,46 @@ void frmLogin::loadRoster() {
             result == Roster::LoadResult::NotARoster ? QString() : m_ctx.roster.lastError());
         return;
     }
+    m_lastRoster = fileNames;
     showNames(fileNames);
 }
 
 void frmLogin::showNames(QStringList names) {
     RosterFile::sortForList(names);
-    if (names == this->names())
+    if (names == m_names->names())
         return;
-    const QString current = lstNames->currentItem() && lstNames->currentItem()->isSelected()
-                                ? lstNames->currentItem()->text()
-                                : QString();
-    const QSignalBlocker blocker(lstNames);
-    lstNames->clear();
-    lstNames->addItems(names);
-    if (!current.isEmpty()) {
-        const QList<QListWidgetItem*> found = lstNames->findItems(current, Qt::MatchExactly);
-        if (!found.isEmpty())
-            lstNames->setCurrentItem(found.first());
-    }
+    const QString current = selectedName();
+    const QSignalBlocker blocker(lstNames->selectionModel());
+    m_names->setNames(names);
+    if (!current.isEmpty())
+        selectName(current);
 }
 
-QStringList frmLogin::names() const {
-    QStringList out;
-    out.reserve(lstNames->count());
-    for (int i = 0; i < lstNames->count(); ++i)
-        out.append(lstNames->item(i)->text());
-    return out;
+const QStringList& frmLogin::names() const {
+    return m_names->names();
 }
 
 int frmLogin::addToList(const QString& name) {
-    // Binary search for the first entry that sorts after the name.
-    int lo = 0;
-    int hi = lstNames->count();
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (QString::compare(lstNames->item(mid)->text(), name, Qt::CaseInsensitive) > 0)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    lstNames->insertItem(lo, name);
-    return lo;
+    return m_names->insertSorted(name);
 }
 
 bool frmLogin::isListed(const QString& name) const {
-    for (int i = 0; i < lstNames->count(); ++i) {
-        if (lstNames->item(i)->text() == name)
-            return true;
-    }
-    return false;
+    return m_names->contains(name);
+}
+
+bool frmLogin::selectName(const QString& name) {
+    const int row = m_names->rowOf(name);
+    if (row < 0)
+        return false;
+    lstNames->setCurrentIndex(m_names->index(row));
+    return true;
+}
+
+QString frmLogin::selectedName() const {
+    const QModelIndex current = lstNames->currentIndex();
+    if (!current.isValid() || !lstNames->selectionModel()->isSelected(current))
+        return {};
+    return m_names->names().value(current.row());
 }
 
 bool frmLogin::teacherModeOn() const {
@@ -315,7 +342,9 @@ bool frmLogin::teacherModeOn() const {
 }
 
 QuizSettingsPanel* frmLogin::activeSettings() const {
-    return teacherModeOn() && m_teacher ? m_teacher->settings : settings;
+    if (!teacherModeOn())
+        return settings;
+    return const_cast<frmLogin*>(this)->teacher()->settings;
 }
 
 bool frmLogin::SaveRoster() {
@@ -325,8 +354,9 @@ bool frmLogin::SaveRoster() {
         QStringList listed;
         if (m_ctx.roster.load(listed) == Roster::LoadResult::Loaded) {
             m_rosterReadable = true;
+            const QSet<QString> inFile(listed.cbegin(), listed.cend());
             for (const QString& name : names()) {
-                if (!listed.contains(name) && !m_unsavedAdds.contains(name))
+                if (!inFile.contains(name) && !m_unsavedAdds.contains(name))
                     m_unsavedAdds.append(name);
             }
         }
@@ -350,12 +380,20 @@ bool frmLogin::SaveRoster() {
     }
     m_unsavedAdds.clear();
     m_unsavedRemovals.clear();
-    showNames(*fileNames);
+    m_lastRoster = *fileNames;
+    // The list shows this copy's changes already; it is shown again only
+    // when the roster brought someone else's.
+    if (m_ctx.roster.outsideChanges() != m_seenRosterChanges ||
+        fileNames->size() != m_names->rowCount()) {
+        showNames(*fileNames);
+        noticeOutsideChanges();
+    }
     return true;
 }
 
 void frmLogin::listName(const QString& name) {
     addToList(name);
+    m_toSeed.append(name);
     m_unsavedRemovals.removeAll(name);
     m_unsavedAdds.append(name);
 }
@@ -366,25 +404,64 @@ void frmLogin::refreshList() {
     QStringList listed;
     if (!m_rosterReadable || m_ctx.roster.load(listed) != Roster::LoadResult::Loaded)
         return;
-    for (const QString& name : std::as_const(m_unsavedAdds)) {
-        if (!listed.contains(name))
-            listed.append(name);
+    // Unchanged since this copy last read or wrote it: the list shows it.
+    if (listed == m_lastRoster)
+        return;
+    m_lastRoster = listed;
+    if (!m_unsavedAdds.isEmpty() || !m_unsavedRemovals.isEmpty()) {
+        const QSet<QString> inFile(listed.cbegin(), listed.cend());
+        for (const QString& name : std::as_const(m_unsavedAdds)) {
+            if (!inFile.contains(name))
+                listed.append(name);
+        }
+        for (const QString& name : std::as_const(m_unsavedRemovals))
+            listed.removeAll(name);
     }
-    for (const QString& name : std::as_const(m_unsavedRemovals))
-        listed.removeAll(name);
     showNames(listed);
+    noticeOutsideChanges();
 }
 
 void frmLogin::followLab() {
     refreshList();
+    // Another computer may have deleted a pupil or seeded one.
+    learnRecords();
     followStoredMode(true);
 }
 
 void frmLogin::seedListed() {
     refreshList();
-    if (!seedStudentRecords(m_ctx.store, names()))
-        m_ctx.services.reportFailure(this, tr("The pupils' statistics could not be saved."),
-                                     m_ctx.store.lastError());
+    learnRecordsOnce();
+    // The names without a record as far as this copy knows: listed by it
+    // since it last seeded, or found without one when it learnt who has one.
+    if (m_records.seed(m_toSeed)) {
+        m_toSeed.clear();
+        return;
+    }
+    m_ctx.services.reportFailure(this, tr("The pupils' statistics could not be saved."),
+                                 m_ctx.store.lastError());
+}
+
+void frmLogin::learnRecords() {
+    m_recordsLearnt = true;
+    m_seenRosterChanges = m_ctx.roster.outsideChanges();
+    if (m_ctx.store.isOpen())
+        m_records.learn();
+    // Names typed into the roster by hand have none yet: they are seeded
+    // at the next quiz start or close.
+    m_toSeed.clear();
+    for (const QString& name : names()) {
+        if (!m_records.knows(name))
+            m_toSeed.append(name);
+    }
+}
+
+bool frmLogin::noticeOutsideChanges() {
+    // Another copy or an editor changed the roster: it may have deleted a
+    // pupil this copy knew, so who has a record is read again.
+    if (!m_recordsLearnt || m_ctx.roster.outsideChanges() == m_seenRosterChanges)
+        return false;
+    learnRecords();
+    return true;
 }
 
 void frmLogin::UnloadForms() {
@@ -400,16 +477,18 @@ void frmLogin::cmdAddName_Click() {
                                tr("Invalid Input"));
         return;
     }
+    // A new name: whatever this copy knew of it, the store is asked.
+    m_records.forget(name);
     listName(name);
     seedListed();
     SaveRoster();
 }
 
 void frmLogin::cmdDeleteName_Click() {
-    QListWidgetItem* item = lstNames->currentItem();
-    if (!item || !item->isSelected() || item->text().isEmpty())
+    const QString name = selectedName();
+    if (name.isEmpty())
         return;
-    const QString name = item->text();
+    const int row = lstNames->currentIndex().row();
     if (!m_ctx.store.deleteSection(name)) {
         // The statistics are still there; so is the name, to try again.
         m_ctx.services.reportFailure(this,
@@ -417,9 +496,10 @@ void frmLogin::cmdDeleteName_Click() {
                                      m_ctx.store.lastError());
         return;
     }
+    m_records.forget(name);
     {
-        const QSignalBlocker blocker(lstNames);
-        delete lstNames->takeItem(lstNames->row(item));
+        const QSignalBlocker blocker(lstNames->selectionModel());
+        m_names->removeRow(row);
         lstNames->selectionModel()->clear();
     }
     m_unsavedAdds.removeAll(name);
@@ -428,9 +508,9 @@ void frmLogin::cmdDeleteName_Click() {
 }
 
 void frmLogin::lstNames_Click() {
-    const QList<QListWidgetItem*> selected = lstNames->selectedItems();
+    const QModelIndexList selected = lstNames->selectionModel()->selectedIndexes();
     if (selected.size() == 1)
-        txtName->setText(selected.first()->text());
+        txtName->setText(m_names->names().value(selected.first().row()));
 }
 
 void frmLogin::cmdStart_Click() {
@@ -465,7 +545,8 @@ void frmLogin::cmdStart_Click() {
         listName(name);
         // A name missing from the roster may still have statistics stored;
         // they are kept, never replaced by a fresh record.
-        if (seedStudentRecord(m_ctx.store, name) == SeedResult::Failed)
+        m_records.forget(name);
+        if (m_records.seed(name) == SeedResult::Failed)
             m_ctx.services.reportFailure(this, tr("The pupils' statistics could not be saved."),
                                          m_ctx.store.lastError());
     }
@@ -555,8 +636,8 @@ void frmLogin::leaveTeacherMode() {
 }
 
 void frmLogin::mnuTeacherMode_Click() {
-    if (askPassword() && m_teacher)
-        m_ctx.services.showModal(m_teacher);
+    if (askPassword())
+        m_ctx.services.showModal(teacher());
 }
 
 void frmLogin::mnuSwitchNormal_Click() {
@@ -600,6 +681,6 @@ void frmLogin::mnuAbout_Click() {
     m_ctx.services.openModal(about);
 }
 
-frmTeacherMode* frmLogin::teacherWindow() const {
-    return m_teacher;
+frmTeacherMode* frmLogin::teacherWindow() {
+    return teacher();
 }

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "core/store/StudentRecord.h"
 #include "gui/ui/AppContext.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
+#include <optional>
+
 class QAction;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class NameList;
 class QMenu;
 class QPushButton;
 class QVBoxLayout;
@@ -29,7 +34,7 @@ public:
     // Closes every loaded window, the most recently loaded first.
     void UnloadForms();
 
-    QStringList names() const;
+    const QStringList& names() const;
     // Puts a name at its place in the case-blind sorted list; returns its row.
     int addToList(const QString& name);
     bool isListed(const QString& name) const;
@@ -38,11 +43,18 @@ public:
     // The quiz settings in force: the teacher's in teacher mode, else this
     // window's own.
     QuizSettingsPanel* activeSettings() const;
-    // The teacher settings window, hidden whenever it is not in use.
-    frmTeacherMode* teacherWindow() const;
+    // The teacher settings window, hidden whenever it is not in use; made
+    // when first needed.
+    frmTeacherMode* teacherWindow();
+    // The list's names, what a screen reader reads of each row.
+    NameList* nameList() const { return m_names; }
+    // Selects the name's row, as a click on it does; false when not listed.
+    bool selectName(const QString& name);
+    // The name of the selected row; empty when none is selected.
+    QString selectedName() const;
 
     // Controls, named as the rest of the program knows them.
-    QListWidget* lstNames = nullptr;
+    QListView* lstNames = nullptr;
     QLineEdit* txtName = nullptr;
     QPushButton* cmdDeleteName = nullptr;
     QPushButton* cmdAddName = nullptr;
@@ -66,6 +78,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildMenu();
@@ -76,6 +89,11 @@ private:
     // Lists a name that the next SaveRoster adds to the file.
     void listName(const QString& name);
     void seedListed();
+    // Reads who has a record (one query).
+    void learnRecords();
+    void learnRecordsOnce();
+    // Reads it again when the roster was changed by someone else; true then.
+    bool noticeOutsideChanges();
     void shutDown();
     void restoreTeacherMode();
     // Reads the stored mode and teacher settings and follows them; false when
@@ -107,8 +125,23 @@ private:
     void mnuAbout_Click();
 
     AppContext m_ctx;
+    NameList* m_names = nullptr;
+    KnownRecords m_records;
+    quint64 m_seenRosterChanges = 0;
+    bool m_recordsLearnt = false;
+    bool m_learning = false; // learning is on its way
+    // The roster as this copy last read or wrote it.
+    QStringList m_lastRoster;
+    // Names that may have no record yet: listed by this copy since it last
+    // seeded, or found without one when it last learnt who has one.
+    QStringList m_toSeed;
+    // The teacher's settings read at start-up, for the settings window
+    // when it is made.
+    std::optional<QHash<QString, QString>> m_teacherSettings;
     QVBoxLayout* m_rightColumn = nullptr;
     QPointer<frmTeacherMode> m_teacher;
+    // The teacher settings window, made now if it was not yet.
+    frmTeacherMode* teacher();
     bool m_rosterReadable = true;
     // Changes of the list that the roster file does not hold yet.
     QStringList m_unsavedAdds;

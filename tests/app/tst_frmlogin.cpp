@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "app/NameList.h"
 #include "core/store/ProgramValues.h"
 #include "core/store/StudentRecord.h"
 #include "gui/ui/Module1.h"
@@ -10,7 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -25,9 +26,9 @@ void addName(frmLogin& w, const QString& name) {
 }
 
 void selectName(frmLogin& w, const QString& name) {
-    const QList<QListWidgetItem*> items = w.lstNames->findItems(name, Qt::MatchExactly);
-    QVERIFY2(items.size() == 1, qPrintable(name));
-    const QRect rect = w.lstNames->visualItemRect(items.first());
+    const int row = w.nameList()->rowOf(name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    const QRect rect = w.lstNames->visualRect(w.nameList()->index(row));
     QTest::mouseClick(w.lstNames->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
@@ -41,7 +42,7 @@ private slots:
         Harness h;
         frmLogin& w = h.start();
         QCOMPARE(w.windowTitle(), QStringLiteral("Zorvane"));
-        QCOMPARE(w.lstNames->count(), 0);
+        QCOMPARE(w.nameList()->rowCount(), 0);
         QCOMPARE(h.readRoster(), QByteArray());
         QVERIFY(!w.teacherModeOn());
         QVERIFY(h.messages.isEmpty());
@@ -160,7 +161,7 @@ private slots:
         QCOMPARE(w.names(), (QStringList{"Anna", "Data"}));
         QCOMPARE(h.readRoster(), QByteArray("Anna\r\nData\r\n"));
         QCOMPARE(h.store().read(QStringLiteral("Bob"), RecordKey::Level), QString());
-        QVERIFY(w.lstNames->selectedItems().isEmpty());
+        QVERIFY(w.selectedName().isEmpty());
         QCOMPARE(w.txtName->text(), QStringLiteral("Bob"));
 
         // A second press finds no selection.
@@ -235,8 +236,7 @@ private slots:
         QVERIFY(h.messages.isEmpty());
         QCOMPARE(h.readRoster(), name.toUtf8() + "\r\n");
         frmLogin& again = h.restart();
-        QCOMPARE(again.lstNames->count(), 1);
-        QCOMPARE(again.lstNames->item(0)->text(), name);
+        QCOMPARE(again.names(), QStringList{name});
         QCOMPARE(h.store().read(name, RecordKey::TotalCorrect), QStringLiteral("0"));
         QVERIFY(h.messages.isEmpty());
     }
@@ -284,13 +284,38 @@ private slots:
         QVERIFY(h.messages.isEmpty());
     }
 
+    // A copy knows who has a record; a name deleted by another copy and put
+    // back into the file by hand is seeded all the same.
+    void aNameDeletedElsewhereAndTypedBackIsSeeded() {
+        Harness h;
+        h.writeRoster("Carl\r\nDora\r\n");
+        QVERIFY(seedStudentRecords(h.store(), {"Carl", "Dora"}));
+        frmLogin& a = h.start();
+        WindowServices services;
+        services.setMessageHandler([](const MessageRequest& m) { QFAIL(qPrintable(m.text)); });
+        SettingsStore store(h.storePath());
+        RosterFile roster(h.rosterPath());
+        Module1 module;
+        auto b = std::make_unique<frmLogin>(AppContext{services, store, roster, module});
+
+        selectName(a, QStringLiteral("Carl"));
+        QTest::mouseClick(a.cmdDeleteName, Qt::LeftButton);
+        QCOMPARE(h.store().read("Carl", RecordKey::Level), QString());
+        h.writeRoster("Carl\r\nDora\r\n");
+        b->close();
+        QCOMPARE(store.read("Carl", RecordKey::Level), QStringLiteral("1"));
+    }
+
     void closingClosesEveryLoadedWindow() {
         Harness h;
         frmLogin& w = h.start();
         QPointer<QWidget> hidden = new QWidget;
         hidden->setAttribute(Qt::WA_DeleteOnClose);
         h.services.registerWindow(hidden);
-        QCOMPARE(h.services.loadedCount(), 3); // with the hidden teacher settings window
+        // The teacher settings window is made when first needed, then kept.
+        QCOMPARE(h.services.loadedCount(), 2);
+        QVERIFY(w.teacherWindow());
+        QCOMPARE(h.services.loadedCount(), 3);
         QTest::qWait(0);
         w.mnuExit->trigger();
         QCOMPARE(h.services.loadedCount(), 0);

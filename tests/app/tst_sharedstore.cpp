@@ -1,4 +1,5 @@
 #include "TestStores.h"
+#include "app/NameList.h"
 #include "app/frmLogin.h"
 #include "core/results/QuizRecord.h"
 #include "core/roster/RosterTable.h"
@@ -15,7 +16,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,7 +68,7 @@ private slots:
 
         a.add("Carl"); // and the first computer's list now shows Bob too
         QCOMPARE(a.window->names(), (QStringList{"Alice", "Bob", "Carl"}));
-        a.window->lstNames->setCurrentRow(1);
+        a.window->lstNames->setCurrentIndex(a.window->nameList()->index(1));
         QTest::mouseClick(a.window->cmdDeleteName, Qt::LeftButton);
         b.window->close(); // still listing Bob
         a.window->close();
@@ -90,7 +91,7 @@ private slots:
         a.add("Bob");
         QTRY_COMPARE_WITH_TIMEOUT(b.window->names(), (QStringList{"Alice", "Bob"}), 2000);
 
-        a.window->lstNames->setCurrentRow(1);
+        a.window->lstNames->setCurrentIndex(a.window->nameList()->index(1));
         QTest::mouseClick(a.window->cmdDeleteName, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(b.window->names(), QStringList{"Alice"}, 2000);
 

@@ -24,4 +24,9 @@ public:
     // names of `remove`, adds those of `add` not there yet. Returns the
     // names then listed, in list order.
     virtual std::optional<QStringList> apply(const QStringList& add, const QStringList& remove) = 0;
+
+    // How many times a load or change found the roster changed by someone
+    // else (another copy, an editor) since this copy last read or wrote it.
+    // A lab's roster says so through the store's notifications instead.
+    virtual quint64 outsideChanges() const { return 0; }
 };

@@ -137,15 +137,25 @@ RosterFile::Location RosterFile::locate(const QString& programDir, bool programD
 }
 
 std::optional<QStringList> RosterFile::parse(const QByteArray& bytes) {
+    return parse(bytes, nullptr);
+}
+
+std::optional<QStringList> RosterFile::parse(const QByteArray& bytes, bool* asWritten) {
     // A NUL is in no text file: this is some other kind of file.
     const std::optional<QString> text = decode(bytes);
     if (!text || text->contains(QChar(0)))
         return std::nullopt;
+    // Whether the bytes are exactly what serialize() makes of the names: no
+    // byte-order mark, UTF-8, each name on a line of its own ended by CR LF.
+    bool same = !bytes.startsWith("\xEF\xBB\xBF") && !bytes.startsWith("\xFF\xFE") &&
+                !bytes.startsWith("\xFE\xFF");
     QStringList names;
     QString line;
     const auto endLine = [&] {
         if (!line.isEmpty())
             names.append(line);
+        else
+            same = false;
         line.clear();
     };
     for (qsizetype i = 0; i < text->size(); ++i) {
@@ -154,18 +164,33 @@ std::optional<QStringList> RosterFile::parse(const QByteArray& bytes) {
             endLine();
             if (i + 1 < text->size() && text->at(i + 1) == QLatin1Char('\n'))
                 ++i;
+            else
+                same = false;
         } else if (c == QLatin1Char('\n')) {
             endLine();
+            same = false;
         } else if (pupil_name::allowed(c)) {
             line.append(c);
+        } else {
+            same = false;
         }
     }
-    endLine();
+    if (!line.isEmpty()) {
+        same = false; // the last line has no line end
+        endLine();
+    }
+    if (asWritten)
+        *asWritten = same && text->toUtf8().size() == bytes.size();
     return names;
 }
 
 QByteArray RosterFile::serialize(const QStringList& names) {
+    return serialize(names, nullptr);
+}
+
+QByteArray RosterFile::serialize(const QStringList& names, QStringList* written) {
     QByteArray out;
+    out.reserve(names.size() * 16);
     // Never a name the reader would not give back as it is.
     for (const QString& name : names) {
         const QString clean = pupil_name::clean(name);
@@ -173,6 +198,8 @@ QByteArray RosterFile::serialize(const QStringList& names) {
             continue;
         out += clean.toUtf8();
         out += "\r\n";
+        if (written)
+            written->append(clean);
     }
     return out;
 }
@@ -183,6 +210,19 @@ bool listOrder(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
 
+// Where a line of a file written by this program starts; the end of the
+// file for the line after the last.
+qsizetype lineOffset(const QByteArray& bytes, qsizetype line) {
+    const char* begin = bytes.constData();
+    const char* end = begin + bytes.size();
+    const char* at = begin;
+    for (qsizetype i = 0; i < line && at < end; ++i) {
+        const void* lf = std::memchr(at, '\n', size_t(end - at));
+        at = lf ? static_cast<const char*>(lf) + 1 : end;
+    }
+    return at - begin;
+}
+
 } // namespace
 
 void RosterFile::sortForList(QStringList& names) {
@@ -191,21 +231,73 @@ void RosterFile::sortForList(QStringList& names) {
         std::stable_sort(names.begin(), names.end(), listOrder);
 }
 
-std::optional<QStringList> RosterFile::readExisting() {
+std::optional<RosterFile::Stamp> RosterFile::stampNow() const {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(m_path).constData(), &info) != 0)
+        return std::nullopt;
+    Stamp stamp;
+    stamp.size = qint64(info.st_size);
+    stamp.mtimeNs = qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    stamp.ctimeNs = qint64(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec;
+    stamp.inode = quint64(info.st_ino);
+    stamp.device = quint64(info.st_dev);
+    return stamp;
+}
+
+void RosterFile::remember(const QStringList& names) {
+    m_stamp = stampNow();
+    m_known = names;
+    m_written.reset();
+}
+
+std::optional<QStringList> RosterFile::current() {
+    if (m_stamp && stampNow() == m_stamp)
+        return m_known;
+    LoadResult result = LoadResult::Loaded;
+    return readExisting(result);
+}
+
+void RosterFile::rememberRead(const QByteArray& bytes, const QStringList& names, bool asWritten) {
+    m_known = names;
+    // A file as this program writes it, in list order, is changed line by
+    // line; one made elsewhere is written whole the first time.
+    if (asWritten && std::is_sorted(names.begin(), names.end(), listOrder))
+        m_written = Written{bytes};
+    else
+        m_written.reset();
+}
+
+std::optional<QStringList> RosterFile::readExisting(LoadResult& result) {
+    result = LoadResult::Failed;
     if (const QString refused = refusal(m_path); !refused.isEmpty()) {
         m_lastError = refused;
         return std::nullopt;
     }
     QFile file(m_path);
-    if (!file.exists())
+    if (!file.exists()) {
+        result = LoadResult::Loaded;
         return QStringList();
+    }
+    // The stamp from before the read: a change made while it reads is seen
+    // next time.
+    const std::optional<Stamp> stamp = stampNow();
     if (!file.open(QIODevice::ReadOnly)) {
         m_lastError = QStringLiteral("Cannot read %1: %2").arg(m_path, file.errorString());
         return std::nullopt;
     }
-    const std::optional<QStringList> names = parse(file.readAll());
-    if (!names)
+    const QByteArray bytes = file.readAll();
+    bool asWritten = false;
+    std::optional<QStringList> names = parse(bytes, &asWritten);
+    if (!names) {
+        result = LoadResult::NotARoster;
         m_lastError = QStringLiteral("%1 is not a list of names.").arg(m_path);
+        return std::nullopt;
+    }
+    result = LoadResult::Loaded;
+    if (m_stamp)
+        ++m_outsideChanges;
+    m_stamp = stamp;
+    rememberRead(bytes, *names, asWritten);
     return names;
 }
 
@@ -234,19 +326,18 @@ RosterFile::LoadResult RosterFile::load(QStringList& names) {
             return LoadResult::Failed;
         }
         names = parse(seed).value_or(QStringList());
+        remember(names);
         return LoadResult::Created;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = QStringLiteral("Cannot read %1: %2").arg(m_path, file.errorString());
-        return LoadResult::Failed;
+    // Unchanged since this copy last read or wrote it: nothing to read.
+    if (m_stamp && stampNow() == m_stamp) {
+        names = m_known;
+        return LoadResult::Loaded;
     }
-    const std::optional<QStringList> parsed = parse(file.readAll());
-    if (!parsed) {
-        m_lastError = QStringLiteral("%1 is not a list of names.").arg(m_path);
-        return LoadResult::NotARoster;
-    }
-    names = *parsed;
-    return LoadResult::Loaded;
+    LoadResult result = LoadResult::Loaded;
+    if (std::optional<QStringList> read = readExisting(result))
+        names = std::move(*read);
+    return result;
 }
 
 bool RosterFile::save(const QStringList& names) {
@@ -255,6 +346,17 @@ bool RosterFile::save(const QStringList& names) {
         return false;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QStringList kept;
+    kept.reserve(names.size());
+    const QByteArray bytes = serialize(names, &kept);
+    return write(bytes, kept, std::is_sorted(kept.begin(), kept.end(), listOrder));
+}
+
+bool RosterFile::write(const QByteArray& bytes, const QStringList& names, bool inListOrder) {
+    if (const QString refused = refusal(m_path); !refused.isEmpty()) {
+        m_lastError = refused;
+        return false;
+    }
     QSaveFile file(m_path);
     // Unbuffered, so that a full disk fails the write itself and the old file
     // is never replaced by a short one.
@@ -262,7 +364,6 @@ bool RosterFile::save(const QStringList& names) {
         m_lastError = QStringLiteral("Cannot write %1: %2").arg(m_path, file.errorString());
         return false;
     }
-    const QByteArray bytes = serialize(names);
     errno = 0;
     const bool written = file.write(bytes) == bytes.size();
     if (!written || !file.commit()) {
@@ -270,6 +371,10 @@ bool RosterFile::save(const QStringList& names) {
         file.cancelWriting();
         return false;
     }
+    remember(names);
+    // Changed line by line next time only when they are in list order.
+    if (inListOrder)
+        m_written = Written{bytes};
     return true;
 }
 
@@ -280,9 +385,38 @@ std::optional<QStringList> RosterFile::apply(const QStringList& add, const QStri
         m_lastError = lock.error();
         return std::nullopt;
     }
-    std::optional<QStringList> names = readExisting();
+    std::optional<QStringList> names = current();
     if (!names)
         return std::nullopt;
+    if (m_written) {
+        // The file is as this copy wrote it, in list order: the change is
+        // made to its bytes, line by line, without writing every name again.
+        QByteArray bytes = m_written->bytes;
+        for (const QString& name : remove) {
+            for (qsizetype row = names->indexOf(name); row >= 0; row = names->indexOf(name, row)) {
+                const qsizetype from = lineOffset(bytes, row);
+                bytes.remove(from, lineOffset(bytes, row + 1) - from);
+                names->removeAt(row);
+            }
+        }
+        for (const QString& added : add) {
+            const QString name = pupil_name::clean(added);
+            const auto at = std::upper_bound(names->begin(), names->end(), name, listOrder);
+            bool listed = false;
+            for (auto before = at; !listed && before != names->begin() &&
+                                   QString::compare(*(before - 1), name, Qt::CaseInsensitive) == 0;
+                 --before)
+                listed = *(before - 1) == name;
+            if (name.isEmpty() || listed)
+                continue;
+            const qsizetype row = at - names->begin();
+            bytes.insert(lineOffset(bytes, row), name.toUtf8() + "\r\n");
+            names->insert(row, name);
+        }
+        if (!write(bytes, *names, true))
+            return std::nullopt;
+        return m_known; // the names as written, shared with the memory
+    }
     for (const QString& name : remove)
         names->removeAll(name);
     sortForList(*names);
@@ -291,7 +425,10 @@ std::optional<QStringList> RosterFile::apply(const QStringList& add, const QStri
         if (!name.isEmpty() && !names->contains(name))
             names->insert(std::upper_bound(names->begin(), names->end(), name, listOrder), name);
     }
-    if (!save(*names))
+    QStringList kept;
+    kept.reserve(names->size());
+    const QByteArray bytes = serialize(*names, &kept);
+    if (!write(bytes, kept, true))
         return std::nullopt;
-    return names;
+    return m_known; // the names as written, shared with the memory
 }

@@ -46,6 +46,7 @@ public:
     // The change goes to the file as it stands, under a lock file beside it,
     // and the file is written whole in list order.
     std::optional<QStringList> apply(const QStringList& add, const QStringList& remove) override;
+    quint64 outsideChanges() const override { return m_outsideChanges; }
 
     // The names of a roster file's bytes; nullopt when they are not a roster
     // (a NUL, or bytes that do not decode as their byte-order mark says).
@@ -56,10 +57,45 @@ public:
     // that compare equal keeping their order.
     static void sortForList(QStringList& names);
 
+    // What tells one version of the file from another: another copy's
+    // write replaces the file, so its inode, size or time changes.
+    struct Stamp {
+        qint64 size = -1;
+        qint64 mtimeNs = 0;
+        qint64 ctimeNs = 0;
+        quint64 inode = 0;
+        quint64 device = 0;
+        bool operator==(const Stamp& o) const {
+            return size == o.size && mtimeNs == o.mtimeNs && ctimeNs == o.ctimeNs &&
+                   inode == o.inode && device == o.device;
+        }
+    };
+
 private:
-    std::optional<QStringList> readExisting();
+    // Also hands back the names as the file then holds them.
+    static QByteArray serialize(const QStringList& names, QStringList* written);
+    // Reads the file (an empty list when there is none) and remembers it.
+    std::optional<QStringList> readExisting(LoadResult& result);
+    void rememberRead(const QByteArray& bytes, const QStringList& names, bool asWritten);
+    static std::optional<QStringList> parse(const QByteArray& bytes, bool* asWritten);
+    // The names of the file as it stands: from memory when it has not
+    // changed since this copy last read or wrote it.
+    std::optional<QStringList> current();
+    void remember(const QStringList& names);
+    std::optional<Stamp> stampNow() const;
+    // Writes the file whole and remembers it.
+    bool write(const QByteArray& bytes, const QStringList& names, bool inListOrder);
 
     QString m_path;
     QString m_seedFrom;
     QString m_lastError;
+    // The file as this copy last read or wrote it, in list order.
+    std::optional<Stamp> m_stamp;
+    QStringList m_known;
+    // The bytes of the file when this copy wrote it in list order.
+    struct Written {
+        QByteArray bytes;
+    };
+    std::optional<Written> m_written;
+    quint64 m_outsideChanges = 0;
 };

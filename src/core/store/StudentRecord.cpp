@@ -59,6 +59,41 @@ bool seedStudentRecords(SettingsStore& store, const QStringList& names) {
     });
 }
 
+bool KnownRecords::learn() {
+    const auto rows = m_store.readRows(store_sql::Sql::KnownRecords, {RecordKey::TotalCorrect});
+    if (!rows)
+        return false;
+    m_names.clear();
+    m_names.reserve(rows->size());
+    for (const SettingsStore::Row& row : *rows)
+        m_names.insert(row.first().toString());
+    return true;
+}
+
+bool KnownRecords::seed(const QStringList& names) {
+    QStringList unknown;
+    for (const QString& name : names) {
+        if (!m_names.contains(name))
+            unknown.append(name);
+    }
+    if (unknown.isEmpty())
+        return true;
+    if (!seedStudentRecords(m_store, unknown))
+        return false;
+    for (const QString& name : std::as_const(unknown))
+        m_names.insert(name);
+    return true;
+}
+
+SeedResult KnownRecords::seed(const QString& name) {
+    if (m_names.contains(name))
+        return SeedResult::AlreadyThere;
+    const SeedResult result = seedStudentRecord(m_store, name);
+    if (result != SeedResult::Failed)
+        m_names.insert(name);
+    return result;
+}
+
 long long storedNumber(const QString& stored) {
     const std::optional<double> value = reading::strictNumber(stored);
     if (!value || std::fabs(*value) > 9.0e15)

@@ -2,6 +2,7 @@
 
 #include "core/store/SettingsStore.h"
 
+#include <QSet>
 #include <QString>
 
 // The seven keys of a pupil's section.
@@ -31,6 +32,29 @@ SeedResult seedStudentRecord(SettingsStore& store, const QString& name);
 // Seeds every name that needs it, in list order, in one transaction; false
 // when the store could not be read or written, and then nothing is written.
 bool seedStudentRecords(SettingsStore& store, const QStringList& names);
+
+// Which pupils have a record, as far as this copy of the program knows:
+// learnt once from the store, and kept true by what this copy seeds and
+// deletes. Seeding asks the store only about names it does not know, so an
+// action costs what it touches, not the size of the class.
+class KnownRecords {
+public:
+    explicit KnownRecords(SettingsStore& store) : m_store(store) {}
+
+    // Reads every name that has a record (one query); false when the store
+    // cannot be read, and then every name is asked about.
+    bool learn();
+    // Seeds the names not known to have a record, as seedStudentRecords.
+    bool seed(const QStringList& names);
+    // One name, as seedStudentRecord.
+    SeedResult seed(const QString& name);
+    void forget(const QString& name) { m_names.remove(name); }
+    bool knows(const QString& name) const { return m_names.contains(name); }
+
+private:
+    SettingsStore& m_store;
+    QSet<QString> m_names;
+};
 
 // A stored figure as a whole number; a value that is not a number (a store
 // edited by hand) counts as 0.

@@ -21,8 +21,13 @@ QPixmap drawAppIcon(int size) {
 }
 
 QIcon appIcon() {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(drawAppIcon(size));
-    return icon;
+    // Drawn once, the first time a window asks; every window shares it. It
+    // is never freed: its pixmaps would outlive the application.
+    static const QIcon* const icon = [] {
+        auto* drawn = new QIcon;
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            drawn->addPixmap(drawAppIcon(size));
+        return drawn;
+    }();
+    return *icon;
 }

@@ -218,6 +218,99 @@ private slots:
         QCOMPARE(QFileInfo(dir.filePath("name.lst.lock")).size(), 0);
     }
 
+    // The names are kept in memory between changes, and read again whenever
+    // the file is no longer the one this copy last saw, however it changed.
+    void aChangeByAnotherEditorIsSeen_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("rewritten in place, same size") << true;
+        QTest::newRow("replaced by another file") << false;
+    }
+    void aChangeByAnotherEditorIsSeen() {
+        QFETCH(bool, inPlace);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(RosterFile::FileName);
+        RosterFile roster(path);
+        QVERIFY(roster.save({"Anna", "Carl"}));
+        QStringList names;
+        QCOMPARE(roster.load(names), Roster::LoadResult::Loaded);
+        QCOMPARE(names, (QStringList{"Anna", "Carl"}));
+        if (inPlace) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.write("Anne\r\nCarl\r\n") == 12);
+        } else {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(RosterFile(path).save({"Anna", "Carl", "Dora"}));
+        }
+        QCOMPARE(roster.load(names), Roster::LoadResult::Loaded);
+        const QStringList now =
+            inPlace ? QStringList{"Anne", "Carl"} : QStringList{"Anna", "Carl", "Dora"};
+        QCOMPARE(names, now);
+        QStringList added = now;
+        added.insert(1, "Bob");
+        QCOMPARE(roster.apply({"Bob"}, {}), std::optional<QStringList>(added));
+    }
+
+    // Change after change by one copy, on a file as this program writes it
+    // or as another program made it: each change edits the file this copy
+    // last saw line by line where it can, and the file is always what
+    // writing the list whole gives.
+    void manyChangesInARowKeepTheFileWhole_data() {
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("as written") << QByteArray("anna\r\nBob\r\nCarl\r\n");
+        QTest::newRow("LF line ends") << QByteArray("anna\nBob\nCarl\n");
+        QTest::newRow("no last line end") << QByteArray("anna\r\nBob\r\nCarl");
+        QTest::newRow("blank line") << QByteArray("anna\r\n\r\nBob\r\nCarl\r\n");
+        QTest::newRow("out of order") << QByteArray("Carl\r\nanna\r\nBob\r\n");
+        QTest::newRow("8-bit text") << QByteArray("anna\r\nBob\r\nCarl\r\nZo\xEB\r\n");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "anna\r\nBob\r\nCarl\r\n");
+    }
+    void manyChangesInARowKeepTheFileWhole() {
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        RosterFile roster(dir.filePath(RosterFile::FileName));
+        {
+            QFile file(roster.path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(start);
+        }
+        QStringList model;
+        QCOMPARE(roster.load(model), Roster::LoadResult::Loaded);
+        RosterFile::sortForList(model);
+        const QStringList pool{"Anna", "anna", "ANNA", "Bob",   "Álvaro", "Zoë", "carl",
+                               "Carl", "Dora", "dora", "Émile", "a",      "zz",  "Tab\tName"};
+        quint32 seed = 12345;
+        const auto next = [&seed](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 16) % quint32(n));
+        };
+        for (int step = 0; step < 300; ++step) {
+            QStringList add;
+            QStringList remove;
+            for (int k = next(3); k > 0; --k)
+                add << pool[next(int(pool.size()))];
+            for (int k = next(3); k > 0; --k)
+                remove << pool[next(int(pool.size()))];
+            for (const QString& name : remove)
+                model.removeAll(name);
+            for (const QString& added : add) {
+                const QString name = QString(added).remove('\t');
+                if (!model.contains(name)) {
+                    const auto at = std::upper_bound(
+                        model.begin(), model.end(), name, [](const QString& a, const QString& b) {
+                            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+                        });
+                    model.insert(at, name);
+                }
+            }
+            QCOMPARE(roster.apply(add, remove), std::optional<QStringList>(model));
+            QFile file(roster.path());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), RosterFile::serialize(model));
+        }
+    }
+
     // A roster or lock file that is a link or no regular file is refused,
     // read or written, and the file it points at is left alone.
     void aLinkOrSpecialFileIsNeverUsed_data() {

@@ -51,8 +51,7 @@ private slots:
                  (QList<int>{1, 3, 2, 1}));
 
         frmLogin& w = q.window();
-        const QList<QListWidgetItem*> items = w.lstNames->findItems("Anna", Qt::MatchExactly);
-        w.lstNames->setCurrentItem(items.first());
+        QVERIFY(w.selectName("Anna"));
         QTest::mouseClick(w.cmdDeleteName, Qt::LeftButton);
         QCOMPARE(AnswerStore(q.store()).recent({"Anna"})->size(), 0);
         QCOMPARE(AnswerStore(q.store()).recent({"Ben"})->size(), 1);
