@@ -27,11 +27,27 @@ void settle() {
 
 // A main window on a roster of n pupils, each with a record unless told
 // otherwise; modal windows open without a loop and their clocks stay still.
+// ZORVANE_BENCH_STORE=postgres: on the lab's server that PGHOST and the
+// rest name, its tables made afresh for each class.
+bool onLab() {
+    return qEnvironmentVariable("ZORVANE_BENCH_STORE") == QLatin1String("postgres");
+}
+
+std::optional<StoreConfig> labStore() {
+    if (!onLab())
+        return std::nullopt;
+    static QTemporaryDir unused;
+    return benchStore(unused);
+}
+
 class School : public Harness {
 public:
-    explicit School(int pupils, bool records = true) {
+    explicit School(int pupils, bool records = true) : Harness(labStore()) {
         const QStringList names = classOf(pupils);
-        writeRoster(RosterFile::serialize(names));
+        if (onLab())
+            roster().apply(names, {});
+        else
+            writeRoster(RosterFile::serialize(names));
         if (records)
             seedStudentRecords(store(), names);
         services.setModalHandler([this](QDialog* d) {

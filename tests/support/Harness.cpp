@@ -5,11 +5,18 @@
 #include <QStandardPaths>
 #include <QTest>
 
-Harness::Harness() {
+Harness::Harness() : Harness(std::nullopt) {}
+
+Harness::Harness(const std::optional<StoreConfig>& lab) : m_lab(lab) {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY2(m_dir.isValid(), "temporary folder");
-    m_store = std::make_unique<SettingsStore>(storePath());
-    m_roster = std::make_unique<RosterFile>(rosterPath());
+    if (m_lab) {
+        m_store = std::make_unique<SettingsStore>(*m_lab);
+        m_roster = std::make_unique<RosterTable>(*m_store);
+    } else {
+        m_store = std::make_unique<SettingsStore>(storePath());
+        m_roster = std::make_unique<RosterFile>(rosterPath());
+    }
     services.setMessageHandler([this](const MessageRequest& request) {
         messages.append(request);
         if (onMessage)
@@ -57,6 +64,11 @@ void Harness::close() {
 frmLogin& Harness::restart() {
     close();
     m_store.reset();
-    m_store = std::make_unique<SettingsStore>(storePath());
+    if (m_lab) {
+        m_store = std::make_unique<SettingsStore>(*m_lab);
+        m_roster = std::make_unique<RosterTable>(*m_store);
+    } else {
+        m_store = std::make_unique<SettingsStore>(storePath());
+    }
     return start();
 }

@@ -2,6 +2,7 @@
 
 #include "app/frmLogin.h"
 #include "core/roster/RosterFile.h"
+#include "core/roster/RosterTable.h"
 #include "core/store/SettingsStore.h"
 #include "gui/ui/AppContext.h"
 #include "gui/ui/Module1.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Gives the numbers it was handed, then 0.
 class ScriptedRandom : public RandomSource {
@@ -36,6 +38,8 @@ inline double pick(int offset, int span) {
 class Harness {
 public:
     Harness();
+    // On a lab's shared store, with its roster table, when one is given.
+    explicit Harness(const std::optional<StoreConfig>& lab);
     ~Harness();
 
     QString dir() const { return m_dir.path(); }
@@ -53,6 +57,7 @@ public:
     void releaseStore() { m_store.reset(); }
 
     frmLogin& window() { return *m_window; }
+    Roster& roster() { return *m_roster; }
     SettingsStore& store() { return *m_store; }
     AppContext context();
 
@@ -70,6 +75,7 @@ public:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<RosterFile> m_roster;
+    std::optional<StoreConfig> m_lab;
+    std::unique_ptr<Roster> m_roster;
     std::unique_ptr<frmLogin> m_window;
 };

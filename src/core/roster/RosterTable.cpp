@@ -3,6 +3,8 @@
 #include "core/roster/RosterFile.h"
 #include "core/store/SettingsStore.h"
 
+#include <algorithm>
+
 using store_sql::Sql;
 
 QString RosterTable::path() const {
@@ -13,7 +15,14 @@ QString RosterTable::lastError() const {
     return m_store.lastError();
 }
 
-std::optional<QStringList> RosterTable::names() const {
+namespace {
+
+// The roster's version, in the program-wide values.
+const QString versionKey = QStringLiteral("RosterVersion");
+
+} // namespace
+
+std::optional<QStringList> RosterTable::readAll() const {
     const auto rows = m_store.readRows(Sql::RosterNames);
     if (!rows)
         return std::nullopt;
@@ -25,9 +34,29 @@ std::optional<QStringList> RosterTable::names() const {
     return out;
 }
 
+std::optional<QStringList> RosterTable::current() const {
+    // The version first: a change made while the names are read is seen
+    // next time.
+    const std::optional<QString> version = m_store.lookupData(versionKey);
+    if (!version)
+        return std::nullopt;
+    if (m_known && *version == m_version)
+        return m_known;
+    std::optional<QStringList> names = readAll();
+    if (names) {
+        m_known = names;
+        m_version = *version;
+    }
+    return names;
+}
+
+std::optional<QStringList> RosterTable::names() const {
+    return current();
+}
+
 Roster::LoadResult RosterTable::load(QStringList& names) {
     names.clear();
-    const std::optional<QStringList> listed = this->names();
+    const std::optional<QStringList> listed = current();
     if (!listed)
         return LoadResult::Failed;
     names = *listed;
@@ -42,14 +71,34 @@ std::optional<QStringList> RosterTable::apply(const QStringList& add, const QStr
         return rows;
     };
     std::optional<QStringList> listed;
+    QString version;
     const bool ok = m_store.writeTransaction([&] {
-        if (!m_store.writeRows(Sql::RosterRemove, oneEach(remove)) ||
+        // Under the lab's lock: the names as they stand, from memory when no
+        // other computer changed them since.
+        listed = current();
+        if (!listed || !m_store.writeRows(Sql::RosterRemove, oneEach(remove)) ||
             !m_store.writeRows(Sql::RosterAdd, oneEach(add)))
             return false;
-        listed = names();
-        return listed.has_value();
+        for (const QString& name : remove)
+            listed->removeAll(name);
+        for (const QString& name : add) {
+            if (name.isEmpty() || listed->contains(name))
+                continue;
+            listed->insert(std::upper_bound(listed->begin(), listed->end(), name,
+                                            [](const QString& a, const QString& b) {
+                                                return QString::compare(a, b, Qt::CaseInsensitive) <
+                                                       0;
+                                            }),
+                           name);
+        }
+        version = QString::number(m_version.toLongLong() + 1);
+        return m_store.saveData(versionKey, version);
     });
-    if (!ok)
+    if (!ok) {
+        m_known.reset();
         return std::nullopt;
+    }
+    m_known = listed;
+    m_version = version;
     return listed;
 }

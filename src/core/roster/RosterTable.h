@@ -5,8 +5,9 @@
 class SettingsStore;
 
 // The roster of a lab's shared store: a table beside the pupils' records,
-// changed one name at a time inside the store's write transaction, which
-// reads the names back as they then stand.
+// changed one name at a time inside the store's write transaction. Each
+// change counts up the roster's version; the names are read again only when
+// the version is no longer the one this computer last read or wrote.
 class RosterTable : public Roster {
 public:
     explicit RosterTable(SettingsStore& store) : m_store(store) {}
@@ -19,5 +20,12 @@ public:
     std::optional<QStringList> apply(const QStringList& add, const QStringList& remove) override;
 
 private:
+    // The names as they stand: from memory when the version is the one
+    // last read or written.
+    std::optional<QStringList> current() const;
+    std::optional<QStringList> readAll() const;
+
     SettingsStore& m_store;
+    mutable std::optional<QStringList> m_known;
+    mutable QString m_version;
 };
