@@ -2,7 +2,9 @@
 
 #include "app/NameList.h"
 
+#include "core/facts/MissedFacts.h"
 #include "core/quiz/ProblemSource.h"
+#include "core/store/Answers.h"
 
 #include "core/common/NumberReading.h"
 #include "core/common/Spaces.h"
@@ -14,6 +16,7 @@
 #include "core/store/StudentRecord.h"
 #include "gui/about/frmAbout.h"
 #include "gui/facts/frmFactChart.h"
+#include "gui/facts/frmMyFacts.h"
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/quiz/frmMain.h"
 #include "gui/report/frmPrint.h"
@@ -169,6 +172,8 @@ frmLogin::~frmLogin() {
 
 void frmLogin::buildMenu() {
     mnuFile = named(menuBar()->addMenu(tr("&File")), "mnuFile");
+    mnuMyFacts = namedAction(mnuFile, tr("My Facts..."), "mnuMyFacts", true);
+    mnuFile->addSeparator();
     mnuExit = namedAction(mnuFile, tr("E&xit"), "mnuExit", true);
 
     mnuOptions = named(menuBar()->addMenu(tr("&Options")), "mnuOptions");
@@ -184,6 +189,7 @@ void frmLogin::buildMenu() {
     mnuHelp = named(menuBar()->addMenu(tr("&Help")), "mnuHelp");
     mnuAbout = namedAction(mnuHelp, tr("&About"), "mnuAbout", true);
 
+    connect(mnuMyFacts, &QAction::triggered, this, &frmLogin::mnuMyFacts_Click);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuTeacherMode, &QAction::triggered, this, &frmLogin::mnuTeacherMode_Click);
     connect(mnuSwitchNormal, &QAction::triggered, this, &frmLogin::mnuSwitchNormal_Click);
@@ -575,18 +581,36 @@ void frmLogin::cmdStart_Click() {
         }
         level = *stored;
     }
+    if (choice.kind == QuizChoice::Kind::Missed) {
+        // The pupil's own deck instead of a range.
+        const auto facts = AnswerStore(m_ctx.store).recent({name});
+        if (!facts) {
+            m_ctx.services.reportFailure(
+                this, tr("The quiz cannot start: the answers of %1 could not be read.").arg(name),
+                m_ctx.store.lastError());
+            return;
+        }
+        const QList<Factors> deck = missedFacts(FactChart::fromSummary(*facts));
+        if (deck.isEmpty()) {
+            m_ctx.services.message(this,
+                                   tr("No missed facts yet: choose a table first, or well done!"),
+                                   tr("Missed facts"));
+            return;
+        }
+        openDrill(std::make_unique<MissedDeck>(deck, *m_ctx.module.random));
+        return;
+    }
     if (const auto range = problem_range::forChoice(choice, active->txtRandom->text(), level))
         m_ctx.module.range = *range;
 
-    openDrill();
+    openDrill(std::make_unique<RangeSource>(m_ctx.module.range, *m_ctx.module.random));
 }
 
-void frmLogin::openDrill() {
+void frmLogin::openDrill(std::unique_ptr<ProblemSource> source) {
     if (m_teacher)
         m_teacher->hide();
     auto* drill =
-        new frmMain(m_ctx, txtName->text(), activeSettings()->settings(),
-                    std::make_unique<RangeSource>(m_ctx.module.range, *m_ctx.module.random), this);
+        new frmMain(m_ctx, txtName->text(), activeSettings()->settings(), std::move(source), this);
     // The quiz over, the next pupil types a name.
     connect(drill, &QDialog::finished, txtName, [this] { txtName->setFocus(); });
     m_ctx.services.openModal(drill);
@@ -674,6 +698,24 @@ void frmLogin::mnuChangePassword_Click() {
     else
         dialog = new frmNewPassword(m_ctx, this);
     m_ctx.services.openModal(dialog);
+}
+
+void frmLogin::mnuMyFacts_Click() {
+    const QString name = txtName->text();
+    if (trimSpaces(name).isEmpty()) {
+        m_ctx.services.message(this, tr("Type your name first, then choose My Facts."),
+                               tr("My Facts"));
+        txtName->setFocus();
+        return;
+    }
+    const auto facts = AnswerStore(m_ctx.store).recent({name});
+    if (!facts) {
+        m_ctx.services.reportFailure(this, tr("The answers of %1 could not be read.").arg(name),
+                                     m_ctx.store.lastError());
+        return;
+    }
+    auto* grid = new frmMyFacts(name, FactChart::fromSummary(*facts), this);
+    m_ctx.services.openModal(grid);
 }
 
 void frmLogin::mnuAbout_Click() {

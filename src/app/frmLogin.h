@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -18,6 +19,7 @@ class NameList;
 class QMenu;
 class QPushButton;
 class QVBoxLayout;
+class ProblemSource;
 class QuizSettingsPanel;
 class frmTeacherMode;
 
@@ -62,6 +64,7 @@ public:
     QPushButton* cmdStart = nullptr;
 
     QMenu* mnuFile = nullptr;
+    QAction* mnuMyFacts = nullptr; // "My Facts...": the pupil's own grid
     QAction* mnuExit = nullptr;
     QMenu* mnuOptions = nullptr;
     QAction* mnuTeacherMode = nullptr;
@@ -117,12 +120,13 @@ private:
     void cmdDeleteName_Click();
     void lstNames_Click();
     void cmdStart_Click();
-    void openDrill();
+    void openDrill(std::unique_ptr<ProblemSource> source);
     void mnuTeacherMode_Click();
     void mnuSwitchNormal_Click();
     void mnuSwitchTeacher_Click();
     void mnuChangePassword_Click();
     void mnuAbout_Click();
+    void mnuMyFacts_Click();
 
     AppContext m_ctx;
     NameList* m_names = nullptr;

@@ -80,6 +80,8 @@ private slots:
                                .arg(m->objectName());
         }
         QCOMPARE(entries, (QStringList{
+                              "mnuMyFacts|My Facts...|1|mnuFile",
+                              "|-|1|mnuFile",
                               "mnuExit|E&xit|1|mnuFile",
                               "mnuTeacherMode|Teacher Mode Settings|0|mnuOptions",
                               "mnudiv|-|1|mnuOptions",

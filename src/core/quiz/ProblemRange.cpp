@@ -34,6 +34,8 @@ std::optional<ProblemRange> forChoice(const QuizChoice& choice, const QString& b
         return forRandom(boundText);
     case QuizChoice::Kind::Advance:
         return forLevel(storedLevel);
+    case QuizChoice::Kind::Missed:
+        break;
     }
     return std::nullopt;
 }

@@ -19,16 +19,18 @@ struct ProblemRange {
     }
 };
 
-// The choice of a quiz settings panel: one table, random factors, or the
-// advance rule (the pupil's level picks the table).
+// The choice of a quiz settings panel: one table, random factors, the
+// advance rule (the pupil's level picks the table), or the pupil's missed
+// facts (their own deck, not a range).
 struct QuizChoice {
-    enum class Kind { Table, Random, Advance };
+    enum class Kind { Table, Random, Advance, Missed };
     Kind kind = Kind::Random;
     int table = 0; // 1 to 12 for Kind::Table
 
     static QuizChoice ofTable(int n) { return {Kind::Table, n}; }
     static QuizChoice random() { return {Kind::Random, 0}; }
     static QuizChoice advance() { return {Kind::Advance, 0}; }
+    static QuizChoice missed() { return {Kind::Missed, 0}; }
     friend bool operator==(const QuizChoice& a, const QuizChoice& b) {
         return a.kind == b.kind && a.table == b.table;
     }
@@ -50,6 +52,7 @@ std::optional<ProblemRange> forRandom(const QString& boundText);
 std::optional<ProblemRange> forLevel(const QString& storedLevel);
 
 // The range for a choice; the level is read only for the advance rule.
+// Missed facts have no range: nullopt.
 std::optional<ProblemRange> forChoice(const QuizChoice& choice, const QString& boundText,
                                       const QString& storedLevel);
 

@@ -10,6 +10,7 @@ SettingsStore::Values QuizSettings::toData() const {
     for (int n = 1; n <= 12; ++n)
         out.append({DataKey::opt(n), boolText(choice == QuizChoice::ofTable(n))});
     out.append({DataKey::OptRandom, boolText(choice.kind == QuizChoice::Kind::Random)});
+    out.append({DataKey::MissedFacts, boolText(choice.kind == QuizChoice::Kind::Missed)});
     out.append({DataKey::RandomNumber, randomBound});
     out.append({DataKey::NumberProblem, problemCount});
     out.append({DataKey::Timed, timeLimit});
@@ -32,6 +33,8 @@ QuizSettings QuizSettings::fromData(const QHash<QString, QString>& data,
     }
     if (isTrue(DataKey::OptRandom))
         out.choice = QuizChoice::random();
+    if (isTrue(DataKey::MissedFacts))
+        out.choice = QuizChoice::missed();
     out.randomBound = data.value(DataKey::RandomNumber);
     out.problemCount = data.value(DataKey::NumberProblem);
     out.timeLimit = data.value(DataKey::Timed);

@@ -19,7 +19,7 @@ struct QuizSettings {
 
     // The teacher's values of the program-wide section, in the order they
     // are always written: "Percentage", "Advance", "Opt1" to "Opt12",
-    // "OptRandom", "RandomNumber", "NumberProblem", "Timed".
+    // "OptRandom", "MissedFacts", "RandomNumber", "NumberProblem", "Timed".
     SettingsStore::Values toData() const;
 
     // The values stored by toData(), put over `current` as the restore does:

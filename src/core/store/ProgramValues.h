@@ -9,6 +9,8 @@ inline const QString TeacherMode = QStringLiteral("TeacherMode");
 inline const QString Percentage = QStringLiteral("Percentage");
 inline const QString Advance = QStringLiteral("Advance");
 inline const QString OptRandom = QStringLiteral("OptRandom");
+// Written after "OptRandom"; a store from before has none, read as "False".
+inline const QString MissedFacts = QStringLiteral("MissedFacts");
 inline const QString RandomNumber = QStringLiteral("RandomNumber");
 inline const QString NumberProblem = QStringLiteral("NumberProblem");
 inline const QString Timed = QStringLiteral("Timed");

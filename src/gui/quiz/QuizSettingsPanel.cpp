@@ -61,6 +61,7 @@ QuizSettingsPanel::QuizSettingsPanel(int timerPeriodMs, const QString& advanceNa
     rows->addLayout(buildAdvanceRow(advanceName));
     rows->addLayout(buildTables());
     rows->addLayout(buildRandomRow());
+    rows->addLayout(buildMissedRow());
     rows->addLayout(buildLimits());
 
     m_group = new QButtonGroup(this);
@@ -69,6 +70,7 @@ QuizSettingsPanel::QuizSettingsPanel(int timerPeriodMs, const QString& advanceNa
     for (QRadioButton* option : m_tables)
         m_group->addButton(option);
     m_group->addButton(optRandom);
+    m_group->addButton(optMissed);
     setChoice(initial);
 
     connectSteps();
@@ -123,6 +125,15 @@ QLayout* QuizSettingsPanel::buildRandomRow() {
     return row;
 }
 
+// The facts the pupil's fact chart does not show green.
+QLayout* QuizSettingsPanel::buildMissedRow() {
+    optMissed = named(new QRadioButton(tr("Missed facts"), this), "optMissed");
+    auto* row = new QHBoxLayout;
+    row->addWidget(optMissed);
+    row->addStretch(1);
+    return row;
+}
+
 // Rows 5 and 6: the two limits with their step buttons.
 QLayout* QuizSettingsPanel::buildLimits() {
     Label1 = named(new QLabel(tr("Number Problems to be tested"), this), "Label1");
@@ -170,6 +181,8 @@ void QuizSettingsPanel::startTimer1(int periodMs) {
 QuizChoice QuizSettingsPanel::choice() const {
     if (advanceOption->isChecked())
         return QuizChoice::advance();
+    if (optMissed->isChecked())
+        return QuizChoice::missed();
     for (int n = 1; n <= 12; ++n) {
         if (m_tables[n - 1]->isChecked())
             return QuizChoice::ofTable(n);
@@ -184,6 +197,9 @@ void QuizSettingsPanel::setChoice(QuizChoice choice) {
         break;
     case QuizChoice::Kind::Random:
         optRandom->setChecked(true);
+        break;
+    case QuizChoice::Kind::Missed:
+        optMissed->setChecked(true);
         break;
     case QuizChoice::Kind::Table:
         m_tables.at(choice.table - 1)->setChecked(true);
@@ -227,6 +243,7 @@ void QuizSettingsPanel::setRowsShown(bool shown) {
                                Opt12,
                                optRandom,
                                txtRandom,
+                               optMissed,
                                Label1,
                                NumberProblemsDown,
                                txtNumberProblem,

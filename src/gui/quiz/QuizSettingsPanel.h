@@ -15,7 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
-// One set of quiz settings held in controls: the 14 options of one exclusive
+// One set of quiz settings held in controls: the 15 options of one exclusive
 // group, the random bound, the problem count, the time limit and the advance
 // percentage. The main window and the teacher settings window each carry one;
 // they differ in the timer period, the advance option's name and the option
@@ -49,6 +49,7 @@ public:
                  *Opt9 = nullptr, *Opt10 = nullptr, *Opt11 = nullptr, *Opt12 = nullptr;
     QRadioButton* optRandom = nullptr;
     QLineEdit* txtRandom = nullptr;
+    QRadioButton* optMissed = nullptr; // "Missed facts"
     QLabel* Label1 = nullptr;
     QPushButton* NumberProblemsDown = nullptr;
     QLineEdit* txtNumberProblem = nullptr;
@@ -66,6 +67,7 @@ private:
     QLayout* buildAdvanceRow(const QString& advanceName);
     QLayout* buildTables();
     QLayout* buildRandomRow();
+    QLayout* buildMissedRow();
     QLayout* buildLimits();
     void connectSteps();
     void startTimer1(int periodMs);

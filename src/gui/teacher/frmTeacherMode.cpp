@@ -69,7 +69,7 @@ void frmTeacherMode::Command1_Click() {
                                tr("Missing Data"));
         return;
     }
-    // All seventeen values or none.
+    // Every value or none.
     if (!m_ctx.store.saveData(teacher.toData()))
         m_ctx.services.reportFailure(
             this, tr("The teacher's settings could not be saved; they hold until Zorvane closes."),

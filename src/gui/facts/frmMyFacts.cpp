@@ -1,0 +1,95 @@
+#include "gui/facts/frmMyFacts.h"
+
+#include "gui/ui/WidgetLook.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+QString frmMyFacts::mark(const FactCell& cell) {
+    switch (factColour(cell)) {
+    case FactColour::Green:
+        return QStringLiteral("\u2605");
+    case FactColour::Red:
+    case FactColour::Amber:
+        return QStringLiteral("\u2606");
+    case FactColour::None:
+        break;
+    }
+    return {};
+}
+
+QString frmMyFacts::spoken(int first, int second, const FactCell& cell) {
+    switch (factColour(cell)) {
+    case FactColour::Green:
+        return tr("%1 times %2: you know it").arg(first).arg(second);
+    case FactColour::Red:
+    case FactColour::Amber:
+        return tr("%1 times %2: you are learning it").arg(first).arg(second);
+    case FactColour::None:
+        break;
+    }
+    return tr("%1 times %2: not asked yet").arg(first).arg(second);
+}
+
+frmMyFacts::frmMyFacts(const QString& pupil, const FactChart& chart, QWidget* owner)
+    : QDialog(owner) {
+    setObjectName(QStringLiteral("frmMyFacts"));
+    setWindowTitle(tr("My Facts: %1").arg(pupil));
+
+    lblIntro = named(new QLabel(tr("A full star for every fact you know, a hollow star for the "
+                                   "ones you are learning."),
+                                this),
+                     "lblIntro");
+    lblIntro->setWordWrap(true);
+
+    grdMyFacts = named(new QTableWidget(FactChart::Size, FactChart::Size, this), "grdMyFacts");
+    grdMyFacts->setAccessibleName(tr("My facts"));
+    grdMyFacts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdMyFacts->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Big enough for a child: half as large again as the desktop's font.
+    QFont big = font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    grdMyFacts->setFont(big);
+    QStringList columns;
+    QStringList rows;
+    for (int n = 1; n <= FactChart::Size; ++n) {
+        columns << QStringLiteral("\u00D7 %1").arg(n);
+        rows << QString::number(n);
+    }
+    grdMyFacts->setHorizontalHeaderLabels(columns);
+    grdMyFacts->setVerticalHeaderLabels(rows);
+    for (int a = 1; a <= FactChart::Size; ++a) {
+        for (int b = 1; b <= FactChart::Size; ++b) {
+            const FactCell& cell = chart.cell(a, b);
+            auto* item = new QTableWidgetItem(mark(cell));
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setData(Qt::AccessibleTextRole, spoken(a, b, cell));
+            item->setToolTip(spoken(a, b, cell));
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            grdMyFacts->setItem(a - 1, b - 1, item);
+        }
+    }
+    grdMyFacts->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdMyFacts->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdMyFacts->resizeColumnsToContents();
+    grdMyFacts->resizeRowsToContents();
+    grdMyFacts->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+
+    cmdClose = named(new QPushButton(tr("Close"), this), "cmdClose");
+    cmdClose->setDefault(true);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblIntro);
+    layout->addWidget(grdMyFacts);
+    layout->addLayout(buttons);
+    grdMyFacts->setCurrentCell(0, 0);
+    grdMyFacts->setFocus();
+}

@@ -1,0 +1,144 @@
+#include "Quiz.h"
+#include "core/results/QuizRecord.h"
+#include "core/store/Answers.h"
+#include "core/store/ProgramValues.h"
+#include "gui/facts/frmMyFacts.h"
+#include "gui/teacher/frmTeacherMode.h"
+
+#include <QTableWidget>
+
+namespace {
+
+// A table quiz the pupil took before: wrong on the facts given, right on
+// 2 x 2.
+void tookAQuiz(Quiz& q, const QString& pupil, const QList<QPair<int, int>>& missed) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QList<Answer> answers{{2, 2, true, 900, now}};
+    for (const auto& [a, b] : missed)
+        answers.append({a, b, false, 4000, now});
+    QVERIFY(writeFreshStudentRecord(q.store(), pupil));
+    QVERIFY(recordQuiz(q.store(), pupil, {1, int(answers.size()), 20}, false, answers));
+}
+
+QString problem(const Quiz& q) {
+    return QStringLiteral("%1x%2").arg(q.module.tally.intNumber1).arg(q.module.tally.intNumber2);
+}
+
+// Answers every problem of the open drill, right or as `wrong` says, and
+// gives the problems asked.
+QStringList drillThrough(Quiz& q, const QSet<QString>& wrong = {}) {
+    QStringList asked;
+    while (q.drill && !q.results) {
+        const QString shown = problem(q);
+        asked << shown;
+        const int product = q.module.tally.intNumber1 * q.module.tally.intNumber2;
+        q.answer(QString::number(wrong.contains(shown) && asked.count(shown) == 1 ? product + 1
+                                                                                  : product));
+        if (asked.size() > 50)
+            break;
+    }
+    return asked;
+}
+
+} // namespace
+
+class tst_MissedFactsQuiz : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aPupilIsDrilledOnTheFactsMissedAndTheQuizIsRecorded() {
+        Quiz q;
+        tookAQuiz(q, "Anna", {{7, 8}, {6, 7}});
+        q.settings().optMissed->setChecked(true);
+        q.settings().txtNumberProblem->setText("6");
+        q.begin("Anna", {0.9, 0.9, 0.9, 0.9});
+        QVERIFY(q.drill);
+        const QStringList asked = drillThrough(q, {"7x8"});
+        QCOMPARE(asked.size(), 6);
+        QCOMPARE(QSet<QString>(asked.cbegin(), asked.cend()), (QSet<QString>{"6x7", "7x8"}));
+        // 7 x 8 missed once comes back three problems later.
+        const qsizetype miss = asked.indexOf("7x8");
+        QCOMPARE(asked.value(miss + 3), QStringLiteral("7x8"));
+
+        // Recorded like any quiz; no level moves.
+        QVERIFY(q.results);
+        QCOMPARE(q.store().read("Anna", RecordKey::TotalAttempted), QStringLiteral("9"));
+        QCOMPARE(q.store().read("Anna", RecordKey::LastCorrect), QStringLiteral("5"));
+        QCOMPARE(q.store().read("Anna", RecordKey::Level), QStringLiteral("1"));
+        const auto history = AnswerStore(q.store()).history({"Anna"});
+        int given = 0;
+        for (const FactAnswers& f : *history)
+            given += f.asked;
+        QCOMPARE(given, 9);
+        q.leaveResults();
+        QVERIFY(q.messages.isEmpty());
+    }
+
+    void noMissedFactsMeansNoDrill() {
+        Quiz q;
+        tookAQuiz(q, "Ben", {});
+        q.settings().optMissed->setChecked(true);
+        q.begin("Ben");
+        QCOMPARE(q.drillsOpened, 0);
+        QCOMPARE(q.messages.size(), 1);
+        QCOMPARE(q.messages[0].text,
+                 QStringLiteral("No missed facts yet: choose a table first, or well done!"));
+        QCOMPARE(q.store().read("Ben", RecordKey::TotalAttempted), QStringLiteral("1"));
+    }
+
+    // The teacher's choice, kept as "MissedFacts", gives each pupil their
+    // own deck.
+    void inTeacherModeEachPupilHasTheirOwnDeck() {
+        Quiz q;
+        tookAQuiz(q, "Anna", {{7, 8}});
+        tookAQuiz(q, "Ben", {{3, 4}});
+        frmTeacherMode* teacher = q.window().teacherWindow();
+        teacher->settings->optMissed->setChecked(true);
+        teacher->settings->txtNumberProblem->setText("3");
+        teacher->Command1_Click();
+        QCOMPARE(q.store().readData(DataKey::MissedFacts), QStringLiteral("True"));
+        q.window().mnuSwitchTeacher->trigger();
+        QVERIFY(!q.settings().optMissed->isVisibleTo(&q.window()));
+
+        for (const auto& [pupil, fact] :
+             {qMakePair(QStringLiteral("Anna"), QStringLiteral("7x8")),
+              qMakePair(QStringLiteral("Ben"), QStringLiteral("3x4"))}) {
+            q.results = nullptr;
+            q.begin(pupil);
+            QVERIFY(q.drill);
+            QCOMPARE(drillThrough(q), (QStringList{fact, fact, fact}));
+            q.leaveResults();
+        }
+    }
+
+    // A pupil's own grid: a star for what they know, a hollow one for what
+    // they are learning, nothing for what was never asked; read cell by
+    // cell by a screen reader.
+    void myFactsShowsStars() {
+        Quiz q;
+        tookAQuiz(q, "Anna", {{7, 8}});
+        QPointer<frmMyFacts> grid;
+        q.onModal = [&](QDialog* d) { grid = qobject_cast<frmMyFacts*>(d); };
+        q.window().txtName->setText("Anna");
+        q.window().mnuMyFacts->trigger();
+        QVERIFY(grid);
+        QCOMPARE(grid->windowTitle(), QStringLiteral("My Facts: Anna"));
+        const QTableWidget* cells = grid->grdMyFacts;
+        QCOMPARE(cells->item(1, 1)->text(), QStringLiteral("\u2605"));
+        QCOMPARE(cells->item(6, 7)->text(), QStringLiteral("\u2606"));
+        QCOMPARE(cells->item(7, 6)->text(), QString());
+        QCOMPARE(cells->item(6, 7)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("7 times 8: you are learning it"));
+        QCOMPARE(cells->horizontalHeaderItem(7)->text(), QStringLiteral("\u00D7 8"));
+        QVERIFY(cells->editTriggers() == QAbstractItemView::NoEditTriggers);
+        grid->close();
+
+        q.window().txtName->clear();
+        q.window().mnuMyFacts->trigger();
+        QCOMPARE(q.messages.last().text,
+                 QStringLiteral("Type your name first, then choose My Facts."));
+    }
+};
+
+QTEST_MAIN(tst_MissedFactsQuiz)
+#include "tst_missedfactsquiz.moc"
