@@ -205,6 +205,7 @@ void frmLogin::buildControls() {
     outer->setSpacing(10);
 
     lstNames = named(new QListView(central), "lstNames");
+    lstNames->setAccessibleName(tr("Names"));
     m_names = new NameList(lstNames);
     lstNames->setModel(m_names);
     lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -217,6 +218,7 @@ void frmLogin::buildControls() {
     m_rightColumn = new QVBoxLayout;
     m_rightColumn->setSpacing(6);
     txtName = named(new QLineEdit(central), "txtName");
+    txtName->setAccessibleName(tr("Your name"));
     txtName->setValidator(new NameValidator(txtName));
     m_rightColumn->addWidget(txtName);
 

@@ -34,15 +34,18 @@ void keepPlaceWhenHidden(QWidget* widget) {
     widget->setSizePolicy(keep);
 }
 
-QPushButton* stepButton(const QString& text, const char* name, QWidget* parent) {
+QPushButton* stepButton(const QString& text, const QString& spoken, const char* name,
+                        QWidget* parent) {
     auto* button = named(new QPushButton(text, parent), name);
+    button->setAccessibleName(spoken);
     button->setAutoDefault(false);
     button->setFixedWidth(26);
     return button;
 }
 
-QLineEdit* numberBox(const char* name, QWidget* parent, int width) {
+QLineEdit* numberBox(const char* name, const QString& spoken, QWidget* parent, int width) {
     auto* box = named(new QLineEdit(parent), name);
+    box->setAccessibleName(spoken);
     box->setFixedWidth(width);
     return box;
 }
@@ -81,7 +84,7 @@ QuizSettingsPanel::QuizSettingsPanel(int timerPeriodMs, const QString& advanceNa
 QLayout* QuizSettingsPanel::buildAdvanceRow(const QString& advanceName) {
     advanceOption = new QRadioButton(tr("Percentage Needed to Advance"), this);
     advanceOption->setObjectName(advanceName); // the two windows spell it differently
-    Text1 = numberBox("Text1", this, 40);
+    Text1 = numberBox("Text1", tr("Percentage needed to advance"), this, 40);
     Text1->setText(QStringLiteral("90"));
     Label4 = named(new QLabel(QStringLiteral("%"), this), "Label4");
     QFont percentFont(QStringLiteral("MS Sans Serif"), 12);
@@ -115,7 +118,7 @@ QLayout* QuizSettingsPanel::buildTables() {
 // Row 4: random factors up to a bound.
 QLayout* QuizSettingsPanel::buildRandomRow() {
     optRandom = named(new QRadioButton(tr("Random:  1 to"), this), "optRandom");
-    txtRandom = numberBox("txtRandom", this, 40);
+    txtRandom = numberBox("txtRandom", tr("Random factors up to"), this, 40);
     txtRandom->setMaxLength(2);
     txtRandom->setText(QStringLiteral("12"));
     auto* row = new QHBoxLayout;
@@ -137,14 +140,16 @@ QLayout* QuizSettingsPanel::buildMissedRow() {
 // Rows 5 and 6: the two limits with their step buttons.
 QLayout* QuizSettingsPanel::buildLimits() {
     Label1 = named(new QLabel(tr("Number Problems to be tested"), this), "Label1");
-    NumberProblemsDown = stepButton(QStringLiteral("<"), "NumberProblemsDown", this);
-    txtNumberProblem = numberBox("txtNumberProblem", this, 48);
+    NumberProblemsDown =
+        stepButton(QStringLiteral("<"), tr("One problem fewer"), "NumberProblemsDown", this);
+    txtNumberProblem = numberBox("txtNumberProblem", tr("Number of problems"), this, 48);
     txtNumberProblem->setText(QStringLiteral("10"));
-    NumberProblemsUP = stepButton(QStringLiteral(">"), "NumberProblemsUP", this);
+    NumberProblemsUP =
+        stepButton(QStringLiteral(">"), tr("One more problem"), "NumberProblemsUP", this);
     Label2 = named(new QLabel(tr("Time to be tested (sec)"), this), "Label2");
-    TimedDown = stepButton(QStringLiteral("<"), "TimedDown", this);
-    txtTimed = numberBox("txtTimed", this, 48);
-    TimedUP = stepButton(QStringLiteral(">"), "TimedUP", this);
+    TimedDown = stepButton(QStringLiteral("<"), tr("One second fewer"), "TimedDown", this);
+    txtTimed = numberBox("txtTimed", tr("Time in seconds"), this, 48);
+    TimedUP = stepButton(QStringLiteral(">"), tr("One more second"), "TimedUP", this);
     auto* limits = new QGridLayout;
     limits->setHorizontalSpacing(4);
     limits->setVerticalSpacing(4);

@@ -170,6 +170,7 @@ void frmMain::buildPaper() {
     setColour(Line1, QPalette::Window, Qt::black);
     Line1->setGeometry(8, 172, 180, 5);
     txtAnswer = named(new QLineEdit(Shape1), "txtAnswer");
+    txtAnswer->setAccessibleName(tr("Your answer"));
     txtAnswer->setFont(makeFont(QStringLiteral("Arial"), 48, false));
     txtAnswer->setFrame(false);
     txtAnswer->setAlignment(Qt::AlignCenter);
@@ -186,6 +187,10 @@ void frmMain::showCounts() {
     Wrong->setText(QString::number(t.intWrong));
     Attempted->setText(QString::number(t.intCompleted));
     Percentage->setText(t.intPercentage);
+    nameFigure(Correct, lblCorrect->text());
+    nameFigure(Wrong, lblWrong->text());
+    nameFigure(Attempted, lblAttempted->text());
+    nameFigure(Percentage, lblPercentage->text());
 }
 
 void frmMain::showProblem() {
@@ -195,6 +200,11 @@ void frmMain::showProblem() {
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char(' '), QChar(0x00A0));
     lblQuestion->setText(shown);
+    // Read as words, not as the digits and the letter X laid out on paper.
+    const QString spoken = tr("%1 times %2").arg(tally().intNumber1).arg(tally().intNumber2);
+    lblQuestion->setAccessibleName(spoken);
+    txtAnswer->setAccessibleDescription(spoken);
+    announce(lblQuestion, false);
     m_shown.start();
 }
 
@@ -223,11 +233,18 @@ void frmMain::answer() {
     lblCorrectAnswer->setVisible(right);
     picHappy->setVisible(right);
     lblWrongAnswer->setVisible(!right);
-    if (!right)
+    if (!right) {
         lblWrongAnswer->setText(QStringLiteral("Sorry %1 X %2 = %3")
                                     .arg(judged.problem.first)
                                     .arg(judged.problem.second)
                                     .arg(QString::number(judged.product, 'f', 0)));
+        lblWrongAnswer->setAccessibleName(tr("Sorry, %1 times %2 is %3")
+                                              .arg(judged.problem.first)
+                                              .arg(judged.problem.second)
+                                              .arg(QString::number(judged.product, 'f', 0)));
+    }
+    // Spoken as it is judged.
+    announce(right ? lblCorrectAnswer : lblWrongAnswer, true);
     showCounts();
     showProblem();
     txtAnswer->clear();
@@ -240,6 +257,7 @@ void frmMain::Timer1_Timer() {
         return;
     m_drill.tick();
     Label1->setText(QString::number(tally().intSeconds) + QStringLiteral(" secs"));
+    nameFigure(Label1, tr("Time"));
     if (m_drill.isOver())
         TestOver();
 }

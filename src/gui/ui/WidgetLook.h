@@ -1,5 +1,7 @@
 #pragma once
 
+class QLabel;
+
 #include <QColor>
 #include <QPalette>
 #include <QRect>
@@ -11,6 +13,13 @@ template <typename T> T* named(T* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
+
+// A label that shows a figure is read by a screen reader as its caption and
+// the figure: "Number Correct: 3".
+void nameFigure(QLabel* figure, const QString& caption);
+// Tells a screen reader that the widget's name changed, or that it is an
+// alert to be spoken now.
+void announce(QWidget* widget, bool alert);
 
 inline void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();

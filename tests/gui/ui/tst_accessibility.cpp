@@ -1,0 +1,65 @@
+#include "Quiz.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QListView>
+
+namespace {
+
+// Every control a pupil reaches with the keyboard, and every label that
+// shows a figure, has a name a screen reader speaks: with a letter in it,
+// not a bare "<", "%" or "0".
+QStringList unnamed(QWidget* window) {
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        const auto* label = qobject_cast<QLabel*>(w);
+        const bool figure = label && std::any_of(label->text().cbegin(), label->text().cend(),
+                                                 [](QChar c) { return c.isDigit(); });
+        if (w->focusPolicy() == Qt::NoFocus && !figure)
+            continue;
+        if (qobject_cast<QAbstractItemView*>(w->parentWidget()))
+            continue; // an item view's viewport: the view is named
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        const QString name = face ? face->text(QAccessible::Name) : QString();
+        if (!std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetter(); }))
+            out << w->objectName() + QStringLiteral(" (") + w->metaObject()->className() +
+                       QStringLiteral(") \"") + name + QLatin1Char('"');
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theMainWindowAndTheDrillCanBeRead() {
+        Quiz q;
+        q.window().show();
+        QCOMPARE(unnamed(&q.window()), QStringList());
+        QCOMPARE(q.settings().NumberProblemsUP->accessibleName(),
+                 QStringLiteral("One more problem"));
+        QCOMPARE(q.settings().TimedDown->accessibleName(), QStringLiteral("One second fewer"));
+
+        q.begin("Anna", {pick(2, 12), pick(7, 12)});
+        QVERIFY(q.drill);
+        q.drill->show();
+        QCOMPARE(unnamed(q.drill), QStringList());
+        QCOMPARE(q.drill->lblQuestion->accessibleName(), QStringLiteral("3 times 8"));
+        QCOMPARE(q.drill->txtAnswer->accessibleName(), QStringLiteral("Your answer"));
+
+        // A wrong answer is read in words (and sent to the screen reader as
+        // an alert when it is judged).
+        q.answer("23");
+        QCOMPARE(q.drill->lblWrongAnswer->accessibleName(),
+                 QStringLiteral("Sorry, 3 times 8 is 24"));
+        QCOMPARE(q.drill->Wrong->accessibleName(), QStringLiteral("Number Wrong: 1"));
+        QCOMPARE(unnamed(q.drill), QStringList());
+    }
+};
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
