@@ -75,6 +75,7 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     setWindowTitle(tr("Fact Chart"));
 
     lstPupils = named(new QListWidget(this), "lstPupils");
+    lstPupils->setAccessibleName(tr("Pupils"));
     lstPupils->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstPupils->setUniformItemSizes(true);
     lstPupils->setFixedWidth(170);

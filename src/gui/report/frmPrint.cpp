@@ -23,6 +23,7 @@ frmPrint::frmPrint(AppContext context, const QStringList& roster, QWidget* owner
     resize(341, 221);
 
     lstPrint = named(new QListWidget(this), "lstPrint");
+    lstPrint->setAccessibleName(tr("Pupils to print"));
     lstPrint->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstPrint->setGeometry(8, 8, 160, 205);
     optPrintAll = named(new QRadioButton(tr("Print All"), this), "optPrintAll");

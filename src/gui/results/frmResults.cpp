@@ -38,6 +38,11 @@ QLabel* addRow(QGridLayout* grid, const QString& caption, const char* name) {
     label->setFont(timesFont(9));
     setColour(label, QPalette::WindowText, Qt::black);
     auto* value = named(new QLabel(QStringLiteral("N/A")), name);
+    // What a screen reader says before the figure.
+    QString spoken = caption.trimmed();
+    if (spoken.endsWith(QLatin1Char(':')))
+        spoken.chop(1);
+    value->setProperty("caption", spoken);
     value->setFont(timesFont(9));
     setColour(value, QPalette::WindowText, green);
     grid->addWidget(label, row, 0);
@@ -66,6 +71,15 @@ frmResults::frmResults(const QString& pupil, const FinishedQuiz& quiz, const Qui
     Timer1->start();
 
     showResults(pupil, quiz, result);
+    // Each figure is read with its group and caption: "Current Statistics,
+    // Total Correct: 6".
+    for (QGroupBox* box : {Frame1, Frame2, Frame3}) {
+        for (QLabel* value : box->findChildren<QLabel*>()) {
+            if (value->property("caption").isValid())
+                nameFigure(value, box->title() + QStringLiteral(", ") +
+                                      value->property("caption").toString());
+        }
+    }
 }
 
 void frmResults::buildControls() {

@@ -1,4 +1,5 @@
 #include "Quiz.h"
+#include "gui/teacher/frmTeacherMode.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -58,6 +59,43 @@ private slots:
                  QStringLiteral("Sorry, 3 times 8 is 24"));
         QCOMPARE(q.drill->Wrong->accessibleName(), QStringLiteral("Number Wrong: 1"));
         QCOMPARE(unnamed(q.drill), QStringList());
+    }
+
+    void theOtherWindowsCanBeRead() {
+        Quiz q;
+        q.settings().txtNumberProblem->setText("1");
+        q.begin("Anna", {pick(2, 12), pick(7, 12)});
+        q.answer("24");
+        QVERIFY(q.results);
+        q.results->show();
+        QCOMPARE(unnamed(q.results), QStringList());
+        QCOMPARE(q.results->CurrentCorrect->accessibleName(),
+                 QStringLiteral("Current Statistics, Total Correct: 1"));
+        q.leaveResults();
+
+        frmTeacherMode* teacher = q.window().teacherWindow();
+        teacher->show();
+        QCOMPARE(unnamed(teacher), QStringList());
+        teacher->hide();
+
+        QList<QPointer<QDialog>> opened;
+        q.onModal = [&](QDialog* d) {
+            d->show();
+            opened << d;
+        };
+        q.window().txtName->setText("Anna");
+        q.window().mnuMyFacts->trigger();
+        q.window().mnuAbout->trigger();
+        q.window().mnuChangePassword->trigger();
+        teacher->cmdFactChart->click();
+        teacher->cmdPrint->click();
+        QCOMPARE(opened.size(), 5);
+        for (const QPointer<QDialog>& d : opened) {
+            QVERIFY(d);
+            const QStringList missing = unnamed(d);
+            QVERIFY2(missing.isEmpty(), qPrintable(d->objectName() + ": " + missing.join(", ")));
+            d->close();
+        }
     }
 };
 
