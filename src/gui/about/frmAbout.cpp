@@ -28,6 +28,7 @@ frmAbout::frmAbout(AppContext context, QWidget* owner, std::unique_ptr<SystemInf
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(appIcon());
     setFixedSize(400, 250);
+    keepLightPage(this);
 
     Image1 = named(new QLabel(this), "Image1");
     Image1->setPixmap(appIcon().pixmap(64, 64));

@@ -56,6 +56,7 @@ frmMain::frmMain(AppContext context, QString pupil, QuizSettings active,
     // No close, minimise or maximise box: the pupil cannot leave a quiz.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
+    keepLightPage(this);
     buildControls();
 
     // Opening: the counts of the fresh tally, then the first problem. The

@@ -63,6 +63,7 @@ frmResults::frmResults(const QString& pupil, const FinishedQuiz& quiz, const Qui
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
+    keepLightPage(this);
     buildControls();
 
     Timer1 = named(new QTimer(this), "Timer1");

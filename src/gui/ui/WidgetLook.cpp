@@ -28,3 +28,15 @@ void announce(QWidget* widget, bool alert) {
     QAccessibleEvent event(widget, alert ? QAccessible::Alert : QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
+
+void keepLightPage(QWidget* window) {
+    QPalette page = window->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        page.setColor(group, QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+        page.setColor(group, QPalette::WindowText, Qt::black);
+    }
+    page.setColor(QPalette::Disabled, QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    page.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x78, 0x78, 0x78));
+    window->setPalette(page);
+    window->setAutoFillBackground(true);
+}

@@ -14,6 +14,11 @@ template <typename T> T* named(T* widget, const char* name) {
     return widget;
 }
 
+// A window whose text colours are fixed (black captions, green and red
+// figures) is a light page whatever the desktop's colours, so that those
+// colours keep the contrast they were chosen for on a dark desktop too.
+void keepLightPage(QWidget* window);
+
 // A label that shows a figure is read by a screen reader as its caption and
 // the figure: "Number Correct: 3".
 void nameFigure(QLabel* figure, const QString& caption);
