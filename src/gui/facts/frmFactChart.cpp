@@ -5,10 +5,16 @@
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
 
+#include "core/common/Formats.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -23,8 +29,115 @@ constexpr int header = 30;
 
 } // namespace
 
+namespace {
+
+// One cell of the grid as a screen reader sees it.
+class FactCellAccessible : public QAccessibleInterface {
+public:
+    FactCellAccessible(FactGrid* grid, int first, int second)
+        : m_grid(grid), m_first(first), m_second(second) {}
+    bool isValid() const override { return m_grid; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_grid ? m_grid->windowHandle() : nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_grid);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (!m_grid || (t != QAccessible::Name && t != QAccessible::Description))
+            return {};
+        return FactGrid::spoken(m_first, m_second, m_grid->chart().cell(m_first, m_second));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!m_grid)
+            return {};
+        const QRect cell = m_grid->cellRect(m_first, m_second);
+        return QRect(m_grid->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<FactGrid> m_grid;
+    int m_first;
+    int m_second;
+};
+
+// The grid as a table: its cells row by row, each made once.
+class FactGridAccessible : public QAccessibleWidget {
+public:
+    explicit FactGridAccessible(FactGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    ~FactGridAccessible() override {
+        for (const QAccessible::Id id : std::as_const(m_cells))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    int childCount() const override { return FactChart::Size * FactChart::Size; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (!m_cells.contains(index)) {
+            auto* cell =
+                new FactCellAccessible(static_cast<FactGrid*>(widget()),
+                                       index / FactChart::Size + 1, index % FactChart::Size + 1);
+            m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
+        }
+        return QAccessible::accessibleInterface(m_cells.value(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        }
+        return -1;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return QCoreApplication::translate("FactGrid", "Facts 1 times 1 to 12 times 12");
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> m_cells;
+};
+
+QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("FactGrid") && object && object->isWidgetType())
+        return new FactGridAccessible(static_cast<FactGrid*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 FactGrid::FactGrid(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(gridFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setMinimumSize(sizeHint());
+}
+
+QRect FactGrid::cellRect(int first, int second) const {
+    return {header + (second - 1) * cellWidth, header + (first - 1) * cellHeight, cellWidth,
+            cellHeight};
+}
+
+QString FactGrid::spoken(int first, int second, const FactCell& cell) {
+    if (cell.asked <= 0)
+        return tr("%1 times %2: not asked yet").arg(first).arg(second);
+    const QString share = tr("%1 times %2: %3 percent right")
+                              .arg(first)
+                              .arg(second)
+                              .arg(figures::percentageFigure(cell.right, cell.asked));
+    if (!cell.medianMs)
+        return share;
+    return tr("%1, median %2 seconds")
+        .arg(share, QString::number(double(*cell.medianMs) / 1000.0, 'f', 1));
 }
 
 void FactGrid::setChart(const FactChart& chart) {
@@ -53,8 +166,7 @@ void FactGrid::paintEvent(QPaintEvent*) {
     for (int a = 1; a <= FactChart::Size; ++a) {
         for (int b = 1; b <= FactChart::Size; ++b) {
             const FactCell& c = m_chart.cell(a, b);
-            const QRect cell(header + (b - 1) * cellWidth, header + (a - 1) * cellHeight, cellWidth,
-                             cellHeight);
+            const QRect cell = cellRect(a, b);
             p.fillRect(cell, QColor::fromRgba(fillColour(factColour(c))));
             p.setPen(QColor(0xB0, 0xB0, 0xB0));
             p.drawRect(cell);

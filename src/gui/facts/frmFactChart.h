@@ -12,7 +12,8 @@ class QListWidget;
 class QPushButton;
 
 // The 12 by 12 grid of one chart, each cell shaded by its colour with the
-// share of right answers and the median seconds.
+// share of right answers and the median seconds. A screen reader finds a
+// table of 144 named cells.
 class FactGrid : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +21,10 @@ public:
     void setChart(const FactChart& chart);
     const FactChart& chart() const { return m_chart; }
     QSize sizeHint() const override;
+    // Where a cell is drawn, and what a screen reader says of it: "3 times
+    // 7: 91 percent right, median 2.5 seconds".
+    QRect cellRect(int first, int second) const;
+    static QString spoken(int first, int second, const FactCell& cell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,5 @@
 #include "Quiz.h"
+#include "gui/facts/frmFactChart.h"
 #include "gui/teacher/frmTeacherMode.h"
 
 #include <QAccessible>
@@ -90,12 +91,27 @@ private slots:
         teacher->cmdFactChart->click();
         teacher->cmdPrint->click();
         QCOMPARE(opened.size(), 5);
+        bool sawChart = false;
         for (const QPointer<QDialog>& d : opened) {
             QVERIFY(d);
             const QStringList missing = unnamed(d);
             QVERIFY2(missing.isEmpty(), qPrintable(d->objectName() + ": " + missing.join(", ")));
+            if (auto* chart = qobject_cast<frmFactChart*>(d.data())) {
+                // The grid is a table of named cells; Anna answered 3 x 8.
+                QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(chart->grdFacts);
+                QCOMPARE(grid->role(), QAccessible::Table);
+                QCOMPARE(grid->childCount(), 144);
+                const QString cell = grid->child(2 * 12 + 7)->text(QAccessible::Name);
+                QVERIFY2(cell.startsWith("3 times 8: 100 percent right, median "),
+                         qPrintable(cell));
+                QCOMPARE(grid->child(0)->text(QAccessible::Name),
+                         QStringLiteral("1 times 1: not asked yet"));
+                QCOMPARE(grid->indexOfChild(grid->child(5)), 5);
+                sawChart = true;
+            }
             d->close();
         }
+        QVERIFY(sawChart);
     }
 };
 
