@@ -1,11 +1,13 @@
 #include "app/NameList.h"
 
+#include "core/roster/RosterFile.h"
+
 #include <algorithm>
 
 namespace {
 
 bool listOrder(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    return RosterFile::inListOrder(a, b);
 }
 
 } // namespace
@@ -48,8 +50,7 @@ void NameList::setNames(const QStringList& names) {
 }
 
 int NameList::insertSorted(const QString& name) {
-    const int row =
-        int(std::upper_bound(m_names.cbegin(), m_names.cend(), name, listOrder) - m_names.cbegin());
+    const int row = int(RosterFile::listPosition(m_names, name));
     beginInsertRows({}, row, row);
     m_names.insert(row, name);
     if (m_listed)

@@ -25,6 +25,20 @@ void addName(frmLogin& w, const QString& name) {
     QTest::mouseClick(w.cmdAddName, Qt::LeftButton);
 }
 
+// A second copy of Zorvane on the harness's roster and store; any message it
+// shows fails the test.
+struct SecondCopy {
+    explicit SecondCopy(Harness& h) : store(h.storePath()), roster(h.rosterPath()) {
+        services.setMessageHandler([](const MessageRequest& m) { QFAIL(qPrintable(m.text)); });
+        window = std::make_unique<frmLogin>(AppContext{services, store, roster, module});
+    }
+    WindowServices services;
+    SettingsStore store;
+    RosterFile roster;
+    Module1 module;
+    std::unique_ptr<frmLogin> window;
+};
+
 void selectName(frmLogin& w, const QString& name) {
     const int row = w.nameList()->rowOf(name);
     QVERIFY2(row >= 0, qPrintable(name));
@@ -262,12 +276,8 @@ private slots:
         Harness h;
         h.writeRoster("Carl\r\nDora\r\n");
         frmLogin& a = h.start();
-        WindowServices services;
-        services.setMessageHandler([](const MessageRequest& m) { QFAIL(qPrintable(m.text)); });
-        SettingsStore store(h.storePath());
-        RosterFile roster(h.rosterPath());
-        Module1 module;
-        auto b = std::make_unique<frmLogin>(AppContext{services, store, roster, module});
+        SecondCopy other(h);
+        auto& b = other.window;
 
         addName(a, QStringLiteral("Alice"));
         addName(*b, QStringLiteral("Bob"));
@@ -293,19 +303,15 @@ private slots:
         h.writeRoster("Carl\r\nDora\r\n");
         QVERIFY(seedStudentRecords(h.store(), {"Carl", "Dora"}));
         frmLogin& a = h.start();
-        WindowServices services;
-        services.setMessageHandler([](const MessageRequest& m) { QFAIL(qPrintable(m.text)); });
-        SettingsStore store(h.storePath());
-        RosterFile roster(h.rosterPath());
-        Module1 module;
-        auto b = std::make_unique<frmLogin>(AppContext{services, store, roster, module});
+        SecondCopy other(h);
+        auto& b = other.window;
 
         selectName(a, QStringLiteral("Carl"));
         QTest::mouseClick(a.cmdDeleteName, Qt::LeftButton);
         QCOMPARE(h.store().read("Carl", RecordKey::Level), QString());
         h.writeRoster("Carl\r\nDora\r\n");
         b->close();
-        QCOMPARE(store.read("Carl", RecordKey::Level), QStringLiteral("1"));
+        QCOMPARE(other.store.read("Carl", RecordKey::Level), QStringLiteral("1"));
     }
 
     void closingClosesEveryLoadedWindow() {

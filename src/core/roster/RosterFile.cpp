@@ -207,7 +207,7 @@ QByteArray RosterFile::serialize(const QStringList& names, QStringList* written)
 namespace {
 
 bool listOrder(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    return RosterFile::inListOrder(a, b);
 }
 
 // Where a line of a file written by this program starts; the end of the
@@ -224,6 +224,14 @@ qsizetype lineOffset(const QByteArray& bytes, qsizetype line) {
 }
 
 } // namespace
+
+bool RosterFile::inListOrder(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+qsizetype RosterFile::listPosition(const QStringList& names, const QString& name) {
+    return std::upper_bound(names.cbegin(), names.cend(), name, listOrder) - names.cbegin();
+}
 
 void RosterFile::sortForList(QStringList& names) {
     // A roster written by the program is in list order already.
@@ -401,15 +409,14 @@ std::optional<QStringList> RosterFile::apply(const QStringList& add, const QStri
         }
         for (const QString& added : add) {
             const QString name = pupil_name::clean(added);
-            const auto at = std::upper_bound(names->begin(), names->end(), name, listOrder);
+            const qsizetype row = listPosition(*names, name);
+            // A name already listed sorts with it, just before.
             bool listed = false;
-            for (auto before = at; !listed && before != names->begin() &&
-                                   QString::compare(*(before - 1), name, Qt::CaseInsensitive) == 0;
-                 --before)
-                listed = *(before - 1) == name;
+            for (qsizetype before = row - 1;
+                 !listed && before >= 0 && !listOrder(names->at(before), name); --before)
+                listed = names->at(before) == name;
             if (name.isEmpty() || listed)
                 continue;
-            const qsizetype row = at - names->begin();
             bytes.insert(lineOffset(bytes, row), name.toUtf8() + "\r\n");
             names->insert(row, name);
         }
@@ -423,7 +430,7 @@ std::optional<QStringList> RosterFile::apply(const QStringList& add, const QStri
     for (const QString& added : add) {
         const QString name = pupil_name::clean(added);
         if (!name.isEmpty() && !names->contains(name))
-            names->insert(std::upper_bound(names->begin(), names->end(), name, listOrder), name);
+            names->insert(listPosition(*names, name), name);
     }
     QStringList kept;
     kept.reserve(names->size());

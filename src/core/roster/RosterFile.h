@@ -56,6 +56,11 @@ public:
     // Sorted as the list shows them: without regard to letter case, names
     // that compare equal keeping their order.
     static void sortForList(QStringList& names);
+    // The list's order: without regard to letter case.
+    static bool inListOrder(const QString& a, const QString& b);
+    // Where a name goes in names sorted so: after every name that sorts
+    // before it or with it.
+    static qsizetype listPosition(const QStringList& names, const QString& name);
 
     // What tells one version of the file from another: another copy's
     // write replaces the file, so its inode, size or time changes.

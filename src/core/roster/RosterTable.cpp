@@ -3,8 +3,6 @@
 #include "core/roster/RosterFile.h"
 #include "core/store/SettingsStore.h"
 
-#include <algorithm>
-
 using store_sql::Sql;
 
 QString RosterTable::path() const {
@@ -84,12 +82,7 @@ std::optional<QStringList> RosterTable::apply(const QStringList& add, const QStr
         for (const QString& name : add) {
             if (name.isEmpty() || listed->contains(name))
                 continue;
-            listed->insert(std::upper_bound(listed->begin(), listed->end(), name,
-                                            [](const QString& a, const QString& b) {
-                                                return QString::compare(a, b, Qt::CaseInsensitive) <
-                                                       0;
-                                            }),
-                           name);
+            listed->insert(RosterFile::listPosition(*listed, name), name);
         }
         version = QString::number(m_version.toLongLong() + 1);
         return m_store.saveData(versionKey, version);
