@@ -77,7 +77,14 @@ frmMyFacts::frmMyFacts(const QString& pupil, const FactChart& chart, QWidget* ow
     grdMyFacts->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdMyFacts->resizeColumnsToContents();
     grdMyFacts->resizeRowsToContents();
-    grdMyFacts->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // The whole grid shows at any font size, never behind a scroll bar.
+    grdMyFacts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdMyFacts->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * grdMyFacts->frameWidth();
+    grdMyFacts->setMinimumSize(grdMyFacts->verticalHeader()->sizeHint().width() +
+                                   grdMyFacts->horizontalHeader()->length() + frame,
+                               grdMyFacts->horizontalHeader()->sizeHint().height() +
+                                   grdMyFacts->verticalHeader()->length() + frame);
 
     cmdClose = named(new QPushButton(tr("Close"), this), "cmdClose");
     cmdClose->setDefault(true);
