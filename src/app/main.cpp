@@ -7,6 +7,7 @@
 #include "core/store/StoreConfig.h"
 #include "core/store/StoreCopy.h"
 #include "gui/ui/AppIcon.h"
+#include "gui/ui/Languages.h"
 #include "gui/ui/Module1.h"
 #include "gui/ui/WindowServices.h"
 
@@ -128,6 +129,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(WindowServices::title());
     QApplication::setApplicationVersion(version::text());
     QApplication::setWindowIcon(appIcon());
+    // The desktop's language where Zorvane speaks it, English otherwise.
+    languages::install(QLocale::system());
 
     // A lab's shared store when one is configured; never this computer's
     // store instead, which would split a pupil's records in two.

@@ -19,7 +19,11 @@ set(expected
     share/doc/zorvane/copyright
     share/doc/zorvane/changelog.gz
     share/man/man1/zorvane.1.gz
-    share/lintian/overrides/zorvane)
+    share/lintian/overrides/zorvane
+    share/zorvane/translations/zorvane_de.qm
+    share/zorvane/translations/zorvane_es.qm
+    share/zorvane/translations/zorvane_fr.qm
+    share/zorvane/translations/zorvane_en.qm)
 foreach(path ${expected})
     if(NOT EXISTS "${PREFIX}/${path}")
         message(FATAL_ERROR "missing after install: ${path}")

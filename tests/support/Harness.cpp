@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "gui/ui/Languages.h"
 
 #include <QDialog>
 #include <QFile>
@@ -51,6 +52,10 @@ QByteArray Harness::readRoster() const {
 }
 
 frmLogin& Harness::start() {
+    // English, as the program speaks it (its plurals), unless the test
+    // chose a language.
+    if (languages::current().isEmpty())
+        languages::install(QLocale(QLocale::English));
     m_window = std::make_unique<frmLogin>(context());
     return *m_window;
 }

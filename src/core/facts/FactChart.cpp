@@ -173,8 +173,8 @@ PrintDocument chartsDocument(const QList<QPair<QString, FactChart>>& charts) {
         }
         doc.lines << PrintLine() << PrintLine{I::textItem(factLegend())};
         if (chart.outside() > 0)
-            doc.lines << PrintLine{I::textItem(
-                QStringLiteral("%1 answers lie outside the grid.").arg(chart.outside()))};
+            doc.lines << PrintLine{I::textItem(QCoreApplication::translate(
+                "FactChart", "%n answer(s) lie outside the grid.", nullptr, chart.outside()))};
     }
     return doc;
 }

@@ -65,10 +65,10 @@ QString reason(const QFileDevice& file, int error) {
 QString refusal(const QString& path) {
     const QFileInfo info(path);
     if (info.isSymLink())
-        return QStringLiteral("%1 is a link to another file, so Zorvane does not use it.")
+        return RosterFile::tr("%1 is a link to another file, so Zorvane does not use it.")
             .arg(path);
     if (info.exists() && !info.isFile())
-        return QStringLiteral("%1 is not a regular file, so Zorvane does not use it.").arg(path);
+        return RosterFile::tr("%1 is not a regular file, so Zorvane does not use it.").arg(path);
     return {};
 }
 
@@ -93,18 +93,18 @@ public:
         const QByteArray file = QFile::encodeName(m_path);
         m_fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (m_fd < 0) {
-            m_error = QStringLiteral("Cannot lock %1: %2").arg(m_path, systemReason(errno));
+            m_error = RosterFile::tr("Cannot lock %1: %2").arg(m_path, systemReason(errno));
             return false;
         }
         QDeadlineTimer deadline(waitMs);
         while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR) {
-                m_error = QStringLiteral("Cannot lock %1: %2").arg(m_path, systemReason(errno));
+                m_error = RosterFile::tr("Cannot lock %1: %2").arg(m_path, systemReason(errno));
                 return false;
             }
             if (deadline.hasExpired()) {
                 m_error =
-                    QStringLiteral("%1 is being changed by another copy of Zorvane.").arg(m_path);
+                    RosterFile::tr("%1 is being changed by another copy of Zorvane.").arg(m_path);
                 return false;
             }
             QThread::msleep(20);
@@ -290,7 +290,7 @@ std::optional<QStringList> RosterFile::readExisting(LoadResult& result) {
     // next time.
     const std::optional<Stamp> stamp = stampNow();
     if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = QStringLiteral("Cannot read %1: %2").arg(m_path, file.errorString());
+        m_lastError = tr("Cannot read %1: %2").arg(m_path, file.errorString());
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
@@ -298,7 +298,7 @@ std::optional<QStringList> RosterFile::readExisting(LoadResult& result) {
     std::optional<QStringList> names = parse(bytes, &asWritten);
     if (!names) {
         result = LoadResult::NotARoster;
-        m_lastError = QStringLiteral("%1 is not a list of names.").arg(m_path);
+        m_lastError = tr("%1 is not a list of names.").arg(m_path);
         return std::nullopt;
     }
     result = LoadResult::Loaded;
@@ -330,7 +330,7 @@ RosterFile::LoadResult RosterFile::load(QStringList& names) {
         QSaveFile created(m_path);
         if (!created.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
             created.write(seed) != seed.size() || !created.commit()) {
-            m_lastError = QStringLiteral("Cannot create %1: %2").arg(m_path, created.errorString());
+            m_lastError = tr("Cannot create %1: %2").arg(m_path, created.errorString());
             return LoadResult::Failed;
         }
         names = parse(seed).value_or(QStringList());
@@ -369,13 +369,13 @@ bool RosterFile::write(const QByteArray& bytes, const QStringList& names, bool i
     // Unbuffered, so that a full disk fails the write itself and the old file
     // is never replaced by a short one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        m_lastError = QStringLiteral("Cannot write %1: %2").arg(m_path, file.errorString());
+        m_lastError = tr("Cannot write %1: %2").arg(m_path, file.errorString());
         return false;
     }
     errno = 0;
     const bool written = file.write(bytes) == bytes.size();
     if (!written || !file.commit()) {
-        m_lastError = QStringLiteral("Cannot write %1: %2").arg(m_path, reason(file, errno));
+        m_lastError = tr("Cannot write %1: %2").arg(m_path, reason(file, errno));
         file.cancelWriting();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "core/roster/Roster.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@
 // byte-order mark is honoured, text that is valid UTF-8 is UTF-8, anything
 // else was made elsewhere as 8-bit text and is read as Windows-1252.
 class RosterFile : public Roster {
+    Q_DECLARE_TR_FUNCTIONS(RosterFile)
+
 public:
     static inline const QString FileName = QStringLiteral("name.lst");
 

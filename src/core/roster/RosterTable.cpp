@@ -3,10 +3,13 @@
 #include "core/roster/RosterFile.h"
 #include "core/store/SettingsStore.h"
 
+#include <QCoreApplication>
+
 using store_sql::Sql;
 
 QString RosterTable::path() const {
-    return QStringLiteral("the list of names on the server %1").arg(m_store.path());
+    return QCoreApplication::translate("RosterTable", "the list of names on the server %1")
+        .arg(m_store.path());
 }
 
 QString RosterTable::lastError() const {

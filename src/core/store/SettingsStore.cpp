@@ -40,8 +40,10 @@ constexpr QFile::Permissions privateFolder = QFile::ReadOwner | QFile::WriteOwne
 QString connectionFailure(const QString& server, const QString& detail) {
     const bool refused = detail.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
                          detail.contains(QLatin1String("authentication"), Qt::CaseInsensitive);
-    return (refused ? QStringLiteral("The server %1 refused the login: %2")
-                    : QStringLiteral("Cannot reach the server %1: %2"))
+    return (refused
+                ? QCoreApplication::translate("SettingsStore",
+                                              "The server %1 refused the login: %2")
+                : QCoreApplication::translate("SettingsStore", "Cannot reach the server %1: %2"))
         .arg(server, detail);
 }
 
@@ -134,7 +136,7 @@ bool SettingsStore::failIfClosed() const {
         return !reconnectIfBroken();
     if (isShared())
         return !reconnectIfBroken();
-    fail(QStringLiteral("The store %1 is not open").arg(m_path), {});
+    fail(tr("The store %1 is not open").arg(m_path), {});
     return true;
 }
 
@@ -209,8 +211,8 @@ bool SettingsStore::openDatabase() {
     if (isShared()) {
         db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
         if (!db.isValid()) {
-            fail(QStringLiteral("Cannot use the server %1: the PostgreSQL driver of Qt"
-                                " (libqt6sql6-psql) is not installed")
+            fail(tr("Cannot use the server %1: the PostgreSQL driver of Qt"
+                    " (libqt6sql6-psql) is not installed")
                      .arg(m_path),
                  {});
             return false;
@@ -232,7 +234,7 @@ bool SettingsStore::openDatabase() {
     }
     const QFileInfo info(m_path);
     if (!QDir().mkpath(info.absolutePath())) {
-        fail(QStringLiteral("Cannot create the folder %1").arg(info.absolutePath()), {});
+        fail(tr("Cannot create the folder %1").arg(info.absolutePath()), {});
         return false;
     }
     keepPrivate(m_path);
@@ -240,7 +242,7 @@ bool SettingsStore::openDatabase() {
     db.setDatabaseName(m_path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!db.open()) {
-        fail(QStringLiteral("Cannot open %1").arg(m_path), reason(db.lastError()));
+        fail(tr("Cannot open %1").arg(m_path), reason(db.lastError()));
         return false;
     }
     return createTables();
@@ -258,12 +260,11 @@ bool SettingsStore::createTables() {
                     return q.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 0").arg(table));
                 })) {
                 const bool missing = q.lastError().nativeErrorCode() == QLatin1String("42P01");
-                fail(missing
-                         ? QStringLiteral("The server %1 has no tables for Zorvane yet: run "
-                                          "\"zorvane --create-tables\" once, with the rights of "
-                                          "the database's owner")
-                               .arg(m_path)
-                         : QStringLiteral("Cannot open %1").arg(m_path),
+                fail(missing ? tr("The server %1 has no tables for Zorvane yet: run "
+                                  "\"zorvane --create-tables\" once, with the rights of "
+                                  "the database's owner")
+                                   .arg(m_path)
+                             : tr("Cannot open %1").arg(m_path),
                      reason(q.lastError()));
                 return false;
             }
@@ -282,7 +283,7 @@ bool SettingsStore::createTables() {
     for (const QString& statement : setup) {
         QSqlQuery q(db);
         if (!watched([&] { return q.exec(statement); })) {
-            fail(QStringLiteral("Cannot open %1").arg(m_path), reason(q.lastError()));
+            fail(tr("Cannot open %1").arg(m_path), reason(q.lastError()));
             if (isShared())
                 QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             else
@@ -299,7 +300,7 @@ QSqlQuery* SettingsStore::prepared(const QString& sql) const {
         auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(m_connection, false));
         // PostgreSQL prepares on the server: a wait like any statement.
         if (!watched([&] { return q->prepare(sql); })) {
-            fail(QStringLiteral("Cannot use %1").arg(m_path), reason(q->lastError()));
+            fail(tr("Cannot use %1").arg(m_path), reason(q->lastError()));
             m_statements.remove(sql);
             return nullptr;
         }
@@ -317,7 +318,7 @@ bool SettingsStore::run(Sql statement) {
     for (const QString& step : steps) {
         QSqlQuery q(db);
         if (!watched([&] { return q.exec(step); })) {
-            fail(QStringLiteral("Cannot write %1").arg(m_path), reason(q.lastError()));
+            fail(tr("Cannot write %1").arg(m_path), reason(q.lastError()));
             return false;
         }
     }
@@ -343,7 +344,7 @@ std::optional<QList<SettingsStore::Row>> SettingsStore::readRowsOnce(Sql stateme
     for (int i = 0; i < binds.size(); ++i)
         q->bindValue(i, binds.at(i));
     if (!watched([q] { return q->exec(); })) {
-        fail(QStringLiteral("Cannot read %1").arg(m_path), reason(q->lastError()));
+        fail(tr("Cannot read %1").arg(m_path), reason(q->lastError()));
         return std::nullopt;
     }
     QList<Row> rows;
@@ -375,7 +376,7 @@ bool SettingsStore::writeRows(const QString& statement, const QList<Row>& rows) 
             for (int i = 0; i < binds.size(); ++i)
                 q->bindValue(i, binds.at(i));
             if (!watched([q] { return q->exec(); })) {
-                fail(QStringLiteral("Cannot write %1").arg(m_path), reason(q->lastError()));
+                fail(tr("Cannot write %1").arg(m_path), reason(q->lastError()));
                 return false;
             }
         }

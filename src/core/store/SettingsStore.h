@@ -4,6 +4,7 @@
 #include "core/store/StoreConfig.h"
 #include "core/store/StoreSql.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -27,6 +28,8 @@ class QSqlQuery;
 // (RosterTable) and copying a store (copyStore) run their statements
 // through readRows() and writeRows().
 class SettingsStore {
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+
 public:
     using Values = QList<QPair<QString, QString>>;
     using Section = QHash<QString, QString>;

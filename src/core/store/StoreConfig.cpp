@@ -1,5 +1,6 @@
 #include "core/store/StoreConfig.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -8,7 +9,7 @@ QString StoreConfig::serverName() const {
     if (kind == Kind::Sqlite)
         return path;
     if (!service.isEmpty())
-        return QStringLiteral("service %1").arg(service);
+        return QCoreApplication::translate("StoreConfig", "service %1").arg(service);
     const auto orEnvironment = [](const QString& value, const char* variable,
                                   const QString& fallback) {
         if (!value.isEmpty())
@@ -46,7 +47,9 @@ ServerConfigFile ServerConfigFile::find() {
     const QString named = qEnvironmentVariable("ZORVANE_CONFIG");
     if (!named.isEmpty()) {
         if (!QFileInfo::exists(named))
-            return {named, QStringLiteral("%1 does not exist.").arg(named), std::nullopt};
+            return {named,
+                    QCoreApplication::translate("StoreConfig", "%1 does not exist.").arg(named),
+                    std::nullopt};
         return read(named);
     }
     const QString found = QStandardPaths::locate(QStandardPaths::GenericConfigLocation,
@@ -59,7 +62,8 @@ ServerConfigFile ServerConfigFile::find() {
 ServerConfigFile ServerConfigFile::read(const QString& path) {
     QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError)
-        return {path, QStringLiteral("%1 cannot be read.").arg(path), std::nullopt};
+        return {path, QCoreApplication::translate("StoreConfig", "%1 cannot be read.").arg(path),
+                std::nullopt};
     // However it is spelt and wherever it stands, a password would lie in a
     // file every account may read.
     const QStringList keys = file.allKeys();
@@ -67,9 +71,11 @@ ServerConfigFile ServerConfigFile::read(const QString& path) {
         if (key.section(QLatin1Char('/'), -1)
                 .compare(QLatin1String("password"), Qt::CaseInsensitive) == 0)
             return {path,
-                    QStringLiteral("%1 holds a password. Zorvane takes the password from "
-                                   "PostgreSQL's password file (~/.pgpass) or service file only; "
-                                   "remove it from %1.")
+                    QCoreApplication::translate(
+                        "StoreConfig",
+                        "%1 holds a password. Zorvane takes the password from "
+                        "PostgreSQL's password file (~/.pgpass) or service file only; "
+                        "remove it from %1.")
                         .arg(path),
                     std::nullopt};
     }
@@ -87,18 +93,24 @@ ServerConfigFile ServerConfigFile::read(const QString& path) {
         portOk = portOk && c.port > 0 && c.port <= 65535;
     }
     if (!portOk)
-        return {path, QStringLiteral("%1 names no valid Port.").arg(path), std::nullopt};
+        return {path,
+                QCoreApplication::translate("StoreConfig", "%1 names no valid Port.").arg(path),
+                std::nullopt};
     static const QStringList sslModes{QStringLiteral("require"), QStringLiteral("verify-ca"),
                                       QStringLiteral("verify-full")};
     if (!c.sslMode.isEmpty() && !sslModes.contains(c.sslMode))
         return {path,
-                QStringLiteral("%1 names an SslMode other than require, verify-ca or "
-                               "verify-full.")
+                QCoreApplication::translate("StoreConfig",
+                                            "%1 names an SslMode other than require, verify-ca or "
+                                            "verify-full.")
                     .arg(path),
                 std::nullopt};
     if (c.database.isEmpty() && c.service.isEmpty() && qEnvironmentVariableIsEmpty("PGDATABASE") &&
         qEnvironmentVariableIsEmpty("PGSERVICE"))
-        return {path, QStringLiteral("%1 names neither a Database nor a Service.").arg(path),
-                std::nullopt};
+        return {
+            path,
+            QCoreApplication::translate("StoreConfig", "%1 names neither a Database nor a Service.")
+                .arg(path),
+            std::nullopt};
     return {path, {}, c};
 }

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QFrame* ruleLine(const char* name, const QColor& colour, int thickness, QWidget* parent) {
@@ -23,40 +25,41 @@ QFrame* ruleLine(const char* name, const QColor& colour, int thickness, QWidget*
 frmAbout::frmAbout(AppContext context, QWidget* owner, std::unique_ptr<SystemInfoLookup> lookup)
     : QDialog(owner), m_ctx(context), m_lookup(std::move(lookup)) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(tr("About ") + WindowServices::title());
+    setWindowTitle(tr("About %1").arg(WindowServices::title()));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(appIcon());
-    setFixedSize(400, 250);
+    const DesignScale scale;
     keepLightPage(this);
 
     Image1 = named(new QLabel(this), "Image1");
     Image1->setPixmap(appIcon().pixmap(64, 64));
     Image1->setScaledContents(true);
-    Image1->setGeometry(14, 14, 41, 41);
+    Image1->setGeometry(scale(14, 14, 41, 41));
 
     const ProgramVersion v = WindowServices::version();
-    lblTitle =
-        named(new QLabel(WindowServices::title() + tr(" Version ") +
-                             QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision),
-                         this),
-              "lblTitle");
+    lblTitle = named(
+        new QLabel(tr("%1 Version %2")
+                       .arg(WindowServices::title(),
+                            QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision)),
+                   this),
+        "lblTitle");
     QFont titleFont = lblTitle->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.35);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
     setColour(lblTitle, QPalette::WindowText, Qt::black);
-    lblTitle->setGeometry(72, 14, 314, 26);
+    lblTitle->setGeometry(scale(72, 14, 314, 26));
 
     lblVersion = named(new QLabel(tr("Published by the Zorvane team."), this), "lblVersion");
     lblVersion->setWordWrap(true);
-    lblVersion->setGeometry(72, 44, 314, 40);
+    lblVersion->setGeometry(scale(72, 44, 314, 40));
 
     // The etched rule, three fifths of the way down.
     Line1_1 = ruleLine("Line1_1", QColor(0x80, 0x80, 0x80), 1, this);
-    Line1_1->setGeometry(8, 148, 384, 1);
+    Line1_1->setGeometry(scale(8, 148, 384, 1));
     Line1_0 = ruleLine("Line1_0", Qt::white, 2, this);
-    Line1_0->setGeometry(8, 150, 384, 2);
+    Line1_0->setGeometry(scale(8, 150, 384, 2));
 
     lblDisclaimer =
         named(new QLabel(tr("This program is provided as it is, without warranty of any kind. "
@@ -67,16 +70,24 @@ frmAbout::frmAbout(AppContext context, QWidget* owner, std::unique_ptr<SystemInf
     lblDisclaimer->setWordWrap(true);
     setColour(lblDisclaimer, QPalette::WindowText, Qt::black);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblDisclaimer->setGeometry(14, 162, 250, 80);
+    lblDisclaimer->setGeometry(scale(14, 162, 250, 80));
 
     cmdOK = named(new QPushButton(tr("OK"), this), "cmdOK");
     cmdOK->setDefault(true);
-    cmdOK->setGeometry(278, 162, 110, 28);
+    cmdOK->setGeometry(scale(278, 162, 110, 28));
     cmdSysInfo = named(new QPushButton(tr("&System Info..."), this), "cmdSysInfo");
-    cmdSysInfo->setGeometry(278, 198, 110, 28);
+    cmdSysInfo->setGeometry(scale(278, 198, 110, 28));
 
     // OK is the default button, pressed by Enter unless another button has
     // the focus; Esc closes the box as well.
+    // A longer disclaimer (another language, a larger font) grows the box
+    // downwards rather than being cut off.
+    const int disclaimerHeight =
+        std::max(lblDisclaimer->height(), lblDisclaimer->heightForWidth(lblDisclaimer->width()));
+    lblDisclaimer->resize(lblDisclaimer->width(), disclaimerHeight);
+    setFixedSize(scale(400),
+                 std::max(scale(250), lblDisclaimer->y() + disclaimerHeight + scale(8)));
+
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 }

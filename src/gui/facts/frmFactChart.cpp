@@ -23,9 +23,16 @@
 
 namespace {
 
-constexpr int cellWidth = 54;
-constexpr int cellHeight = 36;
-constexpr int header = 30;
+// The grid's measures grow with the desktop's text.
+int cellWidth() {
+    return DesignScale()(54);
+}
+int cellHeight() {
+    return DesignScale()(36);
+}
+int header() {
+    return DesignScale()(30);
+}
 
 } // namespace
 
@@ -123,8 +130,8 @@ FactGrid::FactGrid(QWidget* parent) : QWidget(parent) {
 }
 
 QRect FactGrid::cellRect(int first, int second) const {
-    return {header + (second - 1) * cellWidth, header + (first - 1) * cellHeight, cellWidth,
-            cellHeight};
+    return {header() + (second - 1) * cellWidth(), header() + (first - 1) * cellHeight(),
+            cellWidth(), cellHeight()};
 }
 
 QString FactGrid::spoken(int first, int second, const FactCell& cell) {
@@ -146,7 +153,8 @@ void FactGrid::setChart(const FactChart& chart) {
 }
 
 QSize FactGrid::sizeHint() const {
-    return {header + FactChart::Size * cellWidth + 1, header + FactChart::Size * cellHeight + 1};
+    return {header() + FactChart::Size * cellWidth() + 1,
+            header() + FactChart::Size * cellHeight() + 1};
 }
 
 void FactGrid::paintEvent(QPaintEvent*) {
@@ -158,9 +166,9 @@ void FactGrid::paintEvent(QPaintEvent*) {
     small.setPointSizeF(small.pointSizeF() * 0.85);
     for (int n = 1; n <= FactChart::Size; ++n) {
         p.setFont(bold);
-        p.drawText(QRect(header + (n - 1) * cellWidth, 0, cellWidth, header), Qt::AlignCenter,
-                   QStringLiteral("\u00D7 %1").arg(n));
-        p.drawText(QRect(0, header + (n - 1) * cellHeight, header - 4, cellHeight),
+        p.drawText(QRect(header() + (n - 1) * cellWidth(), 0, cellWidth(), header()),
+                   Qt::AlignCenter, QStringLiteral("\u00D7 %1").arg(n));
+        p.drawText(QRect(0, header() + (n - 1) * cellHeight(), header() - 4, cellHeight()),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
     }
     for (int a = 1; a <= FactChart::Size; ++a) {
@@ -172,10 +180,10 @@ void FactGrid::paintEvent(QPaintEvent*) {
             p.drawRect(cell);
             p.setPen(Qt::black);
             p.setFont(bold);
-            p.drawText(cell.adjusted(0, 2, 0, -cellHeight / 2), Qt::AlignCenter,
+            p.drawText(cell.adjusted(0, 2, 0, -cellHeight() / 2), Qt::AlignCenter,
                        markedShareText(c));
             p.setFont(small);
-            p.drawText(cell.adjusted(0, cellHeight / 2 - 2, 0, -2), Qt::AlignCenter,
+            p.drawText(cell.adjusted(0, cellHeight() / 2 - 2, 0, -2), Qt::AlignCenter,
                        secondsText(c));
         }
     }
@@ -247,13 +255,14 @@ bool frmFactChart::showCurrent() {
         return false;
     }
     grdFacts->setChart(*chart);
-    const auto answers = [this](int n) {
-        return n == 1 ? tr("1 answer") : tr("%1 answers").arg(n);
-    };
-    QString note = rowTitle(row) + QStringLiteral(": ") + answers(chart->answers());
-    if (chart->outside() > 0)
-        note += tr("; %1 outside the grid (a factor above 12)").arg(answers(chart->outside()));
-    lblOutside->setText(note + QLatin1Char('.'));
+    const int answers = int(chart->answers());
+    lblOutside->setText(
+        chart->outside() > 0
+            ? tr("%1: %n answer(s), %2 of them outside the grid (a factor above 12).", nullptr,
+                 answers)
+                  .arg(rowTitle(row))
+                  .arg(chart->outside())
+            : tr("%1: %n answer(s).", nullptr, answers).arg(rowTitle(row)));
     return true;
 }
 

@@ -87,7 +87,8 @@ QLayout* QuizSettingsPanel::buildAdvanceRow(const QString& advanceName) {
     Text1 = numberBox("Text1", tr("Percentage needed to advance"), this, 40);
     Text1->setText(QStringLiteral("90"));
     Label4 = named(new QLabel(QStringLiteral("%"), this), "Label4");
-    QFont percentFont(QStringLiteral("MS Sans Serif"), 12);
+    QFont percentFont(QStringLiteral("MS Sans Serif"));
+    percentFont.setPointSizeF(DesignScale().points(12));
     percentFont.setBold(true);
     Label4->setFont(percentFont);
     auto* row = new QHBoxLayout;
@@ -106,7 +107,7 @@ QLayout* QuizSettingsPanel::buildTables() {
     tables->setHorizontalSpacing(4);
     tables->setVerticalSpacing(4);
     for (int n = 1; n <= 12; ++n) {
-        auto* option = new QRadioButton(QStringLiteral("%1's").arg(n), this);
+        auto* option = new QRadioButton(tr("%1's").arg(n), this);
         option->setObjectName(QStringLiteral("Opt%1").arg(n));
         *tableMembers[n - 1] = option;
         m_tables[n - 1] = option;

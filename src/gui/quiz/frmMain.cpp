@@ -77,11 +77,12 @@ DrillTally& frmMain::tally() const {
 }
 
 void frmMain::buildControls() {
-    setFixedSize(540, 300);
+    const DesignScale scale;
+    setFixedSize(scale.size(540, 300));
     buildFeedback();
     buildCounts();
     Label1 = named(new QLabel(this), "Label1");
-    Label1->setGeometry(12, 266, 200, 24);
+    Label1->setGeometry(scale(12, 266, 200, 24));
     buildPaper();
 
     // The answer box is the only control that takes the focus.
@@ -95,36 +96,38 @@ void frmMain::buildControls() {
 // The frame at the top left: the smiling face with "Correct", or the
 // right answer after a wrong one.
 void frmMain::buildFeedback() {
+    const DesignScale scale;
     Frame2 = named(new QFrame(this), "Frame2");
     Frame2->setFrameShape(QFrame::Box);
     Frame2->setFrameShadow(QFrame::Sunken);
-    Frame2->setGeometry(10, 8, 320, 72);
+    Frame2->setGeometry(scale(10, 8, 320, 72));
     picHappy = named(new QLabel(Frame2), "picHappy");
     picHappy->setPixmap(smilingFace());
     picHappy->setScaledContents(true);
-    picHappy->setGeometry(14, 18, 36, 36);
+    picHappy->setGeometry(scale(14, 18, 36, 36));
     picHappy->hide();
     lblCorrectAnswer = named(new QLabel(tr("Correct"), Frame2), "lblCorrectAnswer");
-    lblCorrectAnswer->setFont(makeFont(QStringLiteral("MS Sans Serif"), 18, true));
+    lblCorrectAnswer->setFont(makeFont(QStringLiteral("MS Sans Serif"), scale.points(18), true));
     setColour(lblCorrectAnswer, QPalette::WindowText, green);
-    lblCorrectAnswer->setGeometry(62, 10, 240, 52);
+    lblCorrectAnswer->setGeometry(scale(62, 10, 240, 52));
     lblCorrectAnswer->hide();
     lblWrongAnswer = named(new QLabel(Frame2), "lblWrongAnswer");
-    lblWrongAnswer->setFont(makeFont(QStringLiteral("MS Sans Serif"), 12, true));
+    lblWrongAnswer->setFont(makeFont(QStringLiteral("MS Sans Serif"), scale.points(12), true));
     setColour(lblWrongAnswer, QPalette::WindowText, QColor(255, 0, 0));
     lblWrongAnswer->setAlignment(Qt::AlignCenter);
     lblWrongAnswer->setWordWrap(true);
-    lblWrongAnswer->setGeometry(4, 4, 312, 64);
+    lblWrongAnswer->setGeometry(scale(4, 4, 312, 64));
 }
 
 // The running counts, a caption and its value on each row.
 void frmMain::buildCounts() {
+    const DesignScale scale;
     Frame1 = named(new QFrame(this), "Frame1");
     Frame1->setFrameShape(QFrame::Box);
     Frame1->setFrameShadow(QFrame::Sunken);
-    Frame1->setGeometry(10, 88, 320, 170);
-    const QFont captionFont = makeFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-    const QFont valueFont = makeFont(QStringLiteral("Times New Roman"), 15.75, true);
+    Frame1->setGeometry(scale(10, 88, 320, 170));
+    const QFont captionFont = makeFont(QStringLiteral("MS Sans Serif"), scale.points(8.25), true);
+    const QFont valueFont = makeFont(QStringLiteral("Times New Roman"), scale.points(15.75), true);
     struct Row {
         QLabel** caption;
         const char* captionName;
@@ -144,40 +147,42 @@ void frmMain::buildCounts() {
     for (const Row& row : rows) {
         *row.caption = named(new QLabel(row.text, Frame1), row.captionName);
         (*row.caption)->setFont(captionFont);
-        (*row.caption)->setGeometry(12, y, 170, 36);
+        (*row.caption)->setWordWrap(true);
+        (*row.caption)->setGeometry(scale(12, y, 170, 36));
         *row.value = named(new QLabel(Frame1), row.valueName);
         (*row.value)->setFont(valueFont);
         setColour(*row.value, QPalette::WindowText, row.colour);
-        (*row.value)->setGeometry(190, y, 124, 36);
+        (*row.value)->setGeometry(scale(190, y, 124, 36));
         y += 39;
     }
 }
 
 // The sheet of paper on the right: question, rule, answer.
 void frmMain::buildPaper() {
+    const DesignScale scale;
     Shape1 = named(new QFrame(this), "Shape1");
-    Shape1->setGeometry(344, 0, 196, 300);
+    Shape1->setGeometry(scale(344, 0, 196, 300));
     Shape1->setAutoFillBackground(true);
     setColour(Shape1, QPalette::Window, Qt::white);
     lblQuestion = named(new QLabel(Shape1), "lblQuestion");
-    lblQuestion->setFont(makeFont(QStringLiteral("Arial"), 48, false));
+    lblQuestion->setFont(makeFont(QStringLiteral("Arial"), scale.points(48), false));
     lblQuestion->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     lblQuestion->setAutoFillBackground(true);
     setColour(lblQuestion, QPalette::Window, Qt::white);
     setColour(lblQuestion, QPalette::WindowText, Qt::black);
-    lblQuestion->setGeometry(4, 4, 184, 166);
+    lblQuestion->setGeometry(scale(4, 4, 184, 166));
     Line1 = named(new QFrame(Shape1), "Line1");
     Line1->setAutoFillBackground(true);
     setColour(Line1, QPalette::Window, Qt::black);
-    Line1->setGeometry(8, 172, 180, 5);
+    Line1->setGeometry(scale(8, 172, 180, 5));
     txtAnswer = named(new QLineEdit(Shape1), "txtAnswer");
     txtAnswer->setAccessibleName(tr("Your answer"));
-    txtAnswer->setFont(makeFont(QStringLiteral("Arial"), 48, false));
+    txtAnswer->setFont(makeFont(QStringLiteral("Arial"), scale.points(48), false));
     txtAnswer->setFrame(false);
     txtAnswer->setAlignment(Qt::AlignCenter);
     setColour(txtAnswer, QPalette::Base, Qt::white);
     setColour(txtAnswer, QPalette::Text, Qt::black);
-    txtAnswer->setGeometry(4, 182, 188, 90);
+    txtAnswer->setGeometry(scale(4, 182, 188, 90));
     txtAnswer->setMaxLength(problem::answerLength(m_ctx.module.range));
     txtAnswer->installEventFilter(this);
 }
@@ -235,7 +240,7 @@ void frmMain::answer() {
     picHappy->setVisible(right);
     lblWrongAnswer->setVisible(!right);
     if (!right) {
-        lblWrongAnswer->setText(QStringLiteral("Sorry %1 X %2 = %3")
+        lblWrongAnswer->setText(tr("Sorry %1 X %2 = %3")
                                     .arg(judged.problem.first)
                                     .arg(judged.problem.second)
                                     .arg(QString::number(judged.product, 'f', 0)));
@@ -257,7 +262,7 @@ void frmMain::Timer1_Timer() {
     if (m_over)
         return;
     m_drill.tick();
-    Label1->setText(QString::number(tally().intSeconds) + QStringLiteral(" secs"));
+    Label1->setText(tr("%1 secs").arg(tally().intSeconds));
     nameFigure(Label1, tr("Time"));
     if (m_drill.isOver())
         TestOver();

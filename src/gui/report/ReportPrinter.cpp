@@ -146,11 +146,12 @@ private:
 bool ReportPrinter::printDocument(const PrintDocument& document) {
     QPainter painter;
     if (!painter.begin(&m_printer)) {
-        m_lastError =
-            m_printer.outputFileName().isEmpty()
-                ? QStringLiteral("The printer %1 could not be started.")
-                      .arg(m_printer.printerName())
-                : QStringLiteral("%1 could not be written.").arg(m_printer.outputFileName());
+        m_lastError = m_printer.outputFileName().isEmpty()
+                          ? QCoreApplication::translate("ReportPrinter",
+                                                        "The printer %1 could not be started.")
+                                .arg(m_printer.printerName())
+                          : QCoreApplication::translate("ReportPrinter", "%1 could not be written.")
+                                .arg(m_printer.outputFileName());
         return false;
     }
     QFont font = painter.font(); // the printer's default typeface
@@ -165,9 +166,10 @@ bool ReportPrinter::printDocument(const PrintDocument& document) {
         out.endLine();
     }
     if (!painter.end() || m_printer.printerState() == QPrinter::Error) {
-        m_lastError = QStringLiteral("The report could not be printed to %1.")
-                          .arg(m_printer.outputFileName().isEmpty() ? m_printer.printerName()
-                                                                    : m_printer.outputFileName());
+        m_lastError =
+            QCoreApplication::translate("ReportPrinter", "The report could not be printed to %1.")
+                .arg(m_printer.outputFileName().isEmpty() ? m_printer.printerName()
+                                                          : m_printer.outputFileName());
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -20,26 +21,40 @@ frmPrint::frmPrint(AppContext context, const QStringList& roster, QWidget* owner
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(tr("Print"));
     setWindowIcon(appIcon());
-    resize(341, 221);
-
     lstPrint = named(new QListWidget(this), "lstPrint");
     lstPrint->setAccessibleName(tr("Pupils to print"));
     lstPrint->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstPrint->setGeometry(8, 8, 160, 205);
     optPrintAll = named(new QRadioButton(tr("Print All"), this), "optPrintAll");
-    optPrintAll->setGeometry(184, 12, 150, 22);
     optIndividual = named(new QRadioButton(tr("Print Individual"), this), "optIndividual");
-    optIndividual->setGeometry(184, 40, 150, 22);
     chkGraph = named(new QCheckBox(this), "chkGraph");
-    chkGraph->setGeometry(184, 76, 22, 22);
     Label3 = named(new QLabel(tr("Print Graph of"), this), "Label3");
-    Label3->setGeometry(208, 76, 126, 22);
     Label3->setBuddy(chkGraph);
     cmdOK = named(new QPushButton(tr("&OK"), this), "cmdOK");
     cmdOK->setDefault(true);
-    cmdOK->setGeometry(184, 181, 70, 28);
     cmdCancel = named(new QPushButton(tr("&Cancel"), this), "cmdCancel");
-    cmdCancel->setGeometry(262, 181, 70, 28);
+
+    // The list on the left, the choices and the buttons on the right; the
+    // dialog grows with the desktop's text and the language's words.
+    auto* graph = new QHBoxLayout;
+    graph->addWidget(chkGraph);
+    graph->addWidget(Label3, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto* choices = new QVBoxLayout;
+    choices->addWidget(optPrintAll);
+    choices->addWidget(optIndividual);
+    choices->addSpacing(10);
+    choices->addLayout(graph);
+    choices->addStretch(1);
+    choices->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(14);
+    layout->addWidget(lstPrint, 1);
+    layout->addLayout(choices);
+    lstPrint->setMinimumWidth(160);
+    resize(QSize(341, 221).expandedTo(sizeHint()));
 
     // Every pupil of the roster, in its order, all selected.
     {

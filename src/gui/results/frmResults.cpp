@@ -18,9 +18,10 @@ namespace {
 const QColor darkBlue(0, 0, 128);
 const QColor green(0, 128, 0);
 
+// Grown with the desktop's text, as the window is.
 QFont timesFont(double points) {
     QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(DesignScale().points(points));
     return f;
 }
 
@@ -37,7 +38,7 @@ QLabel* addRow(QGridLayout* grid, const QString& caption, const char* name) {
     auto* label = new QLabel(caption);
     label->setFont(timesFont(9));
     setColour(label, QPalette::WindowText, Qt::black);
-    auto* value = named(new QLabel(QStringLiteral("N/A")), name);
+    auto* value = named(new QLabel(frmResults::tr("N/A")), name);
     // What a screen reader says before the figure.
     QString spoken = caption.trimmed();
     if (spoken.endsWith(QLatin1Char(':')))
@@ -51,7 +52,7 @@ QLabel* addRow(QGridLayout* grid, const QString& caption, const char* name) {
 }
 
 QString percentText(int figure) {
-    return QString::number(figure) + QStringLiteral(" %");
+    return frmResults::tr("%1 %").arg(figure);
 }
 
 } // namespace
@@ -148,7 +149,7 @@ void frmResults::buildControls() {
 void frmResults::showResults(const QString& pupil, const FinishedQuiz& quiz,
                              const QuizResult& result) {
     const QuizOutcome& t = quiz.outcome;
-    setWindowTitle(tr("Results for ") + pupil);
+    setWindowTitle(tr("Results for %1").arg(pupil));
 
     CurrentCorrect->setText(QString::number(t.right));
     if (t.completed > 0)
@@ -173,7 +174,7 @@ void frmResults::showResults(const QString& pupil, const FinishedQuiz& quiz,
     // Every figure from here on is read back from the store.
     const RecordFigures& after = result.recorded->after;
     if (result.advancing)
-        lblResults->setText(tr("Congratulations, You moved up to level ") + after.level);
+        lblResults->setText(tr("Congratulations, You moved up to level %1").arg(after.level));
     OverallCorrect->setText(after.totalCorrect);
     if (RecordFigures::number(after.totalAttempted) > 0) {
         OverallTime->setText(figures::fixedNoZero(*after.overallSecondsPerAnswer()));

@@ -1,9 +1,12 @@
 #include "gui/ui/WidgetLook.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 
 #include <QScreen>
+
+#include <algorithm>
 
 void centreOverOwner(QWidget* window) {
     QRect area;
@@ -17,6 +20,13 @@ void centreOverOwner(QWidget* window) {
 void centreOnScreen(QWidget* window) {
     if (const QScreen* screen = window->screen())
         centreOn(window, screen->availableGeometry());
+}
+
+DesignScale::DesignScale() {
+    const QFont desktop = QApplication::font();
+    const double points =
+        desktop.pointSizeF() > 0 ? desktop.pointSizeF() : desktop.pixelSize() * 72.0 / 96.0;
+    m_factor = std::max(1.0, points / 9.0);
 }
 
 void nameFigure(QLabel* figure, const QString& caption) {

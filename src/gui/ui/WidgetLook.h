@@ -32,6 +32,24 @@ inline void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
     widget->setPalette(palette);
 }
 
+// A window laid out in pixels for the usual 9-point desktop text grows in
+// proportion when the desktop's text is larger: its places, sizes and fixed
+// fonts are multiplied by the same factor (1 at 9 points or less).
+class DesignScale {
+public:
+    DesignScale();
+    double factor() const { return m_factor; }
+    int operator()(int pixels) const { return qRound(pixels * m_factor); }
+    QRect operator()(int x, int y, int width, int height) const {
+        return {(*this)(x), (*this)(y), (*this)(width), (*this)(height)};
+    }
+    QSize size(int width, int height) const { return {(*this)(width), (*this)(height)}; }
+    double points(double designPoints) const { return designPoints * m_factor; }
+
+private:
+    double m_factor = 1.0;
+};
+
 // Moves a window so that its frame is centred on the area (its owner's frame
 // or the screen); an empty area leaves it where it is.
 inline void centreOn(QWidget* window, const QRect& area) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// The language the windows speak: the desktop's, where Zorvane has a
+// translation for it, and English otherwise. Qt's own texts (the print and
+// file dialogs, the message boxes' buttons) follow in the same language.
+namespace languages {
+
+// The folders the program's translations are looked for in: translations/
+// beside the program (a build tree), then the installed
+// share/zorvane/translations.
+QStringList folders();
+
+// Installs the program's and Qt's translations for the locale, in place of
+// any installed before. Returns the language the windows now speak, as the
+// translation names it ("de", "fr", "es"), or "en".
+QString install(const QLocale& locale, const QStringList& where = folders());
+
+// The language install() chose last; empty before the first call.
+QString current();
+
+} // namespace languages

@@ -1,0 +1,295 @@
+#include "Quiz.h"
+#include "gui/teacher/frmTeacherMode.h"
+#include "gui/ui/Languages.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <functional>
+
+namespace {
+
+using Texts = QMap<QString, QString>;
+
+// Opens every window a pupil or a teacher sees, each in a state that shows
+// its texts (a wrong answer in the drill, the level message in the
+// results), and hands each to `visit` while it is open.
+void visitEveryWindow(const std::function<void(QWidget*)>& visit) {
+    Quiz q;
+    q.window().show();
+    visit(&q.window());
+
+    q.settings().advanceOption->setChecked(true);
+    q.settings().txtNumberProblem->setText("2");
+    q.begin("Anna", {pick(2, 12), pick(7, 12), pick(2, 12), pick(7, 12)});
+    QVERIFY(q.drill);
+    q.drill->show();
+    q.answer("23");
+    q.drill->Timer1_Timer();
+    visit(q.drill);
+    q.answer("24");
+    QVERIFY(q.results);
+    q.results->show();
+    visit(q.results);
+    q.leaveResults();
+
+    frmTeacherMode* teacher = q.window().teacherWindow();
+    teacher->show();
+    visit(teacher);
+    teacher->hide();
+
+    QList<QPointer<QDialog>> opened;
+    q.onModal = [&](QDialog* d) {
+        d->show();
+        opened << d;
+    };
+    q.window().txtName->setText("Anna");
+    q.window().mnuMyFacts->trigger();
+    q.window().mnuAbout->trigger();
+    q.window().mnuChangePassword->trigger();
+    teacher->cmdFactChart->click();
+    teacher->cmdPrint->click();
+    QCOMPARE(opened.size(), 5);
+    for (const QPointer<QDialog>& d : opened) {
+        QVERIFY(d);
+        visit(d);
+        d->close();
+    }
+}
+
+QString withoutMnemonic(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// What each window shows and what a screen reader says of it, by a key that
+// is the same whatever the language: the window, the control's place among
+// its siblings and its name.
+void collectTexts(QWidget* window, Texts& out) {
+    const QString prefix = window->objectName() + QLatin1Char('/');
+    out[prefix + QStringLiteral("title")] = window->windowTitle();
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    for (int i = 0; i < children.size(); ++i) {
+        QWidget* w = children[i];
+        if (!w->isVisibleTo(window))
+            continue;
+        const QString key = prefix + QString::number(i) + w->objectName();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            out[key] = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            out[key] = button->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            out[key] = box->title();
+        if (!w->accessibleName().isEmpty())
+            out[key + QStringLiteral("#name")] = w->accessibleName();
+        if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+            const QList<QAction*> menus = bar->actions();
+            for (int m = 0; m < menus.size(); ++m) {
+                const QString menuKey = key + QStringLiteral("/menu") + QString::number(m);
+                out[menuKey] = menus[m]->text();
+                if (!menus[m]->menu())
+                    continue;
+                const QList<QAction*> items = menus[m]->menu()->actions();
+                for (int n = 0; n < items.size(); ++n)
+                    out[menuKey + QLatin1Char('/') + QString::number(n)] = items[n]->text();
+            }
+        }
+    }
+}
+
+// Every text fits its control: a label's lines (wrapped or not), a button's
+// or an option's caption, a group's title.
+QStringList clipped(QWidget* window) {
+    QStringList out;
+    const auto report = [&](QWidget* w, const QString& text, int need, int have) {
+        out << QStringLiteral("%1/%2 \"%3\" needs %4, has %5")
+                   .arg(window->objectName(), w->objectName(), text)
+                   .arg(need)
+                   .arg(have);
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+                continue;
+            if (label->wordWrap()) {
+                const int need = label->heightForWidth(label->width());
+                if (need > label->height())
+                    report(w, label->text(), need, label->height());
+            } else {
+                const QSize need = label->sizeHint();
+                if (need.width() > label->width() || need.height() > label->height() + 2)
+                    report(w, label->text(), need.width(), label->width());
+            }
+        } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+            const QString text = withoutMnemonic(push->text());
+            if (text.isEmpty())
+                continue;
+            const int need = push->fontMetrics().horizontalAdvance(text) + 8;
+            if (need > push->width())
+                report(w, text, need, push->width());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (button->text().isEmpty())
+                continue;
+            const int need = button->sizeHint().width();
+            if (need > button->width())
+                report(w, button->text(), need, button->width());
+        } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            QFont bold = box->font();
+            bold.setBold(true);
+            const int need = QFontMetrics(bold).horizontalAdvance(box->title()) + 16;
+            if (need > box->width())
+                report(w, box->title(), need, box->width());
+        }
+    }
+    return out;
+}
+
+// Texts that are the same in English and in the language on purpose.
+bool sameOnPurpose(const QString& text) {
+    static const QRegularExpression same(
+        QStringLiteral("^(|OK|&OK|&Options|Zorvane|Anna|%|Zorvane Version [0-9.]+)$"));
+    const bool hasWord = text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")));
+    return !hasWord || same.match(text).hasMatch();
+}
+
+struct Language {
+    explicit Language(const QString& name) {
+        languages::install(QLocale(name), {QStringLiteral(ZORVANE_QM_DIR)});
+    }
+    ~Language() { languages::install(QLocale(QLocale::English), {QStringLiteral(ZORVANE_QM_DIR)}); }
+};
+
+struct DesktopFont {
+    explicit DesktopFont(double points) : before(QApplication::font()) {
+        if (points > 0) {
+            QFont f = before;
+            f.setPointSizeF(points);
+            QApplication::setFont(f);
+        }
+    }
+    ~DesktopFont() { QApplication::setFont(before); }
+    QFont before;
+};
+
+} // namespace
+
+class tst_Languages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Language english(QStringLiteral("en"));
+        visitEveryWindow([this](QWidget* w) { collectTexts(w, m_english); });
+        QVERIFY(m_english.size() > 100);
+    }
+
+    void everyWindowSpeaksTheLanguageAndEveryTextFits_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("points");
+        QTest::newRow("English") << "en" << 0.0;
+        QTest::newRow("English, 14-point desktop font") << "en" << 14.0;
+        QTest::newRow("German") << "de" << 0.0;
+        QTest::newRow("German, 14-point desktop font") << "de" << 14.0;
+        QTest::newRow("French") << "fr" << 0.0;
+        QTest::newRow("Spanish") << "es" << 0.0;
+    }
+
+    void everyWindowSpeaksTheLanguageAndEveryTextFits() {
+        QFETCH(QString, language);
+        QFETCH(double, points);
+        Language speaking(language);
+        DesktopFont font(points);
+        Texts shown;
+        QStringList cut;
+        visitEveryWindow([&](QWidget* w) {
+            collectTexts(w, shown);
+            cut << clipped(w);
+        });
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+
+        QCOMPARE(shown.keys(), m_english.keys());
+        QStringList untranslated;
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            const bool same = it.value() == m_english.value(it.key());
+            if (language == QLatin1String("en") ? !same : same && !sameOnPurpose(it.value()))
+                untranslated << it.key() + QStringLiteral(": ") + it.value();
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
+    }
+
+    // English counts its plurals from its own small file.
+    void englishPluralsAreCounted() {
+        Language english(QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate("frmFactChart", "%1: %n answer(s).", nullptr, 1)
+                     .arg("Anna"),
+                 QStringLiteral("Anna: 1 answer."));
+        QCOMPARE(QCoreApplication::translate("frmFactChart", "%1: %n answer(s).", nullptr, 3)
+                     .arg("Anna"),
+                 QStringLiteral("Anna: 3 answers."));
+        // A desktop language without a translation speaks English.
+        QCOMPARE(languages::install(QLocale(QLocale::Finnish), {QStringLiteral(ZORVANE_QM_DIR)}),
+                 QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate("frmMain", "Number Wrong"),
+                 QStringLiteral("Number Wrong"));
+        QCOMPARE(
+            languages::install(QLocale(QStringLiteral("de_AT")), {QStringLiteral(ZORVANE_QM_DIR)}),
+            QStringLiteral("de"));
+        QCOMPARE(QCoreApplication::translate("frmMain", "Number Wrong"), QStringLiteral("Falsch"));
+    }
+
+    // Every message of every language file has its translation, with the
+    // same placeholders as the English.
+    void everyMessageIsTranslated() {
+        const QDir folder(QStringLiteral(ZORVANE_TS_DIR));
+        const QStringList files = folder.entryList({QStringLiteral("zorvane_*.ts")});
+        QVERIFY(files.size() >= 4);
+        QStringList faults;
+        static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+        const auto placeholders = [](const QString& text) {
+            QStringList found;
+            for (const auto& m : placeholder.globalMatch(text))
+                found << m.captured();
+            found.removeDuplicates(); // a plural's forms each repeat them
+            found.sort();
+            return found;
+        };
+        for (const QString& name : files) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&file);
+            QString source;
+            while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+                if (!xml.isStartElement())
+                    continue;
+                if (xml.name() == QLatin1String("source")) {
+                    source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("translation")) {
+                    const bool unfinished = xml.attributes().value(QLatin1String("type")) ==
+                                            QLatin1String("unfinished");
+                    const QString text =
+                        xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    if (unfinished || text.trimmed().isEmpty() ||
+                        placeholders(text) != placeholders(source))
+                        faults << name + QStringLiteral(": ") + source;
+                }
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(name + xml.errorString()));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+private:
+    Texts m_english;
+};
+
+QTEST_MAIN(tst_Languages)
+#include "tst_languages.moc"

@@ -1,0 +1,845 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>FactChart</name>
+    <message>
+        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. A, amber: in between. Blank: no answers yet.</source>
+        <translation>Es zählen die letzten 10 Antworten jedes Kindes zu einer Aufgabe. R, rot: unter 60 % richtig. G, grün: ab 90 % richtig und im Median höchstens 5 s. A, gelb: dazwischen. Leer: noch keine Antworten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) lie outside the grid.</source>
+        <translation>
+            <numerusform>%n Antwort liegt außerhalb der Tabelle.</numerusform>
+            <numerusform>%n Antworten liegen außerhalb der Tabelle.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FactGrid</name>
+    <message>
+        <source>Facts 1 times 1 to 12 times 12</source>
+        <translation>Aufgaben 1 mal 1 bis 12 mal 12</translation>
+    </message>
+    <message>
+        <source>%1 times %2: not asked yet</source>
+        <translation>%1 mal %2: noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>%1 times %2: %3 percent right</source>
+        <translation>%1 mal %2: %3 Prozent richtig</translation>
+    </message>
+    <message>
+        <source>%1, median %2 seconds</source>
+        <translation>%1, Median %2 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordForm</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The teacher password could not be read.</source>
+        <translation>Das Lehrer-Passwort konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved.</source>
+        <translation>Das Passwort konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>QuizSettingsPanel</name>
+    <message>
+        <source>Percentage Needed to Advance</source>
+        <translation>Prozent zum Aufsteigen</translation>
+    </message>
+    <message>
+        <source>Percentage needed to advance</source>
+        <translation>Prozent, die zum Aufsteigen nötig sind</translation>
+    </message>
+    <message>
+        <source>%1&apos;s</source>
+        <translation>%1er-Reihe</translation>
+    </message>
+    <message>
+        <source>Random:  1 to</source>
+        <translation>Zufall:  1 bis</translation>
+    </message>
+    <message>
+        <source>Random factors up to</source>
+        <translation>Zufallszahlen bis</translation>
+    </message>
+    <message>
+        <source>Missed facts</source>
+        <translation>Fehler üben</translation>
+    </message>
+    <message>
+        <source>Number Problems to be tested</source>
+        <translation>Anzahl der Aufgaben</translation>
+    </message>
+    <message>
+        <source>One problem fewer</source>
+        <translation>Eine Aufgabe weniger</translation>
+    </message>
+    <message>
+        <source>Number of problems</source>
+        <translation>Anzahl der Aufgaben</translation>
+    </message>
+    <message>
+        <source>One more problem</source>
+        <translation>Eine Aufgabe mehr</translation>
+    </message>
+    <message>
+        <source>Time to be tested (sec)</source>
+        <translation>Zeit für den Test (Sek.)</translation>
+    </message>
+    <message>
+        <source>One second fewer</source>
+        <translation>Eine Sekunde weniger</translation>
+    </message>
+    <message>
+        <source>Time in seconds</source>
+        <translation>Zeit in Sekunden</translation>
+    </message>
+    <message>
+        <source>One more second</source>
+        <translation>Eine Sekunde mehr</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message numerus="yes">
+        <source>Printed to %n files:
+
+%1</source>
+        <translation>
+            <numerusform>In %n Datei gedruckt:
+
+%1</numerusform>
+            <numerusform>In %n Dateien gedruckt:
+
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The printer %1 could not be started.</source>
+        <translation>Der Drucker %1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed to %1.</source>
+        <translation>Der Bericht konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RosterFile</name>
+    <message>
+        <source>%1 is a link to another file, so Zorvane does not use it.</source>
+        <translation>%1 ist ein Verweis auf eine andere Datei, darum benutzt Zorvane sie nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so Zorvane does not use it.</source>
+        <translation>%1 ist keine normale Datei, darum benutzt Zorvane sie nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of names.</source>
+        <translation>%1 ist keine Namensliste.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>%1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is being changed by another copy of Zorvane.</source>
+        <translation>%1 wird gerade von einem anderen Zorvane geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>RosterTable</name>
+    <message>
+        <source>the list of names on the server %1</source>
+        <translation>die Namensliste auf dem Server %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The server %1 refused the login: %2</source>
+        <translation>Der Server %1 hat die Anmeldung abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1: %2</source>
+        <translation>Der Server %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The store %1 is not open</source>
+        <translation>Der Speicher %1 ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Cannot use the server %1: the PostgreSQL driver of Qt (libqt6sql6-psql) is not installed</source>
+        <translation>Der Server %1 kann nicht benutzt werden: Der PostgreSQL-Treiber von Qt (libqt6sql6-psql) ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>Der Server %1 hat noch keine Tabellen für Zorvane: Führen Sie einmal &quot;zorvane --create-tables&quot; mit den Rechten des Datenbank-Eigentümers aus</translation>
+    </message>
+    <message>
+        <source>Cannot use %1</source>
+        <translation>%1 kann nicht benutzt werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>StoreConfig</name>
+    <message>
+        <source>service %1</source>
+        <translation>Dienst %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 holds a password. Zorvane takes the password from PostgreSQL&apos;s password file (~/.pgpass) or service file only; remove it from %1.</source>
+        <translation>%1 enthält ein Passwort. Zorvane nimmt das Passwort nur aus der Passwortdatei von PostgreSQL (~/.pgpass) oder der Dienstdatei; entfernen Sie es aus %1.</translation>
+    </message>
+    <message>
+        <source>%1 names no valid Port.</source>
+        <translation>%1 nennt keinen gültigen Port.</translation>
+    </message>
+    <message>
+        <source>%1 names an SslMode other than require, verify-ca or verify-full.</source>
+        <translation>%1 nennt einen SslMode außer require, verify-ca oder verify-full.</translation>
+    </message>
+    <message>
+        <source>%1 names neither a Database nor a Service.</source>
+        <translation>%1 nennt weder eine Database noch einen Service.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>%1 Version %2</source>
+        <translation>%1 Version %2</translation>
+    </message>
+    <message>
+        <source>Published by the Zorvane team.</source>
+        <translation>Herausgegeben vom Zorvane-Team.</translation>
+    </message>
+    <message>
+        <source>This program is provided as it is, without warranty of any kind. Use it at your own risk; the makers are not liable for any damage or loss that comes of its use.</source>
+        <translation>Dieses Programm wird so, wie es ist, ohne jede Gewährleistung bereitgestellt. Die Nutzung erfolgt auf eigene Gefahr; die Hersteller haften nicht für Schäden oder Verluste durch seine Nutzung.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Die Systeminformationen sind gerade nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>frmChangePassword</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Altes Passwort:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>Renter Password:</source>
+        <translation>Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>Password Incorrect, Please try again</source>
+        <translation>Falsches Passwort, bitte noch einmal versuchen</translation>
+    </message>
+    <message>
+        <source>Password Changed Successfully</source>
+        <translation>Das Passwort wurde geändert</translation>
+    </message>
+    <message>
+        <source>Passwords did not match, Please try again</source>
+        <translation>Die Passwörter sind nicht gleich, bitte noch einmal versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>frmFactChart</name>
+    <message>
+        <source>Fact Chart</source>
+        <translation>Aufgabentabelle</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <translation>Ganze Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>Als CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The answers could not be read.</source>
+        <translation>Die Antworten konnten nicht gelesen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s), %2 of them outside the grid (a factor above 12).</source>
+        <translation>
+            <numerusform>%1: %n Antwort, davon %2 außerhalb der Tabelle (eine Zahl über 12).</numerusform>
+            <numerusform>%1: %n Antworten, davon %2 außerhalb der Tabelle (eine Zahl über 12).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s).</source>
+        <translation>
+            <numerusform>%1: %n Antwort.</numerusform>
+            <numerusform>%1: %n Antworten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print Fact Chart</source>
+        <translation>Aufgabentabelle drucken</translation>
+    </message>
+    <message>
+        <source>Facts of %1</source>
+        <translation>Aufgaben von %1</translation>
+    </message>
+    <message>
+        <source>The fact chart could not be printed.</source>
+        <translation>Die Aufgabentabelle konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Antworten exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting the answers...</source>
+        <translation>Die Antworten werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The answers could not be exported.</source>
+        <translation>Die Antworten konnten nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>Lab store: %1</source>
+        <translation>Speicher im Computerraum: %1</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; statistics cannot be kept. Zorvane starts in teacher mode.</source>
+        <translation>Die Ergebnisse der Kinder können nicht gespeichert werden. Zorvane startet im Lehrermodus.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s settings could not be read, so Zorvane starts in teacher mode.</source>
+        <translation>Die Einstellungen der Lehrkraft konnten nicht gelesen werden, darum startet Zorvane im Lehrermodus.</translation>
+    </message>
+    <message>
+        <source>The teacher mode could not be saved.</source>
+        <translation>Der Lehrermodus konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>My Facts...</source>
+        <translation>&amp;Meine Aufgaben...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Teacher Mode Settings</source>
+        <translation>Einstellungen im Lehrermodus</translation>
+    </message>
+    <message>
+        <source>Switch to Normal Mode</source>
+        <translation>In den normalen Modus wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to Teacher Mode</source>
+        <translation>In den Lehrermodus wechseln</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Delete Name</source>
+        <translation>Name löschen</translation>
+    </message>
+    <message>
+        <source>Add Name</source>
+        <translation>Name hinzufügen</translation>
+    </message>
+    <message>
+        <source>Start Quiz</source>
+        <translation>Test starten</translation>
+    </message>
+    <message>
+        <source>%1 does not hold a list of names. Zorvane leaves it as it is and starts with an empty list.</source>
+        <translation>%1 enthält keine Namensliste. Zorvane lässt die Datei, wie sie ist, und startet mit einer leeren Liste.</translation>
+    </message>
+    <message>
+        <source>The list of names could not be read.</source>
+        <translation>Die Namensliste konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The list of names was not saved, because %1 could not be read.</source>
+        <translation>Die Namensliste wurde nicht gespeichert, weil %1 nicht gelesen werden konnte.</translation>
+    </message>
+    <message>
+        <source>The list of names could not be saved.</source>
+        <translation>Die Namensliste konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; statistics could not be saved.</source>
+        <translation>Die Ergebnisse der Kinder konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Name already exists, Please choose another.</source>
+        <translation>Diesen Namen gibt es schon. Bitte wähle einen anderen.</translation>
+    </message>
+    <message>
+        <source>Invalid Input</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>The statistics of %1 could not be deleted.</source>
+        <translation>Die Ergebnisse von %1 konnten nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The quiz cannot start: the teacher&apos;s settings could not be read.</source>
+        <translation>Der Test kann nicht starten: Die Einstellungen der Lehrkraft konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Time or Number of Problems Must Have an Entry</source>
+        <translation>Gib eine Zeit oder eine Anzahl von Aufgaben ein</translation>
+    </message>
+    <message>
+        <source>Missing Data</source>
+        <translation>Angaben fehlen</translation>
+    </message>
+    <message>
+        <source>Number needs be between 1 and 30</source>
+        <translation>Die Zahl muss zwischen 1 und 30 liegen</translation>
+    </message>
+    <message>
+        <source>Invalid Number</source>
+        <translation>Ungültige Zahl</translation>
+    </message>
+    <message>
+        <source>Name must be entered to continue</source>
+        <translation>Gib deinen Namen ein, um weiterzumachen</translation>
+    </message>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>Bitte Namen eingeben</translation>
+    </message>
+    <message>
+        <source>The quiz cannot start: the level of %1 could not be read.</source>
+        <translation>Der Test kann nicht starten: Die Stufe von %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The quiz cannot start: the answers of %1 could not be read.</source>
+        <translation>Der Test kann nicht starten: Die Antworten von %1 konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No missed facts yet: choose a table first, or well done!</source>
+        <translation>Noch keine Fehler zum Üben: Wähle zuerst eine Reihe – oder super gemacht!</translation>
+    </message>
+    <message>
+        <source>Missed facts</source>
+        <translation>Fehler üben</translation>
+    </message>
+    <message>
+        <source>Type your name first, then choose My Facts.</source>
+        <translation>Schreib zuerst deinen Namen, dann wähle Meine Aufgaben.</translation>
+    </message>
+    <message>
+        <source>My Facts</source>
+        <translation>Meine Aufgaben</translation>
+    </message>
+    <message>
+        <source>The answers of %1 could not be read.</source>
+        <translation>Die Antworten von %1 konnten nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Correct</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Number Correct</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Number Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Number Attempted</source>
+        <translation>Gerechnet</translation>
+    </message>
+    <message>
+        <source>Percentage Correct</source>
+        <translation>Prozent richtig</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Deine Antwort</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 mal %2</translation>
+    </message>
+    <message>
+        <source>Sorry %1 X %2 = %3</source>
+        <translation>Leider falsch: %1 X %2 = %3</translation>
+    </message>
+    <message>
+        <source>Sorry, %1 times %2 is %3</source>
+        <translation>Leider falsch, %1 mal %2 ist %3</translation>
+    </message>
+    <message>
+        <source>%1 secs</source>
+        <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>The results of %1 could not be saved.</source>
+        <translation>Die Ergebnisse von %1 konnten nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMyFacts</name>
+    <message>
+        <source>%1 times %2: you know it</source>
+        <translation>%1 mal %2: kannst du</translation>
+    </message>
+    <message>
+        <source>%1 times %2: you are learning it</source>
+        <translation>%1 mal %2: lernst du gerade</translation>
+    </message>
+    <message>
+        <source>%1 times %2: not asked yet</source>
+        <translation>%1 mal %2: noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>My Facts: %1</source>
+        <translation>Meine Aufgaben: %1</translation>
+    </message>
+    <message>
+        <source>A full star for every fact you know, a hollow star for the ones you are learning.</source>
+        <translation>Ein voller Stern für jede Aufgabe, die du kannst, ein leerer Stern für die, die du gerade lernst.</translation>
+    </message>
+    <message>
+        <source>My facts</source>
+        <translation>Meine Aufgaben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmNewPassword</name>
+    <message>
+        <source>Enter Password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Renter Password:</source>
+        <translation>Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>Passwords did not match, Please try again</source>
+        <translation>Die Passwörter sind nicht gleich, bitte noch einmal versuchen</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Password Saved Successfully</source>
+        <translation>Das Passwort wurde gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>frmPassword</name>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Invalid Password, try again!</source>
+        <translation>Falsches Passwort, bitte noch einmal!</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>frmPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Pupils to print</source>
+        <translation>Kinder, die gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>Alle drucken</translation>
+    </message>
+    <message>
+        <source>Print Individual</source>
+        <translation>Einzelne drucken</translation>
+    </message>
+    <message>
+        <source>Print Graph of</source>
+        <translation>Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Class Report</source>
+        <translation>Klassenbericht</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Bericht drucken</translation>
+    </message>
+    <message>
+        <source>The report could not be made.</source>
+        <translation>Der Bericht konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>frmResults</name>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Current Statistics</source>
+        <translation>Dieser Test</translation>
+    </message>
+    <message>
+        <source>Total Correct:</source>
+        <translation>Richtig:</translation>
+    </message>
+    <message>
+        <source>Percentage Right:</source>
+        <translation>Prozent richtig:</translation>
+    </message>
+    <message>
+        <source>Time Per Answer</source>
+        <translation>Zeit pro Antwort</translation>
+    </message>
+    <message>
+        <source>Last Statistics</source>
+        <translation>Letzter Test</translation>
+    </message>
+    <message>
+        <source>Overall Statistics</source>
+        <translation>Insgesamt</translation>
+    </message>
+    <message>
+        <source>Sorry, You didn&apos;t move up to next level.  Better luck next time.</source>
+        <translation>Diesmal bist du leider nicht aufgestiegen. Viel Glück beim nächsten Mal!</translation>
+    </message>
+    <message>
+        <source>Number Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Results for %1</source>
+        <translation>Ergebnisse von %1</translation>
+    </message>
+    <message>
+        <source>Congratulations, You moved up to level %1</source>
+        <translation>Herzlichen Glückwunsch, du bist auf Stufe %1 aufgestiegen</translation>
+    </message>
+</context>
+<context>
+    <name>frmTeacherMode</name>
+    <message>
+        <source>Teacher Mode Setting</source>
+        <translation>Einstellungen im Lehrermodus</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Bericht drucken</translation>
+    </message>
+    <message>
+        <source>Fact Chart...</source>
+        <translation>Aufgabentabelle...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Time or Number of Problems Must Have an Entry</source>
+        <translation>Eine Zeit oder eine Anzahl von Aufgaben muss eingetragen sein</translation>
+    </message>
+    <message>
+        <source>Missing Data</source>
+        <translation>Angaben fehlen</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s settings could not be saved; they hold until Zorvane closes.</source>
+        <translation>Die Einstellungen der Lehrkraft konnten nicht gespeichert werden; sie gelten, bis Zorvane beendet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Zorvane cannot start: %1</source>
+        <translation>Zorvane kann nicht starten: %1</translation>
+    </message>
+</context>
+</TS>

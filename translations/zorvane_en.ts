@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>FactChart</name>
+    <message numerus="yes">
+        <source>%n answer(s) lie outside the grid.</source>
+        <translation>
+            <numerusform>%n answer lies outside the grid.</numerusform>
+            <numerusform>%n answers lie outside the grid.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message numerus="yes">
+        <source>Printed to %n files:
+
+%1</source>
+        <translation>
+            <numerusform>Printed to %n file:
+
+%1</numerusform>
+            <numerusform>Printed to %n files:
+
+%1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmFactChart</name>
+    <message numerus="yes">
+        <source>%1: %n answer(s), %2 of them outside the grid (a factor above 12).</source>
+        <translation>
+            <numerusform>%1: %n answer, %2 of them outside the grid (a factor above 12).</numerusform>
+            <numerusform>%1: %n answers, %2 of them outside the grid (a factor above 12).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s).</source>
+        <translation>
+            <numerusform>%1: %n answer.</numerusform>
+            <numerusform>%1: %n answers.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,845 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>FactChart</name>
+    <message>
+        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. A, amber: in between. Blank: no answers yet.</source>
+        <translation>Cuentan las 10 últimas respuestas de cada alumno a una operación. R, rojo: menos del 60 % bien. G, verde: desde el 90 % bien con una mediana de 5 s como mucho. A, ámbar: entre medias. En blanco: aún sin respuestas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) lie outside the grid.</source>
+        <translation>
+            <numerusform>%n respuesta queda fuera de la tabla.</numerusform>
+            <numerusform>%n respuestas quedan fuera de la tabla.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FactGrid</name>
+    <message>
+        <source>Facts 1 times 1 to 12 times 12</source>
+        <translation>Operaciones de 1 por 1 a 12 por 12</translation>
+    </message>
+    <message>
+        <source>%1 times %2: not asked yet</source>
+        <translation>%1 por %2: aún no preguntada</translation>
+    </message>
+    <message>
+        <source>%1 times %2: %3 percent right</source>
+        <translation>%1 por %2: %3 por ciento bien</translation>
+    </message>
+    <message>
+        <source>%1, median %2 seconds</source>
+        <translation>%1, mediana %2 segundos</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordForm</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The teacher password could not be read.</source>
+        <translation>No se ha podido leer la contraseña del profesor.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved.</source>
+        <translation>No se ha podido guardar la contraseña.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>QuizSettingsPanel</name>
+    <message>
+        <source>Percentage Needed to Advance</source>
+        <translation>Porcentaje para subir</translation>
+    </message>
+    <message>
+        <source>Percentage needed to advance</source>
+        <translation>Porcentaje necesario para subir de nivel</translation>
+    </message>
+    <message>
+        <source>%1&apos;s</source>
+        <translation>Tabla del %1</translation>
+    </message>
+    <message>
+        <source>Random:  1 to</source>
+        <translation>Al azar:  1 a</translation>
+    </message>
+    <message>
+        <source>Random factors up to</source>
+        <translation>Números al azar hasta</translation>
+    </message>
+    <message>
+        <source>Missed facts</source>
+        <translation>Mis fallos</translation>
+    </message>
+    <message>
+        <source>Number Problems to be tested</source>
+        <translation>Número de operaciones</translation>
+    </message>
+    <message>
+        <source>One problem fewer</source>
+        <translation>Una operación menos</translation>
+    </message>
+    <message>
+        <source>Number of problems</source>
+        <translation>Número de operaciones</translation>
+    </message>
+    <message>
+        <source>One more problem</source>
+        <translation>Una operación más</translation>
+    </message>
+    <message>
+        <source>Time to be tested (sec)</source>
+        <translation>Tiempo de la prueba (s)</translation>
+    </message>
+    <message>
+        <source>One second fewer</source>
+        <translation>Un segundo menos</translation>
+    </message>
+    <message>
+        <source>Time in seconds</source>
+        <translation>Tiempo en segundos</translation>
+    </message>
+    <message>
+        <source>One more second</source>
+        <translation>Un segundo más</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message numerus="yes">
+        <source>Printed to %n files:
+
+%1</source>
+        <translation>
+            <numerusform>Impreso en %n archivo:
+
+%1</numerusform>
+            <numerusform>Impreso en %n archivos:
+
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The printer %1 could not be started.</source>
+        <translation>No se ha podido iniciar la impresora %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>No se ha podido escribir %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed to %1.</source>
+        <translation>No se ha podido imprimir el informe en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RosterFile</name>
+    <message>
+        <source>%1 is a link to another file, so Zorvane does not use it.</source>
+        <translation>%1 es un enlace a otro archivo, así que Zorvane no lo usa.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so Zorvane does not use it.</source>
+        <translation>%1 no es un archivo normal, así que Zorvane no lo usa.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of names.</source>
+        <translation>%1 no es una lista de nombres.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>No se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>No se puede bloquear %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is being changed by another copy of Zorvane.</source>
+        <translation>Otro Zorvane está cambiando %1 ahora mismo.</translation>
+    </message>
+</context>
+<context>
+    <name>RosterTable</name>
+    <message>
+        <source>the list of names on the server %1</source>
+        <translation>la lista de nombres del servidor %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The server %1 refused the login: %2</source>
+        <translation>El servidor %1 ha rechazado el acceso: %2</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1: %2</source>
+        <translation>No se puede conectar con el servidor %1: %2</translation>
+    </message>
+    <message>
+        <source>The store %1 is not open</source>
+        <translation>El almacén %1 no está abierto</translation>
+    </message>
+    <message>
+        <source>Cannot use the server %1: the PostgreSQL driver of Qt (libqt6sql6-psql) is not installed</source>
+        <translation>No se puede usar el servidor %1: el controlador PostgreSQL de Qt (libqt6sql6-psql) no está instalado</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation>No se puede abrir %1</translation>
+    </message>
+    <message>
+        <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>El servidor %1 aún no tiene tablas para Zorvane: ejecute una vez &quot;zorvane --create-tables&quot; con los permisos del propietario de la base de datos</translation>
+    </message>
+    <message>
+        <source>Cannot use %1</source>
+        <translation>No se puede usar %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreConfig</name>
+    <message>
+        <source>service %1</source>
+        <translation>servicio %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds a password. Zorvane takes the password from PostgreSQL&apos;s password file (~/.pgpass) or service file only; remove it from %1.</source>
+        <translation>%1 contiene una contraseña. Zorvane solo toma la contraseña del archivo de contraseñas de PostgreSQL (~/.pgpass) o del archivo de servicios; quítela de %1.</translation>
+    </message>
+    <message>
+        <source>%1 names no valid Port.</source>
+        <translation>%1 no indica un Port válido.</translation>
+    </message>
+    <message>
+        <source>%1 names an SslMode other than require, verify-ca or verify-full.</source>
+        <translation>%1 indica un SslMode distinto de require, verify-ca o verify-full.</translation>
+    </message>
+    <message>
+        <source>%1 names neither a Database nor a Service.</source>
+        <translation>%1 no indica ni Database ni Service.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>%1 Version %2</source>
+        <translation>%1 versión %2</translation>
+    </message>
+    <message>
+        <source>Published by the Zorvane team.</source>
+        <translation>Publicado por el equipo de Zorvane.</translation>
+    </message>
+    <message>
+        <source>This program is provided as it is, without warranty of any kind. Use it at your own risk; the makers are not liable for any damage or loss that comes of its use.</source>
+        <translation>Este programa se ofrece tal cual, sin ninguna garantía. Úselo bajo su propia responsabilidad; los autores no responden de daños o pérdidas causados por su uso.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Sistema...</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
+</context>
+<context>
+    <name>frmChangePassword</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Contraseña anterior:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Contraseña nueva:</translation>
+    </message>
+    <message>
+        <source>Renter Password:</source>
+        <translation>Repetir contraseña:</translation>
+    </message>
+    <message>
+        <source>Password Incorrect, Please try again</source>
+        <translation>Contraseña incorrecta, inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Password Changed Successfully</source>
+        <translation>La contraseña se ha cambiado</translation>
+    </message>
+    <message>
+        <source>Passwords did not match, Please try again</source>
+        <translation>Las contraseñas no coinciden, inténtelo de nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>frmFactChart</name>
+    <message>
+        <source>Fact Chart</source>
+        <translation>Tabla de operaciones</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <translation>Toda la clase</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The answers could not be read.</source>
+        <translation>No se han podido leer las respuestas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s), %2 of them outside the grid (a factor above 12).</source>
+        <translation>
+            <numerusform>%1: %n respuesta, %2 de ellas fuera de la tabla (un número mayor que 12).</numerusform>
+            <numerusform>%1: %n respuestas, %2 de ellas fuera de la tabla (un número mayor que 12).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s).</source>
+        <translation>
+            <numerusform>%1: %n respuesta.</numerusform>
+            <numerusform>%1: %n respuestas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print Fact Chart</source>
+        <translation>Imprimir la tabla de operaciones</translation>
+    </message>
+    <message>
+        <source>Facts of %1</source>
+        <translation>Operaciones de %1</translation>
+    </message>
+    <message>
+        <source>The fact chart could not be printed.</source>
+        <translation>No se ha podido imprimir la tabla de operaciones.</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Exportar respuestas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting the answers...</source>
+        <translation>Exportando las respuestas...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The answers could not be exported.</source>
+        <translation>No se han podido exportar las respuestas.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>Lab store: %1</source>
+        <translation>Almacén del aula: %1</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; statistics cannot be kept. Zorvane starts in teacher mode.</source>
+        <translation>No se pueden guardar los resultados de los alumnos. Zorvane se inicia en modo profesor.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s settings could not be read, so Zorvane starts in teacher mode.</source>
+        <translation>No se han podido leer los ajustes del profesor, así que Zorvane se inicia en modo profesor.</translation>
+    </message>
+    <message>
+        <source>The teacher mode could not be saved.</source>
+        <translation>No se ha podido guardar el modo profesor.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>My Facts...</source>
+        <translation>&amp;Mis operaciones...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Teacher Mode Settings</source>
+        <translation>Ajustes del modo profesor</translation>
+    </message>
+    <message>
+        <source>Switch to Normal Mode</source>
+        <translation>Cambiar al modo normal</translation>
+    </message>
+    <message>
+        <source>Switch to Teacher Mode</source>
+        <translation>Cambiar al modo profesor</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Delete Name</source>
+        <translation>Borrar nombre</translation>
+    </message>
+    <message>
+        <source>Add Name</source>
+        <translation>Añadir nombre</translation>
+    </message>
+    <message>
+        <source>Start Quiz</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>%1 does not hold a list of names. Zorvane leaves it as it is and starts with an empty list.</source>
+        <translation>%1 no contiene una lista de nombres. Zorvane lo deja como está y empieza con una lista vacía.</translation>
+    </message>
+    <message>
+        <source>The list of names could not be read.</source>
+        <translation>No se ha podido leer la lista de nombres.</translation>
+    </message>
+    <message>
+        <source>The list of names was not saved, because %1 could not be read.</source>
+        <translation>La lista de nombres no se ha guardado porque no se ha podido leer %1.</translation>
+    </message>
+    <message>
+        <source>The list of names could not be saved.</source>
+        <translation>No se ha podido guardar la lista de nombres.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; statistics could not be saved.</source>
+        <translation>No se han podido guardar los resultados de los alumnos.</translation>
+    </message>
+    <message>
+        <source>Name already exists, Please choose another.</source>
+        <translation>Ese nombre ya existe. Elige otro, por favor.</translation>
+    </message>
+    <message>
+        <source>Invalid Input</source>
+        <translation>Dato no válido</translation>
+    </message>
+    <message>
+        <source>The statistics of %1 could not be deleted.</source>
+        <translation>No se han podido borrar los resultados de %1.</translation>
+    </message>
+    <message>
+        <source>The quiz cannot start: the teacher&apos;s settings could not be read.</source>
+        <translation>La prueba no puede empezar: no se han podido leer los ajustes del profesor.</translation>
+    </message>
+    <message>
+        <source>Time or Number of Problems Must Have an Entry</source>
+        <translation>Escribe un tiempo o un número de operaciones</translation>
+    </message>
+    <message>
+        <source>Missing Data</source>
+        <translation>Faltan datos</translation>
+    </message>
+    <message>
+        <source>Number needs be between 1 and 30</source>
+        <translation>El número tiene que estar entre 1 y 30</translation>
+    </message>
+    <message>
+        <source>Invalid Number</source>
+        <translation>Número no válido</translation>
+    </message>
+    <message>
+        <source>Name must be entered to continue</source>
+        <translation>Escribe tu nombre para seguir</translation>
+    </message>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>Escribe tu nombre</translation>
+    </message>
+    <message>
+        <source>The quiz cannot start: the level of %1 could not be read.</source>
+        <translation>La prueba no puede empezar: no se ha podido leer el nivel de %1.</translation>
+    </message>
+    <message>
+        <source>The quiz cannot start: the answers of %1 could not be read.</source>
+        <translation>La prueba no puede empezar: no se han podido leer las respuestas de %1.</translation>
+    </message>
+    <message>
+        <source>No missed facts yet: choose a table first, or well done!</source>
+        <translation>Aún no hay fallos que repasar: elige primero una tabla, ¡o muy bien hecho!</translation>
+    </message>
+    <message>
+        <source>Missed facts</source>
+        <translation>Mis fallos</translation>
+    </message>
+    <message>
+        <source>Type your name first, then choose My Facts.</source>
+        <translation>Escribe primero tu nombre y luego elige Mis operaciones.</translation>
+    </message>
+    <message>
+        <source>My Facts</source>
+        <translation>Mis operaciones</translation>
+    </message>
+    <message>
+        <source>The answers of %1 could not be read.</source>
+        <translation>No se han podido leer las respuestas de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Correct</source>
+        <translation>¡Bien!</translation>
+    </message>
+    <message>
+        <source>Number Correct</source>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>Number Wrong</source>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <source>Number Attempted</source>
+        <translation>Hechas</translation>
+    </message>
+    <message>
+        <source>Percentage Correct</source>
+        <translation>Porcentaje de aciertos</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>Sorry %1 X %2 = %3</source>
+        <translation>Lo siento: %1 X %2 = %3</translation>
+    </message>
+    <message>
+        <source>Sorry, %1 times %2 is %3</source>
+        <translation>Lo siento, %1 por %2 son %3</translation>
+    </message>
+    <message>
+        <source>%1 secs</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>The results of %1 could not be saved.</source>
+        <translation>No se han podido guardar los resultados de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMyFacts</name>
+    <message>
+        <source>%1 times %2: you know it</source>
+        <translation>%1 por %2: te la sabes</translation>
+    </message>
+    <message>
+        <source>%1 times %2: you are learning it</source>
+        <translation>%1 por %2: la estás aprendiendo</translation>
+    </message>
+    <message>
+        <source>%1 times %2: not asked yet</source>
+        <translation>%1 por %2: aún no preguntada</translation>
+    </message>
+    <message>
+        <source>My Facts: %1</source>
+        <translation>Mis operaciones: %1</translation>
+    </message>
+    <message>
+        <source>A full star for every fact you know, a hollow star for the ones you are learning.</source>
+        <translation>Una estrella llena por cada operación que te sabes, una estrella vacía por las que estás aprendiendo.</translation>
+    </message>
+    <message>
+        <source>My facts</source>
+        <translation>Mis operaciones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>frmNewPassword</name>
+    <message>
+        <source>Enter Password</source>
+        <translation>Escribir contraseña</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Renter Password:</source>
+        <translation>Repetir contraseña:</translation>
+    </message>
+    <message>
+        <source>Passwords did not match, Please try again</source>
+        <translation>Las contraseñas no coinciden, inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Contraseña nueva</translation>
+    </message>
+    <message>
+        <source>Password Saved Successfully</source>
+        <translation>La contraseña se ha guardado</translation>
+    </message>
+</context>
+<context>
+    <name>frmPassword</name>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Contraseña:</translation>
+    </message>
+    <message>
+        <source>Invalid Password, try again!</source>
+        <translation>Contraseña incorrecta, ¡inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Entrar</translation>
+    </message>
+</context>
+<context>
+    <name>frmPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Pupils to print</source>
+        <translation>Alumnos que se imprimen</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>Imprimir todos</translation>
+    </message>
+    <message>
+        <source>Print Individual</source>
+        <translation>Imprimir algunos</translation>
+    </message>
+    <message>
+        <source>Print Graph of</source>
+        <translation>Imprimir gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Class Report</source>
+        <translation>Informe de la clase</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Imprimir informe</translation>
+    </message>
+    <message>
+        <source>The report could not be made.</source>
+        <translation>No se ha podido crear el informe.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>No se ha podido imprimir el informe.</translation>
+    </message>
+</context>
+<context>
+    <name>frmResults</name>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Current Statistics</source>
+        <translation>Esta prueba</translation>
+    </message>
+    <message>
+        <source>Total Correct:</source>
+        <translation>Aciertos:</translation>
+    </message>
+    <message>
+        <source>Percentage Right:</source>
+        <translation>Porcentaje de aciertos:</translation>
+    </message>
+    <message>
+        <source>Time Per Answer</source>
+        <translation>Tiempo por respuesta</translation>
+    </message>
+    <message>
+        <source>Last Statistics</source>
+        <translation>Prueba anterior</translation>
+    </message>
+    <message>
+        <source>Overall Statistics</source>
+        <translation>En total</translation>
+    </message>
+    <message>
+        <source>Sorry, You didn&apos;t move up to next level.  Better luck next time.</source>
+        <translation>Lo siento, esta vez no has subido de nivel. ¡Suerte la próxima vez!</translation>
+    </message>
+    <message>
+        <source>Number Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Results for %1</source>
+        <translation>Resultados de %1</translation>
+    </message>
+    <message>
+        <source>Congratulations, You moved up to level %1</source>
+        <translation>¡Enhorabuena, has subido al nivel %1!</translation>
+    </message>
+</context>
+<context>
+    <name>frmTeacherMode</name>
+    <message>
+        <source>Teacher Mode Setting</source>
+        <translation>Ajustes del modo profesor</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Imprimir informe</translation>
+    </message>
+    <message>
+        <source>Fact Chart...</source>
+        <translation>Tabla de operaciones...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Time or Number of Problems Must Have an Entry</source>
+        <translation>Hay que indicar un tiempo o un número de operaciones</translation>
+    </message>
+    <message>
+        <source>Missing Data</source>
+        <translation>Faltan datos</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s settings could not be saved; they hold until Zorvane closes.</source>
+        <translation>No se han podido guardar los ajustes del profesor; valen hasta que se cierre Zorvane.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Zorvane cannot start: %1</source>
+        <translation>Zorvane no puede iniciarse: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,845 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>FactChart</name>
+    <message>
+        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. A, amber: in between. Blank: no answers yet.</source>
+        <translation>Les 10 dernières réponses de chaque élève à un calcul comptent. R, rouge : moins de 60 % juste. G, vert : au moins 90 % juste avec une médiane d&apos;au plus 5 s. A, orange : entre les deux. Vide : pas encore de réponse.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) lie outside the grid.</source>
+        <translation>
+            <numerusform>%n réponse est en dehors de la grille.</numerusform>
+            <numerusform>%n réponses sont en dehors de la grille.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FactGrid</name>
+    <message>
+        <source>Facts 1 times 1 to 12 times 12</source>
+        <translation>Calculs de 1 fois 1 à 12 fois 12</translation>
+    </message>
+    <message>
+        <source>%1 times %2: not asked yet</source>
+        <translation>%1 fois %2 : pas encore demandé</translation>
+    </message>
+    <message>
+        <source>%1 times %2: %3 percent right</source>
+        <translation>%1 fois %2 : %3 pour cent juste</translation>
+    </message>
+    <message>
+        <source>%1, median %2 seconds</source>
+        <translation>%1, médiane %2 secondes</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordForm</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The teacher password could not be read.</source>
+        <translation>Le mot de passe de l&apos;enseignant n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The password could not be saved.</source>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>QuizSettingsPanel</name>
+    <message>
+        <source>Percentage Needed to Advance</source>
+        <translation>Pourcentage pour monter</translation>
+    </message>
+    <message>
+        <source>Percentage needed to advance</source>
+        <translation>Pourcentage nécessaire pour monter de niveau</translation>
+    </message>
+    <message>
+        <source>%1&apos;s</source>
+        <translation>Table de %1</translation>
+    </message>
+    <message>
+        <source>Random:  1 to</source>
+        <translation>Au hasard :  1 à</translation>
+    </message>
+    <message>
+        <source>Random factors up to</source>
+        <translation>Nombres au hasard jusqu&apos;à</translation>
+    </message>
+    <message>
+        <source>Missed facts</source>
+        <translation>Mes erreurs</translation>
+    </message>
+    <message>
+        <source>Number Problems to be tested</source>
+        <translation>Nombre de calculs</translation>
+    </message>
+    <message>
+        <source>One problem fewer</source>
+        <translation>Un calcul de moins</translation>
+    </message>
+    <message>
+        <source>Number of problems</source>
+        <translation>Nombre de calculs</translation>
+    </message>
+    <message>
+        <source>One more problem</source>
+        <translation>Un calcul de plus</translation>
+    </message>
+    <message>
+        <source>Time to be tested (sec)</source>
+        <translation>Temps du test (s)</translation>
+    </message>
+    <message>
+        <source>One second fewer</source>
+        <translation>Une seconde de moins</translation>
+    </message>
+    <message>
+        <source>Time in seconds</source>
+        <translation>Temps en secondes</translation>
+    </message>
+    <message>
+        <source>One more second</source>
+        <translation>Une seconde de plus</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinter</name>
+    <message numerus="yes">
+        <source>Printed to %n files:
+
+%1</source>
+        <translation>
+            <numerusform>Imprimé dans %n fichier :
+
+%1</numerusform>
+            <numerusform>Imprimé dans %n fichiers :
+
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The printer %1 could not be started.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed to %1.</source>
+        <translation>Le rapport n&apos;a pas pu être imprimé sur %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RosterFile</name>
+    <message>
+        <source>%1 is a link to another file, so Zorvane does not use it.</source>
+        <translation>%1 est un lien vers un autre fichier, Zorvane ne l&apos;utilise donc pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so Zorvane does not use it.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire, Zorvane ne l&apos;utilise donc pas.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of names.</source>
+        <translation>%1 n&apos;est pas une liste de noms.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Impossible de verrouiller %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is being changed by another copy of Zorvane.</source>
+        <translation>%1 est en train d&apos;être modifié par un autre Zorvane.</translation>
+    </message>
+</context>
+<context>
+    <name>RosterTable</name>
+    <message>
+        <source>the list of names on the server %1</source>
+        <translation>la liste des noms sur le serveur %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The server %1 refused the login: %2</source>
+        <translation>Le serveur %1 a refusé la connexion : %2</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1: %2</source>
+        <translation>Impossible de joindre le serveur %1 : %2</translation>
+    </message>
+    <message>
+        <source>The store %1 is not open</source>
+        <translation>Le stockage %1 n&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>Cannot use the server %1: the PostgreSQL driver of Qt (libqt6sql6-psql) is not installed</source>
+        <translation>Impossible d&apos;utiliser le serveur %1 : le pilote PostgreSQL de Qt (libqt6sql6-psql) n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation>Impossible d&apos;ouvrir %1</translation>
+    </message>
+    <message>
+        <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>Le serveur %1 n&apos;a pas encore de tables pour Zorvane : lancez une fois &quot;zorvane --create-tables&quot; avec les droits du propriétaire de la base</translation>
+    </message>
+    <message>
+        <source>Cannot use %1</source>
+        <translation>Impossible d&apos;utiliser %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreConfig</name>
+    <message>
+        <source>service %1</source>
+        <translation>service %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 holds a password. Zorvane takes the password from PostgreSQL&apos;s password file (~/.pgpass) or service file only; remove it from %1.</source>
+        <translation>%1 contient un mot de passe. Zorvane prend le mot de passe uniquement dans le fichier de mots de passe de PostgreSQL (~/.pgpass) ou dans le fichier de service ; retirez-le de %1.</translation>
+    </message>
+    <message>
+        <source>%1 names no valid Port.</source>
+        <translation>%1 n&apos;indique aucun Port valide.</translation>
+    </message>
+    <message>
+        <source>%1 names an SslMode other than require, verify-ca or verify-full.</source>
+        <translation>%1 indique un SslMode autre que require, verify-ca ou verify-full.</translation>
+    </message>
+    <message>
+        <source>%1 names neither a Database nor a Service.</source>
+        <translation>%1 n&apos;indique ni Database ni Service.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>%1 Version %2</source>
+        <translation>%1 version %2</translation>
+    </message>
+    <message>
+        <source>Published by the Zorvane team.</source>
+        <translation>Publié par l&apos;équipe Zorvane.</translation>
+    </message>
+    <message>
+        <source>This program is provided as it is, without warranty of any kind. Use it at your own risk; the makers are not liable for any damage or loss that comes of its use.</source>
+        <translation>Ce programme est fourni tel quel, sans aucune garantie. Vous l&apos;utilisez à vos risques ; les auteurs ne sont pas responsables des dommages ou des pertes liés à son utilisation.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Infos &amp;système...</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
+    </message>
+</context>
+<context>
+    <name>frmChangePassword</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Ancien mot de passe :</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>Renter Password:</source>
+        <translation>Répéter le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Password Incorrect, Please try again</source>
+        <translation>Mot de passe incorrect, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>Password Changed Successfully</source>
+        <translation>Le mot de passe a été changé</translation>
+    </message>
+    <message>
+        <source>Passwords did not match, Please try again</source>
+        <translation>Les mots de passe ne sont pas identiques, veuillez réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>frmFactChart</name>
+    <message>
+        <source>Fact Chart</source>
+        <translation>Tableau des calculs</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <translation>Toute la classe</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The answers could not be read.</source>
+        <translation>Les réponses n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s), %2 of them outside the grid (a factor above 12).</source>
+        <translation>
+            <numerusform>%1 : %n réponse, dont %2 en dehors de la grille (un nombre au-dessus de 12).</numerusform>
+            <numerusform>%1 : %n réponses, dont %2 en dehors de la grille (un nombre au-dessus de 12).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n answer(s).</source>
+        <translation>
+            <numerusform>%1 : %n réponse.</numerusform>
+            <numerusform>%1 : %n réponses.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print Fact Chart</source>
+        <translation>Imprimer le tableau des calculs</translation>
+    </message>
+    <message>
+        <source>Facts of %1</source>
+        <translation>Calculs de %1</translation>
+    </message>
+    <message>
+        <source>The fact chart could not be printed.</source>
+        <translation>Le tableau des calculs n&apos;a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Exporter les réponses</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting the answers...</source>
+        <translation>Exportation des réponses...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The answers could not be exported.</source>
+        <translation>Les réponses n&apos;ont pas pu être exportées.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>Lab store: %1</source>
+        <translation>Stockage de la salle : %1</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; statistics cannot be kept. Zorvane starts in teacher mode.</source>
+        <translation>Les résultats des élèves ne peuvent pas être gardés. Zorvane démarre en mode enseignant.</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s settings could not be read, so Zorvane starts in teacher mode.</source>
+        <translation>Les réglages de l&apos;enseignant n&apos;ont pas pu être lus, Zorvane démarre donc en mode enseignant.</translation>
+    </message>
+    <message>
+        <source>The teacher mode could not be saved.</source>
+        <translation>Le mode enseignant n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>My Facts...</source>
+        <translation>&amp;Mes calculs...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Teacher Mode Settings</source>
+        <translation>Réglages du mode enseignant</translation>
+    </message>
+    <message>
+        <source>Switch to Normal Mode</source>
+        <translation>Passer en mode normal</translation>
+    </message>
+    <message>
+        <source>Switch to Teacher Mode</source>
+        <translation>Passer en mode enseignant</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>Delete Name</source>
+        <translation>Effacer le nom</translation>
+    </message>
+    <message>
+        <source>Add Name</source>
+        <translation>Ajouter le nom</translation>
+    </message>
+    <message>
+        <source>Start Quiz</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>%1 does not hold a list of names. Zorvane leaves it as it is and starts with an empty list.</source>
+        <translation>%1 ne contient pas de liste de noms. Zorvane le laisse tel quel et démarre avec une liste vide.</translation>
+    </message>
+    <message>
+        <source>The list of names could not be read.</source>
+        <translation>La liste des noms n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The list of names was not saved, because %1 could not be read.</source>
+        <translation>La liste des noms n&apos;a pas été enregistrée, car %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The list of names could not be saved.</source>
+        <translation>La liste des noms n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; statistics could not be saved.</source>
+        <translation>Les résultats des élèves n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Name already exists, Please choose another.</source>
+        <translation>Ce nom existe déjà. Choisis-en un autre.</translation>
+    </message>
+    <message>
+        <source>Invalid Input</source>
+        <translation>Saisie non valable</translation>
+    </message>
+    <message>
+        <source>The statistics of %1 could not be deleted.</source>
+        <translation>Les résultats de %1 n&apos;ont pas pu être effacés.</translation>
+    </message>
+    <message>
+        <source>The quiz cannot start: the teacher&apos;s settings could not be read.</source>
+        <translation>Le test ne peut pas commencer : les réglages de l&apos;enseignant n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>Time or Number of Problems Must Have an Entry</source>
+        <translation>Indique un temps ou un nombre de calculs</translation>
+    </message>
+    <message>
+        <source>Missing Data</source>
+        <translation>Il manque une donnée</translation>
+    </message>
+    <message>
+        <source>Number needs be between 1 and 30</source>
+        <translation>Le nombre doit être entre 1 et 30</translation>
+    </message>
+    <message>
+        <source>Invalid Number</source>
+        <translation>Nombre non valable</translation>
+    </message>
+    <message>
+        <source>Name must be entered to continue</source>
+        <translation>Écris ton nom pour continuer</translation>
+    </message>
+    <message>
+        <source>Please Enter Name</source>
+        <translation>Écris ton nom</translation>
+    </message>
+    <message>
+        <source>The quiz cannot start: the level of %1 could not be read.</source>
+        <translation>Le test ne peut pas commencer : le niveau de %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The quiz cannot start: the answers of %1 could not be read.</source>
+        <translation>Le test ne peut pas commencer : les réponses de %1 n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>No missed facts yet: choose a table first, or well done!</source>
+        <translation>Pas encore d&apos;erreurs à revoir : choisis d&apos;abord une table, ou bravo !</translation>
+    </message>
+    <message>
+        <source>Missed facts</source>
+        <translation>Mes erreurs</translation>
+    </message>
+    <message>
+        <source>Type your name first, then choose My Facts.</source>
+        <translation>Écris d&apos;abord ton nom, puis choisis Mes calculs.</translation>
+    </message>
+    <message>
+        <source>My Facts</source>
+        <translation>Mes calculs</translation>
+    </message>
+    <message>
+        <source>The answers of %1 could not be read.</source>
+        <translation>Les réponses de %1 n&apos;ont pas pu être lues.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Correct</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Number Correct</source>
+        <translation>Bonnes réponses</translation>
+    </message>
+    <message>
+        <source>Number Wrong</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Number Attempted</source>
+        <translation>Calculs faits</translation>
+    </message>
+    <message>
+        <source>Percentage Correct</source>
+        <translation>Pourcentage juste</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ta réponse</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 fois %2</translation>
+    </message>
+    <message>
+        <source>Sorry %1 X %2 = %3</source>
+        <translation>Dommage : %1 X %2 = %3</translation>
+    </message>
+    <message>
+        <source>Sorry, %1 times %2 is %3</source>
+        <translation>Dommage, %1 fois %2 font %3</translation>
+    </message>
+    <message>
+        <source>%1 secs</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>The results of %1 could not be saved.</source>
+        <translation>Les résultats de %1 n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMyFacts</name>
+    <message>
+        <source>%1 times %2: you know it</source>
+        <translation>%1 fois %2 : tu le sais</translation>
+    </message>
+    <message>
+        <source>%1 times %2: you are learning it</source>
+        <translation>%1 fois %2 : tu l&apos;apprends</translation>
+    </message>
+    <message>
+        <source>%1 times %2: not asked yet</source>
+        <translation>%1 fois %2 : pas encore demandé</translation>
+    </message>
+    <message>
+        <source>My Facts: %1</source>
+        <translation>Mes calculs : %1</translation>
+    </message>
+    <message>
+        <source>A full star for every fact you know, a hollow star for the ones you are learning.</source>
+        <translation>Une étoile pleine pour chaque calcul que tu sais, une étoile vide pour ceux que tu apprends.</translation>
+    </message>
+    <message>
+        <source>My facts</source>
+        <translation>Mes calculs</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>frmNewPassword</name>
+    <message>
+        <source>Enter Password</source>
+        <translation>Saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Renter Password:</source>
+        <translation>Répéter le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Passwords did not match, Please try again</source>
+        <translation>Les mots de passe ne sont pas identiques, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Password Saved Successfully</source>
+        <translation>Le mot de passe a été enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>frmPassword</name>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Invalid Password, try again!</source>
+        <translation>Mot de passe incorrect, réessayez !</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+</context>
+<context>
+    <name>frmPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Pupils to print</source>
+        <translation>Élèves à imprimer</translation>
+    </message>
+    <message>
+        <source>Print All</source>
+        <translation>Tout imprimer</translation>
+    </message>
+    <message>
+        <source>Print Individual</source>
+        <translation>Imprimer certains</translation>
+    </message>
+    <message>
+        <source>Print Graph of</source>
+        <translation>Imprimer le graphique</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Class Report</source>
+        <translation>Rapport de classe</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Imprimer le rapport</translation>
+    </message>
+    <message>
+        <source>The report could not be made.</source>
+        <translation>Le rapport n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>frmResults</name>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Current Statistics</source>
+        <translation>Ce test</translation>
+    </message>
+    <message>
+        <source>Total Correct:</source>
+        <translation>Justes :</translation>
+    </message>
+    <message>
+        <source>Percentage Right:</source>
+        <translation>Pourcentage juste :</translation>
+    </message>
+    <message>
+        <source>Time Per Answer</source>
+        <translation>Temps par réponse</translation>
+    </message>
+    <message>
+        <source>Last Statistics</source>
+        <translation>Test précédent</translation>
+    </message>
+    <message>
+        <source>Overall Statistics</source>
+        <translation>En tout</translation>
+    </message>
+    <message>
+        <source>Sorry, You didn&apos;t move up to next level.  Better luck next time.</source>
+        <translation>Dommage, tu ne montes pas de niveau cette fois. Bonne chance pour la prochaine !</translation>
+    </message>
+    <message>
+        <source>Number Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Results for %1</source>
+        <translation>Résultats de %1</translation>
+    </message>
+    <message>
+        <source>Congratulations, You moved up to level %1</source>
+        <translation>Bravo, tu montes au niveau %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmTeacherMode</name>
+    <message>
+        <source>Teacher Mode Setting</source>
+        <translation>Réglages du mode enseignant</translation>
+    </message>
+    <message>
+        <source>Print Report</source>
+        <translation>Imprimer le rapport</translation>
+    </message>
+    <message>
+        <source>Fact Chart...</source>
+        <translation>Tableau des calculs...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Time or Number of Problems Must Have an Entry</source>
+        <translation>Un temps ou un nombre de calculs doit être indiqué</translation>
+    </message>
+    <message>
+        <source>Missing Data</source>
+        <translation>Il manque une donnée</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s settings could not be saved; they hold until Zorvane closes.</source>
+        <translation>Les réglages de l&apos;enseignant n&apos;ont pas pu être enregistrés ; ils restent valables jusqu&apos;à la fermeture de Zorvane.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Zorvane cannot start: %1</source>
+        <translation>Zorvane ne peut pas démarrer : %1</translation>
+    </message>
+</context>
+</TS>
