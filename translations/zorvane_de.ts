@@ -620,6 +620,10 @@
         <source>The results of %1 could not be saved.</source>
         <translation>Die Ergebnisse von %1 konnten nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Die Zeit ist um</translation>
+    </message>
 </context>
 <context>
     <name>frmMyFacts</name>

@@ -620,6 +620,10 @@
         <source>The results of %1 could not be saved.</source>
         <translation>No se han podido guardar los resultados de %1.</translation>
     </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Se acabó el tiempo</translation>
+    </message>
 </context>
 <context>
     <name>frmMyFacts</name>

@@ -620,6 +620,10 @@
         <source>The results of %1 could not be saved.</source>
         <translation>Les résultats de %1 n&apos;ont pas pu être enregistrés.</translation>
     </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Le temps est écoulé</translation>
+    </message>
 </context>
 <context>
     <name>frmMyFacts</name>

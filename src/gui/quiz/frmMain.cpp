@@ -264,8 +264,12 @@ void frmMain::Timer1_Timer() {
     m_drill.tick();
     Label1->setText(tr("%1 secs").arg(tally().intSeconds));
     nameFigure(Label1, tr("Time"));
-    if (m_drill.isOver())
+    if (m_drill.isOver()) {
+        // Spoken as the clock ends the quiz: "Time is up: 60 secs".
+        nameFigure(Label1, tr("Time is up"));
+        announce(Label1, true);
         TestOver();
+    }
 }
 
 void frmMain::TestOver() {

@@ -185,6 +185,9 @@ void frmResults::showResults(const QString& pupil, const FinishedQuiz& quiz,
 
 void frmResults::showEvent(QShowEvent* event) {
     LockedDialog::showEvent(event);
+    // The level message is spoken as the window opens.
+    if (lblResults->isVisibleTo(this))
+        announce(lblResults, true);
     centreOverOwner(this);
 }
 

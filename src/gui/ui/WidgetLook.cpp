@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 void centreOverOwner(QWidget* window) {
     QRect area;
@@ -34,7 +35,17 @@ void nameFigure(QLabel* figure, const QString& caption) {
     figure->setAccessibleName(text.isEmpty() ? caption : caption + QStringLiteral(": ") + text);
 }
 
+namespace {
+AnnounceListener announceListener = nullptr;
+}
+
+AnnounceListener listenToAnnouncements(AnnounceListener listener) {
+    return std::exchange(announceListener, listener);
+}
+
 void announce(QWidget* widget, bool alert) {
+    if (announceListener)
+        announceListener(widget, alert);
     QAccessibleEvent event(widget, alert ? QAccessible::Alert : QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }

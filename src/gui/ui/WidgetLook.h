@@ -25,6 +25,10 @@ void nameFigure(QLabel* figure, const QString& caption);
 // Tells a screen reader that the widget's name changed, or that it is an
 // alert to be spoken now.
 void announce(QWidget* widget, bool alert);
+// Also hands each announcement to `listener` (a test's, as no screen reader
+// listens on the offscreen platform); returns the one it replaces.
+using AnnounceListener = void (*)(QWidget* widget, bool alert);
+AnnounceListener listenToAnnouncements(AnnounceListener listener);
 
 inline void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();

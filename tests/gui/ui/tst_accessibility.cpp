@@ -1,6 +1,7 @@
 #include "Quiz.h"
 #include "gui/facts/frmFactChart.h"
 #include "gui/teacher/frmTeacherMode.h"
+#include "gui/ui/WidgetLook.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -32,6 +33,17 @@ QStringList unnamed(QWidget* window) {
     return out;
 }
 
+// The alerts sent to a screen reader, by the sending control's name.
+QStringList& alerts() {
+    static QStringList sent;
+    return sent;
+}
+
+void recordAlert(QWidget* widget, bool alert) {
+    if (alert)
+        alerts() << widget->objectName();
+}
+
 } // namespace
 
 class tst_Accessibility : public QObject {
@@ -60,6 +72,40 @@ private slots:
                  QStringLiteral("Sorry, 3 times 8 is 24"));
         QCOMPARE(q.drill->Wrong->accessibleName(), QStringLiteral("Number Wrong: 1"));
         QCOMPARE(unnamed(q.drill), QStringList());
+    }
+
+    // A verdict, the level message and the clock ending a quiz are spoken
+    // as they happen.
+    void verdictsLevelsAndTheEndOfTimeAreAnnounced() {
+        const AnnounceListener before = listenToAnnouncements(recordAlert);
+        alerts().clear();
+        {
+            Quiz q;
+            q.settings().advanceOption->setChecked(true);
+            q.settings().txtNumberProblem->setText("2");
+            q.begin("Anna", {pick(2, 12), pick(7, 12), pick(2, 12), pick(7, 12)});
+            QVERIFY(q.drill);
+            q.answer("23");
+            QCOMPARE(alerts(), QStringList{"lblWrongAnswer"});
+            const DrillTally& asked = q.module.tally;
+            q.answer(QString::number(asked.intNumber1 * asked.intNumber2));
+            QVERIFY(q.results);
+            q.results->show();
+            QCOMPARE(alerts(), (QStringList{"lblWrongAnswer", "lblCorrectAnswer", "lblResults"}));
+            q.leaveResults();
+
+            alerts().clear();
+            q.settings().txtNumberProblem->clear();
+            q.settings().txtTimed->setText("2");
+            q.begin("Anna", {pick(2, 12), pick(7, 12)});
+            QVERIFY(q.drill);
+            q.drill->Timer1_Timer();
+            QVERIFY(alerts().isEmpty());
+            q.drill->Timer1_Timer();
+            QCOMPARE(alerts().join(QLatin1Char(',')), QStringLiteral("Label1,lblResults"));
+            QCOMPARE(q.drill->Label1->accessibleName(), QStringLiteral("Time is up: 2 secs"));
+        }
+        listenToAnnouncements(before);
     }
 
     void theOtherWindowsCanBeRead() {
