@@ -4,6 +4,7 @@
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/quiz/frmMain.h"
 #include "gui/results/frmResults.h"
+#include "gui/teacher/frmTeacherMode.h"
 
 #include "core/store/StudentRecord.h"
 #include <QLineEdit>
@@ -55,6 +56,26 @@ public:
     void leaveResults() {
         results->Timer1_Timer();
         QTest::mouseClick(results->Command1, Qt::LeftButton);
+    }
+
+    // Opens, shown, every dialog of the main window and the teacher settings
+    // window: My Facts (for `pupil`), About, Change Password, the fact chart
+    // and the report. Each is handed back while it is still open.
+    QList<QPointer<QDialog>> openEveryDialog(const QString& pupil) {
+        QList<QPointer<QDialog>> opened;
+        onModal = [&](QDialog* d) {
+            d->show();
+            opened << d;
+        };
+        window().txtName->setText(pupil);
+        window().mnuMyFacts->trigger();
+        window().mnuAbout->trigger();
+        window().mnuChangePassword->trigger();
+        frmTeacherMode* teacher = window().teacherWindow();
+        teacher->cmdFactChart->click();
+        teacher->cmdPrint->click();
+        onModal = nullptr;
+        return opened;
     }
 
     QPointer<frmMain> drill;

@@ -21,20 +21,7 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
-namespace {
-
-// The grid's measures grow with the desktop's text.
-int cellWidth() {
-    return DesignScale()(54);
-}
-int cellHeight() {
-    return DesignScale()(36);
-}
-int header() {
-    return DesignScale()(30);
-}
-
-} // namespace
+namespace {} // namespace
 
 namespace {
 
@@ -120,7 +107,10 @@ QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
 
 } // namespace
 
-FactGrid::FactGrid(QWidget* parent) : QWidget(parent) {
+// The grid's measures grow with the desktop's text.
+FactGrid::FactGrid(QWidget* parent)
+    : QWidget(parent), m_cellWidth(DesignScale()(54)), m_cellHeight(DesignScale()(36)),
+      m_header(DesignScale()(30)) {
     static const bool installed = [] {
         QAccessible::installFactory(gridFactory);
         return true;
@@ -130,8 +120,8 @@ FactGrid::FactGrid(QWidget* parent) : QWidget(parent) {
 }
 
 QRect FactGrid::cellRect(int first, int second) const {
-    return {header() + (second - 1) * cellWidth(), header() + (first - 1) * cellHeight(),
-            cellWidth(), cellHeight()};
+    return {m_header + (second - 1) * m_cellWidth, m_header + (first - 1) * m_cellHeight,
+            m_cellWidth, m_cellHeight};
 }
 
 QString FactGrid::spoken(int first, int second, const FactCell& cell) {
@@ -153,8 +143,8 @@ void FactGrid::setChart(const FactChart& chart) {
 }
 
 QSize FactGrid::sizeHint() const {
-    return {header() + FactChart::Size * cellWidth() + 1,
-            header() + FactChart::Size * cellHeight() + 1};
+    return {m_header + FactChart::Size * m_cellWidth + 1,
+            m_header + FactChart::Size * m_cellHeight + 1};
 }
 
 void FactGrid::paintEvent(QPaintEvent*) {
@@ -166,9 +156,9 @@ void FactGrid::paintEvent(QPaintEvent*) {
     small.setPointSizeF(small.pointSizeF() * 0.85);
     for (int n = 1; n <= FactChart::Size; ++n) {
         p.setFont(bold);
-        p.drawText(QRect(header() + (n - 1) * cellWidth(), 0, cellWidth(), header()),
+        p.drawText(QRect(m_header + (n - 1) * m_cellWidth, 0, m_cellWidth, m_header),
                    Qt::AlignCenter, QStringLiteral("\u00D7 %1").arg(n));
-        p.drawText(QRect(0, header() + (n - 1) * cellHeight(), header() - 4, cellHeight()),
+        p.drawText(QRect(0, m_header + (n - 1) * m_cellHeight, m_header - 4, m_cellHeight),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
     }
     for (int a = 1; a <= FactChart::Size; ++a) {
@@ -180,10 +170,10 @@ void FactGrid::paintEvent(QPaintEvent*) {
             p.drawRect(cell);
             p.setPen(Qt::black);
             p.setFont(bold);
-            p.drawText(cell.adjusted(0, 2, 0, -cellHeight() / 2), Qt::AlignCenter,
+            p.drawText(cell.adjusted(0, 2, 0, -m_cellHeight / 2), Qt::AlignCenter,
                        markedShareText(c));
             p.setFont(small);
-            p.drawText(cell.adjusted(0, cellHeight() / 2 - 2, 0, -2), Qt::AlignCenter,
+            p.drawText(cell.adjusted(0, m_cellHeight / 2 - 2, 0, -2), Qt::AlignCenter,
                        secondsText(c));
         }
     }

@@ -31,6 +31,9 @@ protected:
 
 private:
     FactChart m_chart;
+    int m_cellWidth;
+    int m_cellHeight;
+    int m_header;
 };
 
 // Which facts each pupil has not learnt yet: the roster on the left (the

@@ -125,17 +125,7 @@ private slots:
         QCOMPARE(unnamed(teacher), QStringList());
         teacher->hide();
 
-        QList<QPointer<QDialog>> opened;
-        q.onModal = [&](QDialog* d) {
-            d->show();
-            opened << d;
-        };
-        q.window().txtName->setText("Anna");
-        q.window().mnuMyFacts->trigger();
-        q.window().mnuAbout->trigger();
-        q.window().mnuChangePassword->trigger();
-        teacher->cmdFactChart->click();
-        teacher->cmdPrint->click();
+        const QList<QPointer<QDialog>> opened = q.openEveryDialog("Anna");
         QCOMPARE(opened.size(), 5);
         bool sawChart = false;
         for (const QPointer<QDialog>& d : opened) {

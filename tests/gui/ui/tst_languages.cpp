@@ -46,17 +46,7 @@ void visitEveryWindow(const std::function<void(QWidget*)>& visit) {
     visit(teacher);
     teacher->hide();
 
-    QList<QPointer<QDialog>> opened;
-    q.onModal = [&](QDialog* d) {
-        d->show();
-        opened << d;
-    };
-    q.window().txtName->setText("Anna");
-    q.window().mnuMyFacts->trigger();
-    q.window().mnuAbout->trigger();
-    q.window().mnuChangePassword->trigger();
-    teacher->cmdFactChart->click();
-    teacher->cmdPrint->click();
+    const QList<QPointer<QDialog>> opened = q.openEveryDialog("Anna");
     QCOMPARE(opened.size(), 5);
     for (const QPointer<QDialog>& d : opened) {
         QVERIFY(d);
@@ -156,7 +146,7 @@ QStringList clipped(QWidget* window) {
 // Texts that are the same in English and in the language on purpose.
 bool sameOnPurpose(const QString& text) {
     static const QRegularExpression same(
-        QStringLiteral("^(|OK|&OK|&Options|Zorvane|Anna|%|Zorvane Version [0-9.]+)$"));
+        QStringLiteral("^(OK|&OK|&Options|Zorvane|Anna|Zorvane Version [0-9.]+)$"));
     const bool hasWord = text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")));
     return !hasWord || same.match(text).hasMatch();
 }
