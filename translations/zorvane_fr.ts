@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Total Correct:</source>
-        <translation>Justes :</translation>
+        <translation>Bonnes réponses :</translation>
     </message>
     <message>
         <source>Percentage Right:</source>
