@@ -2,15 +2,16 @@
 // under the lock (what Add Name, Delete Name, a quiz start and the close do).
 #include "BenchSupport.h"
 #include "core/roster/RosterFile.h"
+#include "core/roster/RosterFormat.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void BM_ParseRoster(benchmark::State& state) {
-    const QByteArray bytes = RosterFile::serialize(classOf(int(state.range(0))));
+    const QByteArray bytes = roster_format::serialize(classOf(int(state.range(0))));
     for (auto _ : state)
-        benchmark::DoNotOptimize(RosterFile::parse(bytes));
+        benchmark::DoNotOptimize(roster_format::parse(bytes));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ParseRoster)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // loop's work that it leaves behind (layout, painting, deferred deletes).
 #include "BenchSupport.h"
 #include "Harness.h"
+#include "core/roster/RosterFormat.h"
 #include "core/store/StudentRecord.h"
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/quiz/frmMain.h"
@@ -47,7 +48,7 @@ public:
         if (onLab())
             roster().apply(names, {});
         else
-            writeRoster(RosterFile::serialize(names));
+            writeRoster(roster_format::serialize(names));
         if (records)
             seedStudentRecords(store(), names);
         services.setModalHandler([this](QDialog* d) {

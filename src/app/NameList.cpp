@@ -1,13 +1,13 @@
 #include "app/NameList.h"
 
-#include "core/roster/RosterFile.h"
+#include "core/roster/ListOrder.h"
 
 #include <algorithm>
 
 namespace {
 
 bool listOrder(const QString& a, const QString& b) {
-    return RosterFile::inListOrder(a, b);
+    return list_order::before(a, b);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void NameList::setNames(const QStringList& names) {
 }
 
 int NameList::insertSorted(const QString& name) {
-    const int row = int(RosterFile::listPosition(m_names, name));
+    const int row = int(list_order::position(m_names, name));
     beginInsertRows({}, row, row);
     m_names.insert(row, name);
     if (m_listed)

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "core/store/StudentRecord.h"
 #include "gui/ui/AppContext.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
 #include <memory>
-#include <optional>
 
 class QAction;
 class QLabel;
@@ -18,27 +15,30 @@ class QListView;
 class NameList;
 class QMenu;
 class QPushButton;
-class QVBoxLayout;
 class ProblemSource;
+class ProgramMode;
 class QuizSettingsPanel;
+struct QuizSettings;
+class RosterSession;
 class frmTeacherMode;
 
 // The main window: the roster of pupils, the name box and the menu. It is
-// the first window of the program and the last one closed.
+// the first window of the program and the last one closed. What it shows is
+// kept by core objects: the roster by a RosterSession, the mode by a
+// ProgramMode, the quiz start by quiz_start::run.
 class frmLogin : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmLogin(AppContext context, QWidget* parent = nullptr);
     ~frmLogin() override;
 
-    // Rewrites the roster file from the list; reports a failure.
+    // Merges this copy's changes of the list into the roster file as it
+    // stands; reports a failure.
     bool SaveRoster();
     // Closes every loaded window, the most recently loaded first.
     void UnloadForms();
 
     const QStringList& names() const;
-    // Puts a name at its place in the case-blind sorted list; returns its row.
-    int addToList(const QString& name);
     bool isListed(const QString& name) const;
     // Teacher mode is on exactly while "Switch to Normal Mode" is enabled.
     bool teacherModeOn() const;
@@ -50,6 +50,8 @@ public:
     frmTeacherMode* teacherWindow();
     // The list's names, what a screen reader reads of each row.
     NameList* nameList() const { return m_names; }
+    RosterSession& rosterSession() const { return *m_roster; }
+    ProgramMode& programMode() const { return *m_mode; }
     // Selects the name's row, as a click on it does; false when not listed.
     bool selectName(const QString& name);
     // The name of the selected row; empty when none is selected.
@@ -86,31 +88,14 @@ protected:
 private:
     void buildMenu();
     void buildControls();
-    void loadRoster();
-    // Shows the names in list order; the selection stays on its name.
-    void showNames(QStringList names);
-    // Lists a name that the next SaveRoster adds to the file.
-    void listName(const QString& name);
-    void seedListed();
-    // Reads who has a record (one query).
-    void learnRecords();
-    void learnRecordsOnce();
-    // Reads it again when the roster was changed by someone else; true then.
-    bool noticeOutsideChanges();
+    // Shows the session's names; the selection stays on its name.
+    void showNames();
     void shutDown();
-    void restoreTeacherMode();
-    // Reads the stored mode and teacher settings and follows them; false when
-    // the store cannot be read.
-    bool followStoredMode(bool bothWays = false);
-    // Shows the roster as it stands, with this copy's unsaved changes.
-    void refreshList();
+    // The menus and panels of a mode.
+    void showMode(bool teacher);
     // Another computer of the lab changed the roster, the mode or the
     // teacher's settings.
     void followLab();
-    // Writes a switch of the mode at once on a lab's store.
-    void saveModeNow();
-    void enterTeacherMode();
-    void leaveTeacherMode();
     // Asks for the teacher password; true when it was given.
     bool askPassword();
     void openReport(QWidget* owner);
@@ -120,7 +105,7 @@ private:
     void cmdDeleteName_Click();
     void lstNames_Click();
     void cmdStart_Click();
-    void openDrill(std::unique_ptr<ProblemSource> source);
+    void openDrill(const QuizSettings& active, std::unique_ptr<ProblemSource> source);
     void mnuTeacherMode_Click();
     void mnuSwitchNormal_Click();
     void mnuSwitchTeacher_Click();
@@ -130,30 +115,10 @@ private:
 
     AppContext m_ctx;
     NameList* m_names = nullptr;
-    KnownRecords m_records;
-    quint64 m_seenRosterChanges = 0;
-    bool m_recordsLearnt = false;
-    bool m_learning = false; // learning is on its way
-    // The roster as this copy last read or wrote it.
-    QStringList m_lastRoster;
-    // Names that may have no record yet: listed by this copy since it last
-    // seeded, or found without one when it last learnt who has one.
-    QStringList m_toSeed;
-    // The teacher's settings read at start-up, for the settings window
-    // when it is made.
-    std::optional<QHash<QString, QString>> m_teacherSettings;
-    QVBoxLayout* m_rightColumn = nullptr;
+    RosterSession* m_roster = nullptr;
+    ProgramMode* m_mode = nullptr;
     QPointer<frmTeacherMode> m_teacher;
-    // The teacher settings window, made now if it was not yet.
-    frmTeacherMode* teacher();
-    bool m_rosterReadable = true;
-    // Changes of the list that the roster file does not hold yet.
-    QStringList m_unsavedAdds;
-    QStringList m_unsavedRemovals;
+    bool m_learning = false; // learning who has a record is on its way
     bool m_shutDown = false;
-    // Teacher mode forced by a store that could not be read, not chosen.
-    bool m_modeForced = false;
-    // A switch of the mode that a lab's store has not taken yet.
-    bool m_modeUnsaved = false;
     bool m_centred = false;
 };

@@ -1,7 +1,11 @@
 #include "core/quiz/QuizSettings.h"
 
+#include "core/common/NumberReading.h"
 #include "core/store/ProgramValues.h"
 #include "core/store/StudentRecord.h"
+
+#include <algorithm>
+#include <cmath>
 
 SettingsStore::Values QuizSettings::toData() const {
     SettingsStore::Values out;
@@ -40,3 +44,24 @@ QuizSettings QuizSettings::fromData(const QHash<QString, QString>& data,
     out.timeLimit = data.value(DataKey::Timed);
     return out;
 }
+
+namespace limit_step {
+namespace {
+
+int clampedWhole(const QString& text) {
+    const double rounded = std::nearbyint(reading::leadingNumber(text));
+    return static_cast<int>(std::clamp(rounded, -32768.0, 32767.0));
+}
+
+} // namespace
+
+QString up(const QString& text) {
+    return QString::number(std::min(clampedWhole(text) + 1, 32767));
+}
+
+QString down(const QString& text) {
+    const int value = clampedWhole(text);
+    return value > 1 ? QString::number(value - 1) : text;
+}
+
+} // namespace limit_step

@@ -16,6 +16,8 @@ struct QuizSettings {
     QString percentage = QStringLiteral("90");
 
     bool advanceSelected() const { return choice.kind == QuizChoice::Kind::Advance; }
+    // A quiz needs a problem count or a time limit (a space counts).
+    bool hasLimit() const { return !problemCount.isEmpty() || !timeLimit.isEmpty(); }
 
     // The teacher's values of the program-wide section, in the order they
     // are always written: "Percentage", "Advance", "Opt1" to "Opt12",
@@ -34,3 +36,12 @@ struct QuizSettings {
                a.percentage == b.percentage;
     }
 };
+
+// The step buttons beside a limit box: ">" gives the whole-number reading
+// plus 1 (1 from an empty box), "<" the reading minus 1 while it is above 1,
+// else the text as it was. Held to the 16-bit range, so that a step never
+// wraps to a negative number.
+namespace limit_step {
+QString up(const QString& text);
+QString down(const QString& text);
+} // namespace limit_step

@@ -15,15 +15,22 @@ public:
     virtual QString path() const = 0;
     virtual QString lastError() const = 0;
 
-    enum class LoadResult { Loaded, Created, Failed, NotARoster };
-    // The names as they stand, in list order (a file: in file order).
+    // Vanished: the roster this copy read or wrote before is gone (a file
+    // deleted while the program runs); it is not made again empty, as that
+    // would read as every name deleted.
+    enum class LoadResult { Loaded, Created, Failed, NotARoster, Vanished };
+    // The names as they stand, in list order.
     virtual LoadResult load(QStringList& names) = 0;
 
-    // Applies one copy's change to the roster as it stands now, so that two
-    // copies of the program never lose each other's changes: removes the
-    // names of `remove`, adds those of `add` not there yet. Returns the
-    // names then listed, in list order.
+    // Applies one copy's change to the roster as it stands now (see
+    // list_order::applyChange). Returns the names then listed, in list
+    // order; nullopt on failure, with vanished() telling a roster gone.
     virtual std::optional<QStringList> apply(const QStringList& add, const QStringList& remove) = 0;
+    // Whether the last load or apply found the roster gone.
+    virtual bool vanished() const { return false; }
+    // Writes the names whole: a roster that vanished, made again from the
+    // list this copy holds.
+    virtual bool rewrite(const QStringList& names) = 0;
 
     // How many times a load or change found the roster changed by someone
     // else (another copy, an editor) since this copy last read or wrote it.

@@ -1,6 +1,6 @@
 #include "core/roster/RosterTable.h"
 
-#include "core/roster/RosterFile.h"
+#include "core/roster/ListOrder.h"
 #include "core/store/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -31,7 +31,7 @@ std::optional<QStringList> RosterTable::readAll() const {
     out.reserve(rows->size());
     for (const SettingsStore::Row& row : *rows)
         out.append(row.at(0).toString());
-    RosterFile::sortForList(out);
+    list_order::sort(out);
     return out;
 }
 
@@ -80,13 +80,7 @@ std::optional<QStringList> RosterTable::apply(const QStringList& add, const QStr
         if (!listed || !m_store.writeRows(Sql::RosterRemove, oneEach(remove)) ||
             !m_store.writeRows(Sql::RosterAdd, oneEach(add)))
             return false;
-        for (const QString& name : remove)
-            listed->removeAll(name);
-        for (const QString& name : add) {
-            if (name.isEmpty() || listed->contains(name))
-                continue;
-            listed->insert(RosterFile::listPosition(*listed, name), name);
-        }
+        list_order::applyChange(*listed, add, remove);
         version = QString::number(m_version.toLongLong() + 1);
         return m_store.saveData(versionKey, version);
     });

@@ -18,6 +18,8 @@ public:
     std::optional<QStringList> names() const;
     LoadResult load(QStringList& names) override;
     std::optional<QStringList> apply(const QStringList& add, const QStringList& remove) override;
+    // The table never vanishes; a rewrite puts back the names it lacks.
+    bool rewrite(const QStringList& names) override { return apply(names, {}).has_value(); }
 
 private:
     // The names as they stand: from memory when the version is the one

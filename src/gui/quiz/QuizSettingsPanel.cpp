@@ -19,13 +19,6 @@
 
 namespace {
 
-// The whole-number reading held to the 16-bit range, so that a step never
-// wraps to a negative number.
-int clampedWhole(const QString& text) {
-    const double rounded = std::nearbyint(reading::leadingNumber(text));
-    return static_cast<int>(std::clamp(rounded, -32768.0, 32767.0));
-}
-
 // Hidden in teacher mode, the rows leave their place empty rather than
 // pulling the window's other controls together.
 void keepPlaceWhenHidden(QWidget* widget) {
@@ -270,15 +263,13 @@ void QuizSettingsPanel::Timer1_Timer() {
 }
 
 void QuizSettingsPanel::stepUp(QLineEdit* box, QLineEdit* other) {
-    box->setText(QString::number(std::min(clampedWhole(box->text()) + 1, 32767)));
+    box->setText(limit_step::up(box->text()));
     other->clear();
 }
 
 void QuizSettingsPanel::stepDown(QLineEdit* box, QLineEdit* other) {
     other->clear();
-    const int value = clampedWhole(box->text());
-    if (value > 1)
-        box->setText(QString::number(value - 1));
+    box->setText(limit_step::down(box->text()));
 }
 
 bool QuizSettingsPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -2,9 +2,9 @@
 
 #include "core/quiz/Problem.h"
 #include "core/results/QuizRecord.h"
-#include "core/roster/Roster.h"
 #include "gui/results/frmResults.h"
 #include "gui/ui/Module1.h"
+#include "gui/ui/RosterMessages.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
 
@@ -280,29 +280,18 @@ void frmMain::TestOver() {
     Timer1->stop();
     m_drill.stop();
     const FinishedQuiz quiz = m_drill.finished();
-    // Results are kept only for a listed pupil: one deleted elsewhere during
-    // the quiz is listed again, as the quiz start lists a new name.
-    QString failure;
-    QuizResult result;
-    result.advanceRule = m_settings.advanceSelected();
-    if (!ensureListed())
-        failure = m_ctx.roster.lastError();
-    else if (result = recordFinishedQuiz(m_ctx.store, m_pupil, quiz, m_settings); !result.recorded)
-        failure = m_ctx.store.lastError();
-    auto* results = new frmResults(m_pupil, quiz, result, this);
+    // The results are recorded whatever the roster's state; keeping the
+    // pupil listed is a step of its own, reported on its own.
+    const QuizResult result = recordFinishedQuiz(m_ctx.store, m_pupil, quiz, m_settings);
     if (!result.recorded)
-        m_ctx.services.reportFailure(
-            results, tr("The results of %1 could not be saved.").arg(m_pupil), failure);
+        m_ctx.services.reportFailure(this, tr("The results of %1 could not be saved.").arg(m_pupil),
+                                     m_ctx.store.lastError());
+    else if (m_keepListed)
+        RosterMessages::say(m_ctx.services, this, m_keepListed(m_pupil));
+    auto* results = new frmResults(m_pupil, quiz, result, this);
     // Leaving the results leaves the drill too.
     connect(results, &QDialog::finished, this, &frmMain::finish);
     m_ctx.services.openModal(results);
-}
-
-bool frmMain::ensureListed() {
-    QStringList listed;
-    if (m_ctx.roster.load(listed) != Roster::LoadResult::Loaded)
-        return false;
-    return listed.contains(m_pupil) || m_ctx.roster.apply({m_pupil}, {}).has_value();
 }
 
 void frmMain::finish() {

@@ -2,9 +2,11 @@
 
 #include "core/quiz/Drill.h"
 #include "core/quiz/QuizSettings.h"
+#include "core/roster/RosterSession.h"
 
 #include <QElapsedTimer>
 
+#include <functional>
 #include <memory>
 
 #include "gui/ui/AppContext.h"
@@ -37,6 +39,11 @@ public:
 
     DrillTally& tally() const;
 
+    // Called once the quiz is recorded: the pupil stays on the roster,
+    // listed again when deleted elsewhere during the quiz.
+    using KeepListed = std::function<RosterSession::Problem(const QString& pupil)>;
+    void setKeepListed(KeepListed keep) { m_keepListed = std::move(keep); }
+
     QFrame* Frame2 = nullptr;
     QLabel* picHappy = nullptr;
     QLabel* lblCorrectAnswer = nullptr;
@@ -68,14 +75,12 @@ private:
     void showProblem();
     void answer();
     void showCounts();
-    // Makes sure the pupil is on the roster; false when it cannot be read
-    // or written.
-    bool ensureListed();
 
     AppContext m_ctx;
     QString m_pupil;
     QuizSettings m_settings;
     std::unique_ptr<ProblemSource> m_source;
+    KeepListed m_keepListed;
     Drill m_drill;
     bool m_over = false;   // TestOver has been called
     QElapsedTimer m_shown; // since the problem on show was drawn

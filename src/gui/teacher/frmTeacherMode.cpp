@@ -64,7 +64,7 @@ void frmTeacherMode::restore(const QHash<QString, QString>& data) {
 
 void frmTeacherMode::Command1_Click() {
     const QuizSettings teacher = settings->settings();
-    if (teacher.problemCount.isEmpty() && teacher.timeLimit.isEmpty()) {
+    if (!teacher.hasLimit()) {
         m_ctx.services.message(this, tr("Time or Number of Problems Must Have an Entry"),
                                tr("Missing Data"));
         return;

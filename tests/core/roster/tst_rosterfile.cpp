@@ -1,4 +1,6 @@
+#include "core/roster/ListOrder.h"
 #include "core/roster/RosterFile.h"
+#include "core/roster/RosterFormat.h"
 #include "core/roster/RosterLocation.h"
 
 #include <QDir>
@@ -17,17 +19,18 @@ private slots:
     void writesUtf8LinesWithCrLf() {
         const QStringList names = {QStringLiteral("Anna"), QStringLiteral("Zoë"),
                                    QStringLiteral("  O'Hara, \"Jo\"")};
-        const QByteArray bytes = RosterFile::serialize(names);
+        const QByteArray bytes = roster_format::serialize(names);
         QCOMPARE(bytes, QByteArray("Anna\r\nZo\xC3\xAB\r\n  O'Hara, \"Jo\"\r\n"));
-        QCOMPARE(RosterFile::parse(bytes), std::optional<QStringList>(names));
-        QCOMPARE(RosterFile::serialize({}), QByteArray());
+        QCOMPARE(roster_format::parse(bytes), std::optional<QStringList>(names));
+        QCOMPARE(roster_format::serialize({}), QByteArray());
 
         // The writer never writes what the reader would refuse or change.
         const QStringList pasted{QStringLiteral("O\u0092Brien"), QString(QChar(0)) + "Nu",
                                  QStringLiteral("\x1B"), QStringLiteral("Ann\u2028e")};
-        const QByteArray written = RosterFile::serialize(pasted);
+        const QByteArray written = roster_format::serialize(pasted);
         QCOMPARE(written, QByteArray("OBrien\r\nNu\r\nAnne\r\n"));
-        QCOMPARE(RosterFile::parse(written), std::optional<QStringList>({"OBrien", "Nu", "Anne"}));
+        QCOMPARE(roster_format::parse(written),
+                 std::optional<QStringList>({"OBrien", "Nu", "Anne"}));
     }
 
     void readsFilesMadeElsewhere_data() {
@@ -72,7 +75,7 @@ private slots:
     void readsFilesMadeElsewhere() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, names);
-        QCOMPARE(RosterFile::parse(bytes), std::optional<QStringList>(names));
+        QCOMPARE(roster_format::parse(bytes), std::optional<QStringList>(names));
     }
 
     void whatIsNotARoster_data() {
@@ -93,7 +96,7 @@ private slots:
     }
     void whatIsNotARoster() {
         QFETCH(QByteArray, bytes);
-        QCOMPARE(RosterFile::parse(bytes), std::nullopt);
+        QCOMPARE(roster_format::parse(bytes), std::nullopt);
 
         QTemporaryDir dir;
         const QString path = dir.filePath(RosterFile::FileName);
@@ -277,7 +280,7 @@ private slots:
         }
         QStringList model;
         QCOMPARE(roster.load(model), Roster::LoadResult::Loaded);
-        RosterFile::sortForList(model);
+        list_order::sort(model);
         const QStringList pool{"Anna", "anna", "ANNA", "Bob",   "Álvaro", "Zoë", "carl",
                                "Carl", "Dora", "dora", "Émile", "a",      "zz",  "Tab\tName"};
         quint32 seed = 12345;
@@ -307,7 +310,7 @@ private slots:
             QCOMPARE(roster.apply(add, remove), std::optional<QStringList>(model));
             QFile file(roster.path());
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), RosterFile::serialize(model));
+            QCOMPARE(file.readAll(), roster_format::serialize(model));
         }
     }
 
@@ -363,7 +366,7 @@ private slots:
         for (int i = 0; i < 200; ++i)
             before << QStringLiteral("Pupil %1").arg(i, 3, 10, QLatin1Char('0'));
         QVERIFY(roster.save(before));
-        const QByteArray old = RosterFile::serialize(before);
+        const QByteArray old = roster_format::serialize(before);
 
         rlimit saved{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);

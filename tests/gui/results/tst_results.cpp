@@ -1,4 +1,5 @@
 #include "Quiz.h"
+#include "core/roster/RosterSession.h"
 #include "core/store/StudentRecord.h"
 
 #include <QApplication>
@@ -108,7 +109,7 @@ private slots:
     void levelTwelveGoesOnToThirteen() {
         Quiz q;
         QVERIFY(q.store().save("Anna", {{RecordKey::Level, "12"}, {RecordKey::TotalCorrect, "0"}}));
-        q.window().addToList(QStringLiteral("Anna"));
+        q.window().rosterSession().add(QStringLiteral("Anna"));
         q.settings().advanceOption->setChecked(true);
         q.begin(QStringLiteral("Anna"));
         QCOMPARE(q.module.range, (ProblemRange{12, 1, 1, 12}));
@@ -150,7 +151,7 @@ private slots:
                                         {RecordKey::TotalCorrect, "many"},
                                         {RecordKey::TotalAttempted, ""},
                                         {RecordKey::LastAttempted, "x"}}));
-        q.window().addToList(QStringLiteral("Anna"));
+        q.window().rosterSession().add(QStringLiteral("Anna"));
         q.settings().advanceOption->setChecked(true);
         q.settings().Text1->setText(QStringLiteral("abc")); // advances nobody
         q.begin(QStringLiteral("Anna"));

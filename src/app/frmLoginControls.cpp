@@ -1,0 +1,177 @@
+// The main window's menu and controls: how they are laid out, and the list.
+#include "app/NameList.h"
+#include "app/frmLogin.h"
+#include "core/roster/PupilName.h"
+#include "core/roster/RosterSession.h"
+#include "gui/quiz/QuizSettingsPanel.h"
+#include "gui/ui/WidgetLook.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValidator>
+
+namespace {
+
+// The name box never takes a character no name may hold (a line break, a
+// control character), typed or pasted.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            if (!pupil_name::allowed(input.at(i))) {
+                input.remove(i, 1);
+                if (i < pos)
+                    --pos;
+            }
+        }
+        return Acceptable;
+    }
+};
+
+QAction* namedAction(QMenu* menu, const QString& text, const char* name, bool enabled) {
+    QAction* action = named(menu->addAction(text), name);
+    action->setEnabled(enabled);
+    return action;
+}
+
+} // namespace
+
+void frmLogin::buildMenu() {
+    mnuFile = named(menuBar()->addMenu(tr("&File")), "mnuFile");
+    mnuMyFacts = namedAction(mnuFile, tr("My Facts..."), "mnuMyFacts", true);
+    mnuFile->addSeparator();
+    mnuExit = namedAction(mnuFile, tr("E&xit"), "mnuExit", true);
+
+    mnuOptions = named(menuBar()->addMenu(tr("&Options")), "mnuOptions");
+    mnuTeacherMode = namedAction(mnuOptions, tr("Teacher Mode Settings"), "mnuTeacherMode", false);
+    mnudiv = named(mnuOptions->addSeparator(), "mnudiv");
+    mnuSwitchNormal =
+        namedAction(mnuOptions, tr("Switch to Normal Mode"), "mnuSwitchNormal", false);
+    mnuSwitchTeacher =
+        namedAction(mnuOptions, tr("Switch to Teacher Mode"), "mnuSwitchTeacher", true);
+    div = named(mnuOptions->addSeparator(), "div");
+    mnuChangePassword = namedAction(mnuOptions, tr("Change Password"), "mnuChangePassword", true);
+
+    mnuHelp = named(menuBar()->addMenu(tr("&Help")), "mnuHelp");
+    mnuAbout = namedAction(mnuHelp, tr("&About"), "mnuAbout", true);
+
+    connect(mnuMyFacts, &QAction::triggered, this, &frmLogin::mnuMyFacts_Click);
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuTeacherMode, &QAction::triggered, this, &frmLogin::mnuTeacherMode_Click);
+    connect(mnuSwitchNormal, &QAction::triggered, this, &frmLogin::mnuSwitchNormal_Click);
+    connect(mnuSwitchTeacher, &QAction::triggered, this, &frmLogin::mnuSwitchTeacher_Click);
+    connect(mnuChangePassword, &QAction::triggered, this, &frmLogin::mnuChangePassword_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmLogin::mnuAbout_Click);
+}
+
+void frmLogin::buildControls() {
+    auto* central = new QWidget(this);
+    auto* outer = new QHBoxLayout(central);
+    outer->setContentsMargins(8, 8, 8, 8);
+    outer->setSpacing(10);
+
+    lstNames = named(new QListView(central), "lstNames");
+    lstNames->setAccessibleName(tr("Names"));
+    m_names = new NameList(lstNames);
+    lstNames->setModel(m_names);
+    lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstNames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows of one height: a change does not measure every row again.
+    lstNames->setUniformItemSizes(true);
+    lstNames->setFixedWidth(150);
+    outer->addWidget(lstNames);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(6);
+    txtName = named(new QLineEdit(central), "txtName");
+    txtName->setAccessibleName(tr("Your name"));
+    txtName->setValidator(new NameValidator(txtName));
+    right->addWidget(txtName);
+
+    auto* nameButtons = new QHBoxLayout;
+    cmdDeleteName = named(new QPushButton(tr("Delete Name"), central), "cmdDeleteName");
+    cmdAddName = named(new QPushButton(tr("Add Name"), central), "cmdAddName");
+    for (QPushButton* b : {cmdDeleteName, cmdAddName}) {
+        b->setAutoDefault(false);
+        nameButtons->addWidget(b);
+    }
+    right->addLayout(nameButtons);
+    right->addSpacing(6);
+
+    settings =
+        new QuizSettingsPanel(300, QStringLiteral("OptAdvance"), QuizChoice::random(), central);
+    right->addWidget(settings);
+    right->addStretch(1);
+
+    cmdStart = named(new QPushButton(tr("Start Quiz"), central), "cmdStart");
+    cmdStart->setAutoDefault(false);
+    auto* startRow = new QHBoxLayout;
+    startRow->addStretch(1);
+    startRow->addWidget(cmdStart);
+    right->addLayout(startRow);
+    outer->addLayout(right);
+    outer->addStretch(1);
+
+    setCentralWidget(central);
+    resize(440, 300);
+
+    connect(cmdAddName, &QPushButton::clicked, this, &frmLogin::cmdAddName_Click);
+    connect(cmdDeleteName, &QPushButton::clicked, this, &frmLogin::cmdDeleteName_Click);
+    connect(lstNames->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmLogin::lstNames_Click);
+    connect(lstNames, &QListView::clicked, this, &frmLogin::lstNames_Click);
+    connect(cmdStart, &QPushButton::clicked, this, &frmLogin::cmdStart_Click);
+
+    setTabOrder(lstNames, txtName);
+    setTabOrder(txtName, cmdDeleteName);
+    setTabOrder(cmdDeleteName, cmdAddName);
+    // A child who starts typing types a name.
+    txtName->setFocus();
+}
+
+void frmLogin::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    centreOnScreen(this);
+}
+
+void frmLogin::showNames() {
+    if (m_roster->names() == m_names->names())
+        return;
+    const QString current = selectedName();
+    const QSignalBlocker blocker(lstNames->selectionModel());
+    m_names->setNames(m_roster->names());
+    if (!current.isEmpty())
+        selectName(current);
+}
+
+const QStringList& frmLogin::names() const {
+    return m_names->names();
+}
+
+bool frmLogin::isListed(const QString& name) const {
+    return m_names->contains(name);
+}
+
+bool frmLogin::selectName(const QString& name) {
+    const int row = m_names->rowOf(name);
+    if (row < 0)
+        return false;
+    lstNames->setCurrentIndex(m_names->index(row));
+    return true;
+}
+
+QString frmLogin::selectedName() const {
+    const QModelIndex current = lstNames->currentIndex();
+    if (!current.isValid() || !lstNames->selectionModel()->isSelected(current))
+        return {};
+    return m_names->names().value(current.row());
+}

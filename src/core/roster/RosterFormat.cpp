@@ -1,0 +1,74 @@
+#include "core/roster/RosterFormat.h"
+
+#include "core/common/Cp1252.h"
+#include "core/roster/PupilName.h"
+
+#include <QStringDecoder>
+
+namespace roster_format {
+
+std::optional<QString> decode(const QByteArray& bytes) {
+    const auto strictly = [](QStringDecoder::Encoding encoding,
+                             const QByteArray& body) -> std::optional<QString> {
+        QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+        QString text = decoder.decode(body);
+        if (decoder.hasError())
+            return std::nullopt;
+        return text;
+    };
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return strictly(QStringDecoder::Utf8, bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE"))
+        return strictly(QStringDecoder::Utf16LE, bytes.mid(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return strictly(QStringDecoder::Utf16BE, bytes.mid(2));
+    // Valid UTF-8 is UTF-8; anything else was made as 8-bit text.
+    if (std::optional<QString> text = strictly(QStringDecoder::Utf8, bytes))
+        return text;
+    return cp1252::decode(bytes);
+}
+
+std::optional<QStringList> parse(const QByteArray& bytes) {
+    // A NUL is in no text file: this is some other kind of file.
+    const std::optional<QString> text = decode(bytes);
+    if (!text || text->contains(QChar(0)))
+        return std::nullopt;
+    QStringList names;
+    // A line at a time: a CR, an LF or both end it.
+    qsizetype from = 0;
+    const qsizetype size = text->size();
+    while (from < size) {
+        qsizetype end = from;
+        while (end < size && text->at(end) != QLatin1Char('\r') &&
+               text->at(end) != QLatin1Char('\n'))
+            ++end;
+        if (end > from) {
+            const QString name = pupil_name::clean(text->mid(from, end - from));
+            if (!name.isEmpty())
+                names.append(name);
+        }
+        from = end + 1;
+        if (end + 1 < size && text->at(end) == QLatin1Char('\r') &&
+            text->at(end + 1) == QLatin1Char('\n'))
+            ++from;
+    }
+    return names;
+}
+
+QByteArray serialize(const QStringList& names, QStringList* written) {
+    QByteArray out;
+    out.reserve(names.size() * 16);
+    // Never a name the reader would not give back as it is.
+    for (const QString& name : names) {
+        const QString clean = pupil_name::clean(name);
+        if (clean.isEmpty())
+            continue;
+        out += clean.toUtf8();
+        out += "\r\n";
+        if (written)
+            written->append(clean);
+    }
+    return out;
+}
+
+} // namespace roster_format

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The bytes of a roster file: one name per line, CR LF line ends, written as
+// UTF-8 without a byte-order mark. Read: a UTF-8 or UTF-16 byte-order mark is
+// honoured, text that is valid UTF-8 is UTF-8, anything else was made
+// elsewhere as 8-bit text and is read as Windows-1252.
+namespace roster_format {
+
+// The text of a roster's bytes; nullopt when they do not decode as their
+// byte-order mark says.
+std::optional<QString> decode(const QByteArray& bytes);
+
+// The names of a roster file's bytes, in file order, blank lines skipped and
+// characters no name may hold dropped; nullopt when the bytes are no text
+// (a NUL, or bytes that do not decode as their byte-order mark says).
+std::optional<QStringList> parse(const QByteArray& bytes);
+
+// Each name as pupil_name::clean() leaves it, on a line of its own; a name
+// left empty is skipped. `written`, when given, gets the names as written.
+QByteArray serialize(const QStringList& names, QStringList* written = nullptr);
+
+} // namespace roster_format

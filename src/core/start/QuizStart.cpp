@@ -1,0 +1,89 @@
+#include "core/start/QuizStart.h"
+
+#include "core/common/NumberReading.h"
+#include "core/common/Spaces.h"
+#include "core/facts/MissedFacts.h"
+#include "core/store/Answers.h"
+#include "core/store/StudentRecord.h"
+#include "core/teacher/ProgramMode.h"
+
+namespace quiz_start {
+
+bool boundAccepted(const QString& text) {
+    const std::optional<double> bound = reading::strictNumber(text);
+    return bound && *bound >= 1 && *bound <= 30;
+}
+
+namespace {
+
+Outcome refused(Refusal refusal, QString detail = {}) {
+    Outcome out;
+    out.refusal = refusal;
+    out.detail = std::move(detail);
+    return out;
+}
+
+Outcome& stop(Outcome& out, Refusal refusal, QString detail = {}) {
+    out.refusal = refusal;
+    out.detail = std::move(detail);
+    out.source.reset();
+    return out;
+}
+
+void note(Outcome& out, RosterSession::Problem problem) {
+    if (problem)
+        out.problems.append(std::move(problem));
+}
+
+} // namespace
+
+Outcome run(Context& c, const QString& name, const PanelText& panel,
+            const std::function<QuizSettings()>& active) {
+    // No quiz runs on settings that could not be read.
+    if (!c.mode.readBeforeQuiz())
+        return refused(Refusal::ModeUnreadable, c.store.lastError());
+    QuizSettings pupils;
+    pupils.problemCount = panel.problemCount;
+    pupils.timeLimit = panel.timeLimit;
+    if (!pupils.hasLimit())
+        return refused(Refusal::MissingData);
+    if (!boundAccepted(panel.randomBound))
+        return refused(Refusal::InvalidNumber);
+
+    Outcome out;
+    const bool listed = c.roster.isListed(name);
+    note(out, c.roster.seedListed());
+    if (!listed && !name.isEmpty())
+        note(out, c.roster.listAndSeed(name));
+    c.tally.reset();
+    if (trimSpaces(name).isEmpty())
+        return std::move(stop(out, Refusal::NoName));
+    note(out, c.roster.save());
+
+    out.settings = active();
+    const QuizChoice choice = out.settings.choice;
+    if (choice.kind == QuizChoice::Kind::Missed) {
+        // The pupil's own deck instead of a range.
+        const auto facts = AnswerStore(c.store).recent({name});
+        if (!facts)
+            return std::move(stop(out, Refusal::AnswersUnreadable, c.store.lastError()));
+        const QList<Factors> deck = missedFacts(FactChart::fromSummary(*facts));
+        if (deck.isEmpty())
+            return std::move(stop(out, Refusal::NoMissedFacts));
+        out.source = std::make_unique<MissedDeck>(deck, c.random);
+        return out;
+    }
+    QString level;
+    if (choice.kind == QuizChoice::Kind::Advance) {
+        const std::optional<QString> stored = c.store.lookup(name, RecordKey::Level);
+        if (!stored)
+            return std::move(stop(out, Refusal::LevelUnreadable, c.store.lastError()));
+        level = *stored;
+    }
+    if (const auto range = problem_range::forChoice(choice, out.settings.randomBound, level))
+        c.range = *range;
+    out.source = std::make_unique<RangeSource>(c.range, c.random);
+    return out;
+}
+
+} // namespace quiz_start
