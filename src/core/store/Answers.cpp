@@ -176,29 +176,31 @@ bool AnswerStore::moveOldAnswers() {
             return false;
         if (old->isEmpty() || old->first().first().toInt() == 0)
             return true;
+        // An old table beside today's: a store from before, or answers an
+        // older program wrote after the store moved. Either way they are
+        // taken in once, and the pupils that program deleted go too.
+        for (const Sql forget : {Sql::ForgetUnrecordedAnswers, Sql::ForgetUnrecordedFacts,
+                                 Sql::ForgetUnrecordedPupils}) {
+            if (!m_store.writeRows(forget, {{}}))
+                return false;
+        }
         if (!m_store.writeRows(Sql::MoveOldPupils, {{}}) ||
             !m_store.writeRows(Sql::MoveOldAnswers, {{}}))
             return false;
-        // The summary made from the answers, pupil after pupil, in the order
-        // they were given.
-        const auto rows = m_store.readRows(Sql::AllAnswers);
-        const auto ids = m_store.readRows(Sql::AllPupilIds);
-        if (!rows || !ids)
+        // The facts' summary gains the old table's answers, pupil after
+        // pupil, in the order they were given.
+        const auto rows = m_store.readRows(Sql::OldAnswers);
+        if (!rows)
             return false;
-        QHash<QString, qint64> idOf;
-        for (const SettingsStore::Row& row : *ids)
-            idOf.insert(row.at(1).toString(), row.at(0).toLongLong());
-        QString pupil;
+        qint64 pupil = -1;
         QList<Answer> answers;
-        const auto flush = [&] {
-            return answers.isEmpty() || updateFacts(idOf.value(pupil), answers);
-        };
+        const auto flush = [&] { return answers.isEmpty() || updateFacts(pupil, answers); };
         for (const SettingsStore::Row& row : *rows) {
-            if (row.at(0).toString() != pupil) {
+            if (row.at(0).toLongLong() != pupil) {
                 if (!flush())
                     return false;
                 answers.clear();
-                pupil = row.at(0).toString();
+                pupil = row.at(0).toLongLong();
             }
             answers.append({row.at(1).toInt(), row.at(2).toInt(), row.at(3).toInt() != 0,
                             row.at(4).toLongLong(), fromMs(row.at(5))});

@@ -72,8 +72,9 @@ public:
     // Every answer of every pupil, for copying the store.
     std::optional<QList<QPair<QString, Answer>>> all() const;
 
-    // Moves the answers of a store from before into today's tables, and
-    // makes the facts' summary from them; joins the caller's transaction.
+    // Takes the answers of an old table ("answers": a store from before, or
+    // an older program's answers written after the move) into today's
+    // tables and the facts' summary, once; joins the caller's transaction.
     bool moveOldAnswers();
 
 private:

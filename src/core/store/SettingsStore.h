@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+class LabNotifier;
+class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
 
@@ -93,8 +95,13 @@ public:
 
     // Called when another computer of the lab has written to the shared
     // store (a roster change, the mode, the settings, a quiz), within about
-    // a second, from the event loop. Never on one computer's store.
-    void setChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+    // a second, and once after every reconnect, as changes may have been
+    // missed meanwhile; from the event loop. Never on one computer's store.
+    void setChangeHandler(std::function<void()> handler);
+
+    // A lab's heartbeat, every few seconds: a connection found lost is
+    // taken up again. Never on one computer's store.
+    void checkConnection();
 
     // The longest a call may wait for a lab's server that stops answering;
     // then its connection is closed, and the call fails and is reported.
@@ -112,8 +119,11 @@ public:
     bool run(store_sql::Sql statement);
 
 private:
+    friend class StoreSchema;
+    friend class TransactionDepth;
+
     bool openDatabase();
-    bool createTables();
+    bool openLab(QSqlDatabase& db);
     // A shared store whose connection failed is opened again before the
     // next action: the server may be back.
     bool reconnectIfBroken() const;
@@ -126,13 +136,14 @@ private:
     template <typename Call> bool watched(Call call) const {
         if (!isShared())
             return call();
-        m_watchdog.arm(socket(), m_waitLimitMs);
+        armWatchdog();
         const bool ok = call();
         m_watchdog.disarm();
         return ok;
     }
-    // The socket of a lab store's connection; -1 when there is none.
-    int socket() const;
+    void armWatchdog() const;
+    // A statement as it stands, unprepared, and its rows; for the schema.
+    std::optional<QList<Row>> execRows(const QString& statement, QSqlError& error) const;
     std::optional<QString> readOne(store_sql::Sql statement, const Row& binds) const;
     std::optional<Section> readPairs(store_sql::Sql statement, const Row& binds) const;
     QSqlQuery* prepared(const QString& sql) const;
@@ -146,14 +157,14 @@ private:
     QString m_path;
     QString m_connection;
     bool m_open = false;
+    // Why the store could not be opened: every later failure says it.
+    QString m_openError;
     mutable bool m_broken = false;
     mutable bool m_lost = false; // the last failure lost the connection
     int m_waitLimitMs = 8000;
     mutable ConnectionWatchdog m_watchdog;
-    // Hears the lab's notifications on this connection.
-    void listen() const;
-    std::function<void()> m_onChange;
-    mutable std::unique_ptr<QObject> m_listener;
+    mutable bool m_watchdogWarned = false;
+    std::unique_ptr<LabNotifier> m_notifier;
     int m_transactionDepth = 0;
     mutable QString m_lastError;
     // Statements compiled once and kept for the life of the connection.

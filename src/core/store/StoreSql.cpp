@@ -58,6 +58,15 @@ QString sql(Sql statement, Dialect dialect) {
         QStringLiteral("SELECT id FROM pupils WHERE name IN (SELECT j.value FROM %1)").arg(names);
     const QString ignoreTwice = pg ? QStringLiteral(" ON CONFLICT DO NOTHING") : QString();
     const QString insertOnce = pg ? QStringLiteral("INSERT") : QStringLiteral("INSERT OR IGNORE");
+    // The time an answer of the old table was given, "2026-12-13T10:00:00.123Z",
+    // as milliseconds since 1970.
+    const QString oldAsked =
+        pg ? QStringLiteral("COALESCE(CAST(ROUND(EXTRACT(EPOCH FROM CAST(NULLIF(a.asked, '')"
+                            " AS timestamptz)) * 1000) AS BIGINT), 0)")
+           : QStringLiteral("COALESCE(CAST(strftime('%s', a.asked) AS INTEGER) * 1000 +"
+                            " CAST(substr(a.asked, 21, 3) AS INTEGER), 0)");
+    const QString unrecorded =
+        QStringLiteral("SELECT id FROM pupils WHERE name NOT IN (SELECT pupil FROM pupil_values)");
     switch (statement) {
     case Sql::ReadData:
         return QStringLiteral("SELECT value FROM program_values WHERE key = ?");
@@ -194,20 +203,26 @@ QString sql(Sql statement, Dialect dialect) {
                   : QStringLiteral("INSERT OR IGNORE INTO pupils (name)"
                                    " SELECT DISTINCT pupil FROM answers");
     case Sql::MoveOldAnswers:
-        // The time an answer was given, "2026-12-13T10:00:00.123Z", becomes
-        // milliseconds since 1970.
         return insertOnce +
                QStringLiteral(" INTO answer_log (pupil_id, asked, seq, first, second, is_right, ms)"
-                              " SELECT p.id, COALESCE(%1, 0), %2, a.first, a.second, a.is_right,"
+                              " SELECT p.id, %1, %2, a.first, a.second, a.is_right,"
                               " a.ms FROM answers AS a JOIN pupils AS p ON p.name = a.pupil")
-                   .arg(pg ? QStringLiteral("CAST(ROUND(EXTRACT(EPOCH FROM CAST(NULLIF(a.asked,"
-                                            " '') AS timestamptz)) * 1000) AS BIGINT)")
-                           : QStringLiteral("CAST(strftime('%s', a.asked) AS INTEGER) * 1000 +"
-                                            " CAST(substr(a.asked, 21, 3) AS INTEGER)"),
+                   .arg(oldAsked,
                         pg ? QStringLiteral("ROW_NUMBER() OVER ()") : QStringLiteral("a.rowid")) +
                ignoreTwice;
-    case Sql::AllPupilIds:
-        return QStringLiteral("SELECT id, name FROM pupils");
+    case Sql::OldAnswers:
+        // Only the answers of the old table: a summary already made from
+        // answers moved before is never made a second time.
+        return QStringLiteral("SELECT p.id, a.first, a.second, a.is_right, a.ms, %1 AS t"
+                              " FROM answers AS a JOIN pupils AS p ON p.name = a.pupil"
+                              " ORDER BY p.id, t")
+            .arg(oldAsked);
+    case Sql::ForgetUnrecordedAnswers:
+        return QStringLiteral("DELETE FROM answer_log WHERE pupil_id IN (%1)").arg(unrecorded);
+    case Sql::ForgetUnrecordedFacts:
+        return QStringLiteral("DELETE FROM fact_summary WHERE pupil_id IN (%1)").arg(unrecorded);
+    case Sql::ForgetUnrecordedPupils:
+        return QStringLiteral("DELETE FROM pupils WHERE id IN (%1)").arg(unrecorded);
     case Sql::DropOldAnswers:
         return QStringLiteral("DROP TABLE answers");
     case Sql::HoldsPupils:

@@ -47,8 +47,13 @@ enum class Sql {
     HasOldAnswers,
     MoveOldPupils,
     MoveOldAnswers,
-    AllPupilIds,
+    OldAnswers,
     DropOldAnswers,
+    // The answers and facts of pupils with no record: pupils an older
+    // program deleted without knowing of today's tables.
+    ForgetUnrecordedAnswers,
+    ForgetUnrecordedFacts,
+    ForgetUnrecordedPupils,
 };
 
 // The channel a lab's store notifies of every change.

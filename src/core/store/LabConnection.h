@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <functional>
+
+class QSqlError;
+
+// What a lab's PostgreSQL connection needs beyond Qt's driver: the words
+// for a failed login or a server out of reach, telling a lost connection
+// from a refused statement, and the connection's socket for the watchdog.
+class LabConnection {
+    Q_DECLARE_TR_FUNCTIONS(LabConnection)
+
+public:
+    // A login the server refused (libpq says so only in its text, as "no
+    // password supplied" or "password authentication failed"), or a server
+    // that cannot be reached.
+    static QString connectionFailure(const QString& server, const QString& detail);
+
+    // Whether the error lost the connection: the server said so (SQLSTATE
+    // class 08, or 57P01 to 57P03: shut down, crashed, not yet up), or libpq
+    // failed without a word from the server at all.
+    static bool lostConnection(const QSqlError& error);
+
+    // The socket of the connection of that name; -1 when there is none, or
+    // when libpq's PQsocket cannot be found.
+    static int socketOf(const QString& connectionName);
+    // Tests put another lookup in its place; an empty one restores libpq's.
+    static void setSocketLookup(std::function<int(const QString&)> lookup);
+};

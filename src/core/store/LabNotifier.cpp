@@ -1,0 +1,38 @@
+#include "core/store/LabNotifier.h"
+
+#include "core/store/SettingsStore.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+
+LabNotifier::LabNotifier(SettingsStore& store) : m_store(store) {
+    m_heartbeat.setInterval(HeartbeatMs);
+    connect(&m_heartbeat, &QTimer::timeout, this, [this] { m_store.checkConnection(); });
+    m_heartbeat.start();
+}
+
+void LabNotifier::listen(const QString& connectionName) {
+    // Every write transaction of a lab's store notifies the channel as it
+    // commits; a connection opened again subscribes again.
+    QSqlDriver* driver = QSqlDatabase::database(connectionName, false).driver();
+    if (!driver)
+        return;
+    if (driver != m_driver) {
+        m_driver = driver;
+        connect(driver, &QSqlDriver::notification, this,
+                [this](const QString&, QSqlDriver::NotificationSource source, const QVariant&) {
+                    if (source == QSqlDriver::OtherSource && m_handler)
+                        m_handler();
+                });
+    }
+    if (!driver->subscribedToNotifications().contains(store_sql::changeChannel()))
+        driver->subscribeToNotification(store_sql::changeChannel());
+}
+
+void LabNotifier::reconnected() {
+    // Not in the middle of the action that found the connection lost.
+    QTimer::singleShot(0, this, [this] {
+        if (m_handler)
+            m_handler();
+    });
+}

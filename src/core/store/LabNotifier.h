@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class QSqlDriver;
+class SettingsStore;
+
+// How a lab's computer hears of the others' changes: the connection listens
+// on the store's channel, and a heartbeat notices within seconds, while the
+// computer is idle, that the server went away. After every reconnect the
+// handler runs once, so that what was missed meanwhile is read again.
+class LabNotifier : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int HeartbeatMs = 3000;
+
+    explicit LabNotifier(SettingsStore& store);
+
+    void setHandler(std::function<void()> handler) { m_handler = std::move(handler); }
+    // Subscribes on the connection of that name, as it is now.
+    void listen(const QString& connectionName);
+    // The connection was opened again: the handler runs from the event loop.
+    void reconnected();
+
+private:
+    SettingsStore& m_store;
+    std::function<void()> m_handler;
+    QPointer<QSqlDriver> m_driver;
+    QTimer m_heartbeat;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class SettingsStore;
+
+// The store's tables and their version. Each program knows the versions up
+// to its own: a store of a newer version is refused, naming both, and one
+// of an older version is brought up to date once (on one computer when it
+// opens; on a lab by "zorvane --create-tables", with the owner's rights).
+// The pupils' computers of a lab only check the tables.
+class StoreSchema {
+    Q_DECLARE_TR_FUNCTIONS(StoreSchema)
+
+public:
+    // The version of the tables this program makes.
+    static constexpr int Version = 2;
+
+    // Makes, moves or checks the tables of the opened store; false, with
+    // `error` set for the user, when the store cannot be used.
+    static bool prepare(SettingsStore& store, QString& error);
+
+private:
+    static bool prepareSqlite(SettingsStore& store, QString& error);
+    static bool prepareLab(SettingsStore& store, QString& error);
+    static bool checkLab(SettingsStore& store, QString& error);
+    static QString newerStore(const SettingsStore& store, int version);
+};
