@@ -363,11 +363,59 @@ private slots:
         QCOMPARE(h.messages.size(), 2);
         QVERIFY(h.messages[1].text.startsWith(
             QStringLiteral("The pupils' statistics could not be saved.")));
+        // The first failure's reason, not only that the store is not open.
+        QVERIFY2(h.messages[1].text.contains("file is not a database"),
+                 qPrintable(h.messages[1].text));
         QCOMPARE(h.readRoster(), QByteArray("Anna\r\n"));
         h.close();
         QFile file(h.storePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), garbage);
+    }
+
+    // name.lst deleted while the program runs is never read as an empty
+    // class: the list is the truth, and the file is written again from it.
+    void aVanishedRosterIsWrittenAgainFromTheList() {
+        Harness h;
+        h.writeRoster("Anna\r\nBen\r\n");
+        frmLogin& w = h.start();
+        QVERIFY(QFile::remove(h.rosterPath()));
+        addName(w, QStringLiteral("Cora"));
+        QCOMPARE(w.names(), (QStringList{"Anna", "Ben", "Cora"}));
+        QCOMPARE(h.readRoster(), QByteArray("Anna\r\nBen\r\nCora\r\n"));
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY2(h.messages[0].text.contains(h.rosterPath()), qPrintable(h.messages[0].text));
+        QVERIFY(h.messages[0].text.contains("written again from the list of names"));
+        addName(w, QStringLiteral("Dan")); // told once
+        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(h.store().read("Anna", RecordKey::Level), QStringLiteral("1"));
+    }
+
+    // A roster that is no text keeps the names typed, and saying why it
+    // was not written names the file and what is wrong with it.
+    void aRosterThatIsNoTextSaysWhyNothingWasSaved() {
+        Harness h;
+        h.writeRoster(QByteArray("\x00\x01\x02", 3));
+        frmLogin& w = h.start();
+        h.messages.clear();
+        addName(w, QStringLiteral("Anna"));
+        QCOMPARE(w.names(), QStringList{"Anna"});
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY2(h.messages[0].text.contains(h.rosterPath() + " is not a list of names."),
+                 qPrintable(h.messages[0].text));
+        QCOMPARE(h.readRoster(), QByteArray("\x00\x01\x02", 3));
+    }
+
+    // A switch of the mode is written when it is made: a crash, a shutdown
+    // or a logout that ends the program without its close keeps it.
+    void theModeIsKeptWithoutAnOrderlyClose() {
+        Harness h;
+        frmLogin& w = h.start();
+        w.mnuSwitchTeacher->trigger();
+        QCOMPARE(h.store().readData(DataKey::TeacherMode), QStringLiteral("True"));
+        h.releaseStore(); // as a killed program leaves it
+        QVERIFY(h.restart().teacherModeOn());
+        QVERIFY(h.messages.isEmpty());
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -33,8 +35,11 @@ QString format(double value, bool zeroBeforePoint) {
 } // namespace
 
 int percentageFigure(double a, double b) {
-    const double share = a / b;
-    return static_cast<int>(std::floor(share * 100.0));
+    // Held to what an int holds: a figure edited by hand may be anything.
+    const double figure = std::floor(a / b * 100.0);
+    if (std::isnan(figure))
+        return 0;
+    return static_cast<int>(std::clamp(figure, double(INT_MIN), double(INT_MAX)));
 }
 
 QString fixed0(double value) {

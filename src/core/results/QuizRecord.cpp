@@ -6,11 +6,17 @@
 #include "core/store/Answers.h"
 #include "core/store/StudentRecord.h"
 
+#include <cmath>
+
 namespace {
 
 std::optional<int> percent(const QString& part, const QString& whole) {
     const double b = RecordFigures::number(whole);
     if (b == 0)
+        return std::nullopt;
+    // A share no quiz can give (a figure edited by hand) has no figure.
+    const double share = RecordFigures::number(part) / b * 100.0;
+    if (!(std::fabs(share) <= 1.0e9))
         return std::nullopt;
     return figures::percentageFigure(RecordFigures::number(part), b);
 }
@@ -37,7 +43,10 @@ RecordFigures RecordFigures::fromSection(const SettingsStore::Section& section) 
 }
 
 double RecordFigures::number(const QString& stored) {
-    return reading::strictNumber(stored).value_or(0.0);
+    // Every use converts it with a range check of its own (a level too
+    // large is the largest level); what is not a finite number is 0.
+    const double value = reading::strictNumber(stored).value_or(0.0);
+    return std::isfinite(value) ? value : 0.0;
 }
 
 std::optional<int> RecordFigures::overallPercent() const {
@@ -73,8 +82,12 @@ std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupi
             return false;
         out.before = *before;
         SettingsStore::Values writes;
-        if (advancing)
-            writes.append({RecordKey::Level, QString::number(storedNumber(before->level) + 1)});
+        // A pupil whose record went during the quiz (deleted elsewhere)
+        // starts again from level 1, as a fresh record does.
+        const bool noLevel = before->level.isEmpty();
+        const long long level = noLevel ? 1 : storedNumber(before->level);
+        if (advancing || noLevel)
+            writes.append({RecordKey::Level, QString::number(level + (advancing ? 1 : 0))});
         writes.append({RecordKey::LastCorrect, QString::number(quiz.right)});
         writes.append({RecordKey::LastAttempted, QString::number(quiz.completed)});
         writes.append({RecordKey::LastTime, QString::number(quiz.seconds)});

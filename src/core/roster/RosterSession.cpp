@@ -104,16 +104,28 @@ RosterSession::Problem RosterSession::save() {
 }
 
 RosterSession::Problem RosterSession::refresh() {
+    Problem problem = read();
+    // A roster that cannot be read is told once; the names held here stay.
+    if (problem.kind == Problem::Kind::Unreadable) {
+        if (m_unreadableTold)
+            return {};
+        m_unreadableTold = true;
+    }
+    return problem;
+}
+
+RosterSession::Problem RosterSession::read() {
     // The roster as it stands now, with this copy's changes not yet in it:
     // a name deleted elsewhere leaves the list, and is never seeded again.
     if (!m_readable)
-        return {};
+        return failure(Problem::Kind::Unreadable);
     QStringList listed;
     const Roster::LoadResult result = m_roster.load(listed);
     if (result == Roster::LoadResult::Vanished)
         return rewriteVanished();
     if (result != Roster::LoadResult::Loaded)
-        return {}; // the names held here stay; the next save says why
+        return failure(Problem::Kind::Unreadable);
+    m_unreadableTold = false;
     // Unchanged since this copy last read or wrote it: the list shows it.
     if (listed == m_lastRoster)
         return {};
@@ -125,7 +137,10 @@ RosterSession::Problem RosterSession::refresh() {
 }
 
 RosterSession::Problem RosterSession::seedListed() {
-    Problem problem = refresh();
+    // A roster that cannot be read is said by the save that follows.
+    Problem problem = read();
+    if (problem.kind == Problem::Kind::Unreadable)
+        problem = {};
     learnRecordsOnce();
     if (!m_records.seed(m_toSeed))
         return {Problem::Kind::RecordsNotSaved, {}, m_store.lastError()};
@@ -172,9 +187,12 @@ bool RosterSession::noticeOutsideChanges() {
 }
 
 RosterSession::Problem RosterSession::keepListed(const QString& pupil) {
-    const Problem read = refresh();
+    const Problem found = read();
+    // Whether the pupil is on a roster that cannot be read is not known.
+    if (found.kind == Problem::Kind::Unreadable)
+        return {Problem::Kind::NotListedAgain, pupil, found.detail};
     if (isListed(pupil) && !m_unsavedAdds.contains(pupil))
-        return read;
+        return found;
     if (!isListed(pupil)) {
         list(pupil);
         m_records.forget(pupil);
@@ -183,7 +201,7 @@ RosterSession::Problem RosterSession::keepListed(const QString& pupil) {
     const Problem saved = save();
     if (saved.kind == Problem::Kind::NotSaved)
         return {Problem::Kind::NotListedAgain, pupil, saved.detail};
-    return saved ? saved : read;
+    return saved ? saved : found;
 }
 
 RosterSession::Problem RosterSession::follow() {

@@ -81,6 +81,8 @@ signals:
     void namesChanged();
 
 private:
+    // Reads the roster as it stands; Unreadable each time it cannot.
+    Problem read();
     void list(const QString& name);
     void show(QStringList names);
     // The roster vanished: written whole from the names held here.
@@ -102,6 +104,7 @@ private:
     // Names that may have no record yet.
     QStringList m_toSeed;
     bool m_readable = true;
+    bool m_unreadableTold = false;
     bool m_recordsLearnt = false;
     quint64 m_seenRosterChanges = 0;
 };

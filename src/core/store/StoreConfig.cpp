@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -95,6 +96,17 @@ ServerConfigFile ServerConfigFile::read(const QString& path) {
     if (!portOk)
         return {path,
                 QCoreApplication::translate("StoreConfig", "%1 names no valid Port.").arg(path),
+                std::nullopt};
+    // A service name goes into libpq's connection string as it stands: a
+    // space or an equals sign there would add options of its own (sslmode,
+    // password) behind the file's back.
+    static const QRegularExpression serviceName(QStringLiteral("^[A-Za-z0-9_.-]+$"));
+    if (!c.service.isEmpty() && !serviceName.match(c.service).hasMatch())
+        return {path,
+                QCoreApplication::translate("StoreConfig",
+                                            "%1 names a Service that is not a plain name: use "
+                                            "only letters, digits, \".\", \"-\" and \"_\".")
+                    .arg(path),
                 std::nullopt};
     static const QStringList sslModes{QStringLiteral("require"), QStringLiteral("verify-ca"),
                                       QStringLiteral("verify-full")};

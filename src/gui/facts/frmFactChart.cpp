@@ -5,6 +5,7 @@
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
 
+#include "core/common/FileError.h"
 #include "core/common/Formats.h"
 
 #include <QAccessible>
@@ -18,7 +19,6 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {} // namespace
@@ -313,10 +313,8 @@ void frmFactChart::cmdExport_Click() {
     }
     progress.setValue(int(m_roster.size()));
     const QByteArray csv = factsCsv(rows);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
+    QString why;
+    if (!file_error::writeWhole(path, csv, &why))
         m_ctx.services.reportFailure(this, tr("The answers could not be exported."),
-                                     tr("Cannot write %1: %2").arg(path, file.errorString()));
-        return;
-    }
+                                     tr("Cannot write %1: %2").arg(path, why));
 }

@@ -3,6 +3,8 @@
 #include "core/store/StudentRecord.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSqlDatabase>
@@ -182,6 +184,89 @@ private slots:
         QCOMPARE(overall(*q.results), (QStringList{"N/A", "N/A", "N/A", "N/A"}));
         QCOMPARE(q.store().read("Anna", RecordKey::LastCorrect), QStringLiteral("0"));
         QCOMPARE(q.store().read("Anna", RecordKey::TotalCorrect), QStringLiteral("0"));
+    }
+
+    // A quiz is recorded whatever became of name.lst meanwhile; keeping the
+    // pupil listed is a step of its own, and its failure names the file and
+    // the reason. A file that vanished is written again from the list.
+    void theResultsAreKeptWhateverTheRosterFileBecame_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("deleted") << "delete"
+                                 << "was deleted while Zorvane was running";
+        QTest::newRow("a link") << "link"
+                                << "is a link to another file";
+        QTest::newRow("no text") << "binary"
+                                 << "is not a list of names";
+        QTest::newRow("no text from the start") << "binary at start"
+                                                << "is not a list of names";
+    }
+    void theResultsAreKeptWhateverTheRosterFileBecame() {
+        QFETCH(QString, change);
+        QFETCH(QString, said);
+        Quiz q;
+        const QByteArray binary("\x00\x01PK\x03\x04", 6);
+        if (change == "binary at start") {
+            q.writeRoster(binary);
+            q.restart();
+        } else {
+            q.writeRoster("Anna\r\nBen\r\n");
+            q.restart();
+        }
+        q.messages.clear();
+        q.begin(QStringLiteral("Anna"));
+        QVERIFY(q.drill);
+        QFile::remove(q.rosterPath());
+        if (change == "link")
+            QVERIFY(QFile::link(q.dir() + "/elsewhere.txt", q.rosterPath()));
+        else if (change.startsWith("binary"))
+            q.writeRoster(binary);
+        finishWith(q, 7, 10, 25);
+        QCOMPARE(q.store().read("Anna", RecordKey::LastAttempted), QStringLiteral("10"));
+        QCOMPARE(current(*q.results), (QStringList{"7", "70 %", "2.50"}));
+        QCOMPARE(overall(*q.results).first(), QStringLiteral("7"));
+        QVERIFY(!q.messages.isEmpty());
+        const QString told = q.messages.last().text;
+        QVERIFY2(told.contains(q.rosterPath()) && told.contains(said), qPrintable(told));
+        if (change == "delete")
+            QCOMPARE(q.readRoster(), QByteArray("Anna\r\nBen\r\n")); // the class, not one pupil
+        else if (change == "link")
+            QVERIFY(!QFileInfo::exists(q.dir() + "/elsewhere.txt"));
+        else
+            QCOMPARE(q.readRoster(), binary);
+    }
+
+    // A pupil deleted on another computer (or by another copy) during the
+    // quiz is listed again, and the record the quiz writes has a level.
+    void aPupilDeletedDuringTheQuizIsListedAgainWithALevel() {
+        Quiz q;
+        q.writeRoster("Anna\r\nBen\r\n");
+        q.restart();
+        q.settings().advanceOption->setChecked(true);
+        q.begin(QStringLiteral("Anna"));
+        QVERIFY(q.drill);
+        QVERIFY(q.store().deleteSection(QStringLiteral("Anna")));
+        q.writeRoster("Ben\r\n");
+        finishWith(q, 5, 10, 25); // no move up
+        QVERIFY(q.messages.isEmpty());
+        QCOMPARE(q.readRoster(), QByteArray("Anna\r\nBen\r\n"));
+        QCOMPARE(q.window().names(), (QStringList{"Anna", "Ben"}));
+        QCOMPARE(q.store().read("Anna", RecordKey::Level), QStringLiteral("1"));
+        QCOMPARE(q.results->CurrentLevel->text(), QStringLiteral("1"));
+    }
+
+    // A figure edited by hand far beyond what a quiz gives shows no figure,
+    // never a wrapped-around one.
+    void aFigureBeyondAnyQuizShowsNoPercentage() {
+        Quiz q;
+        QVERIFY(q.store().save("Anna", {{RecordKey::Level, "1"},
+                                        {RecordKey::TotalCorrect, "0"},
+                                        {RecordKey::TotalAttempted, "0"},
+                                        {RecordKey::LastCorrect, "5e9"},
+                                        {RecordKey::LastAttempted, "20"}}));
+        q.begin(QStringLiteral("Anna"));
+        finishWith(q, 5, 5, 10);
+        QCOMPARE(last(*q.results).at(1), QStringLiteral("N/A"));
     }
 };
 
