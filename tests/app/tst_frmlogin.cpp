@@ -39,11 +39,13 @@ struct SecondCopy {
     std::unique_ptr<frmLogin> window;
 };
 
-void selectName(frmLogin& w, const QString& name) {
+bool selectName(frmLogin& w, const QString& name) {
     const int row = w.nameList()->rowOf(name);
-    QVERIFY2(row >= 0, qPrintable(name));
+    if (row < 0)
+        return false;
     const QRect rect = w.lstNames->visualRect(w.nameList()->index(row));
     QTest::mouseClick(w.lstNames->viewport(), Qt::LeftButton, {}, rect.center());
+    return true;
 }
 
 } // namespace
@@ -171,7 +173,7 @@ private slots:
         QVERIFY(h.store().save(QStringLiteral("Bob"),
                                {{RecordKey::Level, QStringLiteral("5")},
                                 {RecordKey::TotalCorrect, QStringLiteral("40")}}));
-        selectName(w, QStringLiteral("Bob"));
+        QVERIFY(selectName(w, QStringLiteral("Bob")));
         QCOMPARE(w.txtName->text(), QStringLiteral("Bob"));
         QTest::mouseClick(w.cmdDeleteName, Qt::LeftButton);
         QCOMPARE(w.names(), (QStringList{"Anna", "Data"}));
@@ -185,7 +187,7 @@ private slots:
         QCOMPARE(w.names(), (QStringList{"Anna", "Data"}));
 
         // Deleting the pupil named Data leaves the program's own values alone.
-        selectName(w, QStringLiteral("Data"));
+        QVERIFY(selectName(w, QStringLiteral("Data")));
         QTest::mouseClick(w.cmdDeleteName, Qt::LeftButton);
         QCOMPARE(w.names(), QStringList{"Anna"});
         QCOMPARE(h.store().readData(DataKey::PW), QStringLiteral("1234"));
@@ -221,7 +223,7 @@ private slots:
         QCOMPARE(QStringList({first, w.txtName->text()}), (QStringList{"Bob", "Anna"}));
         // Clicking the selected entry again takes it back after an edit.
         w.txtName->setText(QStringLiteral("typed"));
-        selectName(w, QStringLiteral("Bob"));
+        QVERIFY(selectName(w, QStringLiteral("Bob")));
         QCOMPARE(w.txtName->text(), QStringLiteral("Bob"));
     }
 
@@ -282,7 +284,7 @@ private slots:
         addName(a, QStringLiteral("Alice"));
         addName(*b, QStringLiteral("Bob"));
         QCOMPARE(b->names(), (QStringList{"Alice", "Bob", "Carl", "Dora"}));
-        selectName(a, QStringLiteral("Carl"));
+        QVERIFY(selectName(a, QStringLiteral("Carl")));
         QTest::mouseClick(a.cmdDeleteName, Qt::LeftButton);
         QCOMPARE(a.names(), (QStringList{"Alice", "Bob", "Dora"}));
 
@@ -306,7 +308,7 @@ private slots:
         SecondCopy other(h);
         auto& b = other.window;
 
-        selectName(a, QStringLiteral("Carl"));
+        QVERIFY(selectName(a, QStringLiteral("Carl")));
         QTest::mouseClick(a.cmdDeleteName, Qt::LeftButton);
         QCOMPARE(h.store().read("Carl", RecordKey::Level), QString());
         h.writeRoster("Carl\r\nDora\r\n");

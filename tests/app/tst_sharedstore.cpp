@@ -7,6 +7,7 @@
 #include "core/store/ProgramValues.h"
 #include "core/store/StoreCopy.h"
 #include "core/store/StudentRecord.h"
+#include "core/teacher/ProgramMode.h"
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/teacher/frmTeacherMode.h"
 #include "gui/ui/Module1.h"
@@ -189,6 +190,38 @@ private slots:
         QVERIFY2(error.contains("already holds pupils"), qPrintable(error));
         QCOMPARE(server.readData(DataKey::PW), QStringLiteral("12345"));
         QCOMPARE(RosterTable(server).names()->size(), 2);
+    }
+
+    // After a server restart a computer that was idle takes its connection
+    // up again on its heartbeat and reads what it missed; one that starts a
+    // quiz first reads the lab's mode before it.
+    void aComputerCatchesUpAfterAServerRestart() {
+        Computer a(test_store::config(path()));
+        Computer b(test_store::config(path()));
+        a.add("Anna");
+        a.add("Ben");
+        QTRY_COMPARE_WITH_TIMEOUT(b.window->names(), (QStringList{"Anna", "Ben"}), 2000);
+        QVERIFY(test_store::server("stop"));
+        QVERIFY(test_store::server("start"));
+        QVERIFY(a.window->selectName("Ben"));
+        QTest::mouseClick(a.window->cmdDeleteName, Qt::LeftButton);
+        QCOMPARE(a.window->names(), QStringList{"Anna"});
+        b.store.checkConnection(); // its heartbeat
+        QTRY_COMPARE_WITH_TIMEOUT(b.window->names(), QStringList{"Anna"}, 2000);
+        // It hears the others again.
+        a.window->mnuSwitchTeacher->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(b.window->teacherModeOn(), 2000);
+        QVERIFY2(a.messages.isEmpty() && b.messages.isEmpty(),
+                 qPrintable((a.messages + b.messages).join('\n')));
+
+        // A quiz start reads the lab's mode, whatever this computer heard.
+        QVERIFY(test_store::server("stop"));
+        QVERIFY(test_store::server("start"));
+        QVERIFY(a.window->programMode().switchTo(false));
+        QVERIFY(b.window->teacherModeOn()); // deaf so far
+        b.window->txtName->setText("Anna");
+        QTest::mouseClick(b.window->cmdStart, Qt::LeftButton);
+        QVERIFY(!b.window->teacherModeOn());
     }
 };
 

@@ -128,6 +128,7 @@ bool SettingsStore::reconnectIfBroken() const {
     self->m_open = StoreSchema::prepare(*self, error);
     if (!m_open) {
         m_lastError = error;
+        m_broken = true;
         return false;
     }
     m_notifier->listen(m_connection);
@@ -195,6 +196,9 @@ bool SettingsStore::openDatabase() {
     if (!StoreSchema::prepare(*this, error)) {
         m_open = false;
         m_lastError = error;
+        // A lab's server is asked again at the next action: the technician
+        // may have made the tables meanwhile.
+        m_broken = isShared();
         if (!isShared())
             db.close(); // a damaged file is left exactly as it is
         return false;

@@ -1,8 +1,11 @@
 #include "core/common/Formats.h"
 #include "core/results/LevelRule.h"
+#include "core/results/QuizRecord.h"
 #include "core/store/StudentRecord.h"
 
 #include <QTest>
+
+#include <climits>
 
 class tst_Figures : public QObject {
     Q_OBJECT
@@ -24,6 +27,31 @@ private slots:
         QFETCH(int, b);
         QFETCH(int, figure);
         QCOMPARE(figures::percentageFigure(a, b), figure);
+    }
+
+    // Figures edited by hand in the store: never a wrapped-around percentage.
+    void aFigureBeyondAnyQuizHasNoPercentage_data() {
+        QTest::addColumn<QString>("correct");
+        QTest::addColumn<QString>("attempted");
+        QTest::addColumn<int>("percent"); // -1: no figure
+        QTest::newRow("5e9 of 20") << "5e9"
+                                   << "20" << -1;
+        QTest::newRow("-5e9 of 20") << "-5e9"
+                                    << "20" << -1;
+        QTest::newRow("1e300 of 1e-300") << "1e300"
+                                         << "1e-300" << -1;
+        QTest::newRow("7 of 10") << "7"
+                                 << "10" << 70;
+    }
+    void aFigureBeyondAnyQuizHasNoPercentage() {
+        QFETCH(QString, correct);
+        QFETCH(QString, attempted);
+        QFETCH(int, percent);
+        RecordFigures r;
+        r.lastCorrect = correct;
+        r.lastAttempted = attempted;
+        QCOMPARE(r.lastPercent().value_or(-1), percent);
+        QCOMPARE(figures::percentageFigure(5e9, 1), INT_MAX);
     }
 
     void formats_data() {

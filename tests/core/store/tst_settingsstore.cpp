@@ -3,21 +3,25 @@
 #include "core/results/QuizRecord.h"
 #include "core/roster/RosterTable.h"
 #include "core/store/Answers.h"
+#include "core/store/LabConnection.h"
 #include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -233,6 +237,9 @@ private slots:
             QCOMPARE(store.read(QStringLiteral("Anna"), RecordKey::Level), QString());
             QCOMPARE(store.lookup(QStringLiteral("Anna"), RecordKey::Level), std::nullopt);
             QVERIFY(!store.save(QStringLiteral("Anna"), RecordKey::Level, QStringLiteral("1")));
+            // Every later failure keeps the first cause.
+            QVERIFY2(store.lastError().contains("file is not a database"),
+                     qPrintable(store.lastError()));
             QCOMPARE(seedStudentRecord(store, QStringLiteral("Anna")), SeedResult::Failed);
             QVERIFY(!store.deleteSection(QStringLiteral("Anna")));
         }
@@ -432,6 +439,234 @@ private slots:
         QVERIFY2(store.lastError().contains("127.0.0.1:1/zorvane"), qPrintable(store.lastError()));
         QCOMPARE(store.lookup("Anna", RecordKey::Level), std::nullopt);
         QVERIFY(!store.save("Anna", RecordKey::Level, "1"));
+    }
+
+    // An older program that opens a moved store makes an empty old table
+    // and writes there, and deletes pupils only from the tables it knows.
+    // The current program takes those answers in once, on top of what it
+    // had, and forgets the deleted pupil's answers.
+    void answersAnOlderProgramWroteAreTakenInOnce() {
+        StoreConfig owner = config();
+        owner.createTables = true;
+        const QDateTime when = QDateTime::fromString("2026-12-01T10:00:00.000Z", Qt::ISODateWithMs);
+        {
+            SettingsStore store(owner);
+            QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
+            QVERIFY(seedStudentRecords(store, {"Anna", "Ben"}));
+            QList<Answer> four;
+            for (int i = 0; i < 4; ++i)
+                four << Answer{1, 7, true, 900, when.addSecs(i)};
+            QVERIFY(recordQuiz(store, "Anna", {4, 4, 10}, false, four));
+            QVERIFY(recordQuiz(store, "Ben", {1, 1, 3}, false, {{2, 3, true, 800, when}}));
+        }
+        const QStringList older{
+            "CREATE TABLE answers (pupil TEXT NOT NULL, first INTEGER NOT NULL,"
+            " second INTEGER NOT NULL, is_right INTEGER NOT NULL, ms BIGINT NOT NULL,"
+            " asked TEXT NOT NULL)",
+            "INSERT INTO answers VALUES ('Anna', 1, 7, 1, 700, '2026-12-02T10:00:00.000Z')",
+            "INSERT INTO answers VALUES ('Anna', 1, 7, 0, 700, '2026-12-02T10:00:01.000Z')",
+            "DELETE FROM pupil_values WHERE pupil = 'Ben'"};
+        if (test_store::postgres()) {
+            QVERIFY(test_store::adminExec(test_store::database(), older));
+        } else {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "older");
+                db.setDatabaseName(path());
+                QVERIFY(db.open());
+                for (const QString& statement : older)
+                    QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("older"));
+        }
+        for (int opening = 0; opening < 2; ++opening) {
+            SettingsStore store(owner);
+            QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
+            const auto recent = AnswerStore(store).recent({"Anna"});
+            QVERIFY(recent);
+            QCOMPARE(recent->size(), 1);
+            QCOMPARE(recent->at(0).asked, 6);
+            QCOMPARE(recent->at(0).right, 5);
+            QCOMPARE(AnswerStore(store).history({"Anna"})->at(0).asked, 6);
+            QCOMPARE(AnswerStore(store).history({"Ben"})->size(), 0);
+            QCOMPARE(AnswerStore(store).recent({"Ben"})->size(), 0);
+        }
+    }
+
+    // A store made by a newer program is refused, naming both versions.
+    void aNewerStoreIsRefused() {
+        if (test_store::postgres()) {
+            QVERIFY(test_store::adminExec(
+                test_store::database(),
+                {"UPDATE program_values SET value = '99' WHERE key = 'SchemaVersion'"}));
+        } else {
+            {
+                QVERIFY(SettingsStore(path()).isOpen());
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
+                db.setDatabaseName(path());
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec("PRAGMA user_version = 99"));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+        }
+        SettingsStore store(config());
+        QVERIFY(!store.isOpen());
+        const QString said = store.lastError();
+        QVERIFY2(said.contains("store version 99") && said.contains("up to 2") &&
+                     said.contains(store.path()),
+                 qPrintable(said));
+        QVERIFY(!store.save("Anna", RecordKey::Level, "1"));
+        QVERIFY2(store.lastError().contains("store version 99"), qPrintable(store.lastError()));
+    }
+
+    // Nothing but a regular file of this user's is opened or changed as the
+    // store; a new one is never made through a link.
+    void whatIsNoStoreFileIsLeftAlone_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("said"); // empty: the store opens
+        QTest::newRow("a dangling link") << "dangling"
+                                         << "is a link to another file";
+        QTest::newRow("a link to an empty file") << "link"
+                                                 << "is a link to another file";
+        QTest::newRow("a folder") << "folder"
+                                  << "is not a regular file";
+        QTest::newRow("a read-only store") << "read-only"
+                                           << "is read-only";
+        QTest::newRow("a read-only folder") << "read-only folder" << QString();
+    }
+    void whatIsNoStoreFileIsLeftAlone() {
+        QFETCH(QString, what);
+        QFETCH(QString, said);
+        if (test_store::postgres())
+            QSKIP("a file of the embedded store");
+        QTemporaryDir dir;
+        const QString store = dir.filePath("zorvane.sqlite");
+        const QString target = dir.filePath("target");
+        const auto modeOf = [](const QString& file) {
+            struct stat st {};
+            return ::lstat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & 0777)
+                                                                          : -1;
+        };
+        if (what == "dangling") {
+            QVERIFY(QFile::link(target, store));
+        } else if (what == "link") {
+            QFile empty(target);
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+            empty.close();
+            QVERIFY(QFile::link(target, store));
+        } else if (what == "folder") {
+            QVERIFY(QDir().mkdir(store));
+            QVERIFY(::chmod(QFile::encodeName(store).constData(), 0755) == 0);
+        } else if (what == "read-only") {
+            QVERIFY(SettingsStore(store).saveData("PW", "digest"));
+            QVERIFY(::chmod(QFile::encodeName(store).constData(), 0400) == 0);
+        } else {
+            QVERIFY(SettingsStore(store).saveData("PW", "digest"));
+            QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0500) == 0);
+        }
+        const int storeMode = modeOf(store);
+        const int folderMode = modeOf(dir.path());
+        {
+            SettingsStore opened(store);
+            if (said.isEmpty()) {
+                // As root it opens; as anyone else it says why it cannot.
+                if (!opened.isOpen())
+                    QVERIFY2(opened.lastError().contains(store), qPrintable(opened.lastError()));
+            } else {
+                QVERIFY(!opened.isOpen());
+                QVERIFY2(opened.lastError().contains(store) && opened.lastError().contains(said),
+                         qPrintable(opened.lastError()));
+            }
+        }
+        QCOMPARE(modeOf(store), storeMode);
+        QCOMPARE(modeOf(dir.path()), folderMode);
+        if (what == "dangling")
+            QVERIFY(!QFileInfo::exists(target));
+        if (what == "link")
+            QCOMPARE(QFileInfo(target).size(), 0);
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    }
+
+    // An XDG_DATA_HOME that is no absolute path is ignored, as the XDG rules
+    // say, so the store never lands in whatever folder the program started in.
+    void aRelativeDataHomeIsIgnored() {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_DATA_HOME", "relative/data");
+        QStandardPaths::setTestModeEnabled(false);
+        const QString where = SettingsStore::defaultPath();
+        qputenv("HOME", oldHome);
+        qputenv("XDG_DATA_HOME", oldData);
+        QVERIFY2(where.startsWith(home.path() + "/.local/share/"), qPrintable(where));
+        QVERIFY(where.endsWith("/zorvane.sqlite"));
+    }
+
+    // A transaction whose body throws keeps nothing and leaves the store as
+    // it was: a later transaction that fails keeps nothing either.
+    void aTransactionThatThrowsKeepsNothing() {
+        SettingsStore store(config());
+        bool thrown = false;
+        try {
+            store.writeTransaction([&]() -> bool {
+                store.saveData("Kept", "no");
+                throw std::runtime_error("a fault in the body");
+            });
+        } catch (const std::runtime_error&) {
+            thrown = true;
+        }
+        QVERIFY(thrown);
+        QVERIFY(!store.writeTransaction([&] {
+            store.saveData("Later", "no");
+            return false;
+        }));
+        QCOMPARE(store.lookupData("Kept"), std::optional<QString>(QString()));
+        QCOMPARE(store.lookupData("Later"), std::optional<QString>(QString()));
+        QVERIFY(store.saveData("After", "yes"));
+        QCOMPARE(store.readData("After"), QStringLiteral("yes"));
+    }
+
+    // A lab's computer that lost its connection takes it up again on its
+    // heartbeat, and then reads again what it may have missed.
+    void aLabComputerCatchesUpAfterARestart() {
+        if (!test_store::postgres())
+            QSKIP("a shared store's server");
+        SettingsStore store(config());
+        int heard = 0;
+        store.setChangeHandler([&] { ++heard; });
+        QVERIFY(test_store::server("stop"));
+        store.checkConnection(); // the server is away: nothing yet
+        QVERIFY(test_store::server("start"));
+        QCoreApplication::processEvents();
+        QCOMPARE(heard, 0);
+        store.checkConnection();
+        QTRY_COMPARE_WITH_TIMEOUT(heard, 1, 2000); // the catch-up
+        // And it hears the others again.
+        SettingsStore other(config());
+        QVERIFY(other.saveData("Mode", "x"));
+        QTRY_COMPARE_WITH_TIMEOUT(heard, 2, 2000);
+    }
+
+    // Without libpq's socket the watchdog cannot watch; it says so once.
+    void aWatchdogThatCannotWatchSaysSoOnce() {
+        if (!test_store::postgres())
+            QSKIP("a shared store's server");
+        static int warnings = 0;
+        warnings = 0;
+        LabConnection::setSocketLookup([](const QString&) { return -1; });
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+                if (type == QtWarningMsg && m.contains("cannot be watched"))
+                    ++warnings;
+            });
+        {
+            SettingsStore store(config());
+            QVERIFY(store.save("Anna", RecordKey::Level, "2"));
+            QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("2"));
+        }
+        qInstallMessageHandler(previous);
+        LabConnection::setSocketLookup({});
+        QCOMPARE(warnings, 1);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "core/store/SettingsStore.h"
 #include "core/store/StoreConfig.h"
 #include "core/store/StoreCopy.h"
 
@@ -64,6 +65,20 @@ private slots:
                                              << "names no valid Port" << QString();
         QTest::newRow("port 0") << QByteArray("[Server]\nDatabase=d\nPort=0\n")
                                 << "names no valid Port" << QString();
+        // A service name goes into libpq's connection string: nothing in it
+        // may add an option of its own.
+        QTest::newRow("a service that turns TLS off")
+            << QByteArray("[Server]\nService=lab sslmode=disable\nSslMode=verify-full\n")
+            << "names a Service that is not a plain name" << QString();
+        QTest::newRow("a service that brings a password")
+            << QByteArray("[Server]\nService=lab password=hunter2\n")
+            << "names a Service that is not a plain name" << QString();
+        QTest::newRow("a service with a space")
+            << QByteArray("[Server]\nService=lab 5b\n")
+            << "names a Service that is not a plain name" << QString();
+        QTest::newRow("a service with dots and dashes")
+            << QByteArray("[Server]\nService=school-5b.lab_2\n") << QString()
+            << "service school-5b.lab_2";
         QTest::newRow("no database") << QByteArray("[Server]\nHost=school\n")
                                      << "names neither a Database nor a Service" << QString();
     }
@@ -147,6 +162,28 @@ private slots:
         qunsetenv("ZORVANE_CONFIG");
         QVERIFY(!file.config);
         QVERIFY(file.error.contains(missing));
+    }
+
+    // Without Qt's PostgreSQL driver every later action says so, not that
+    // the server cannot be reached.
+    void aMissingDriverStaysTheReason() {
+        const QStringList paths = QCoreApplication::libraryPaths();
+        QTemporaryDir nowhere;
+        QCoreApplication::setLibraryPaths({nowhere.path()});
+        StoreConfig lab;
+        lab.kind = StoreConfig::Kind::Postgres;
+        lab.host = QStringLiteral("127.0.0.1");
+        lab.database = QStringLiteral("zorvane");
+        {
+            SettingsStore store(lab);
+            QVERIFY(!store.isOpen());
+            QVERIFY2(store.lastError().contains("libqt6sql6-psql"), qPrintable(store.lastError()));
+            QVERIFY(
+                !store.save(QStringLiteral("Anna"), QStringLiteral("Level"), QStringLiteral("1")));
+            QVERIFY2(store.lastError().contains("libqt6sql6-psql"), qPrintable(store.lastError()));
+            QVERIFY(!store.lastError().contains("Cannot reach"));
+        }
+        QCoreApplication::setLibraryPaths(paths);
     }
 };
 

@@ -4,27 +4,39 @@
 #include "gui/teacher/frmTeacherMode.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+
+#include <sys/resource.h>
+
 namespace {
 
 // Anna answers 1 x 3 right, then wrong; Ben answers 1 x 3 right twice.
-void twoQuizzes(Quiz& q) {
+// False when a quiz did not get to its results.
+bool twoQuizzes(Quiz& q) {
     q.settings().Opt3->setChecked(true);
     q.settings().txtNumberProblem->setText("2");
     q.begin("Anna");
     q.answer("3");
     q.answer("4");
-    QVERIFY(q.results);
+    if (!q.results)
+        return false;
     q.leaveResults();
     q.begin("Ben");
     q.answer("3");
     q.answer("03");
-    QVERIFY(q.results);
+    if (!q.results)
+        return false;
     q.leaveResults();
+    return true;
 }
 
 int pages(const QString& path) {
@@ -35,6 +47,25 @@ int pages(const QString& path) {
     return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page>"));
 }
 
+// Opens the fact chart from the teacher settings window and hands it to
+// `use` while it is open; false when what opened was no fact chart.
+bool withChart(Quiz& q, const std::function<void(frmFactChart&)>& use) {
+    bool opened = false;
+    q.onModal = [&](QDialog* d) {
+        if (auto* f = qobject_cast<frmFactChart*>(d)) {
+            opened = true;
+            use(*f);
+        }
+    };
+    QTest::mouseClick(q.window().teacherWindow()->cmdFactChart, Qt::LeftButton);
+    q.onModal = nullptr;
+    return opened;
+}
+
+QString firstMessage(const Quiz& q) {
+    return q.messages.isEmpty() ? QString() : q.messages.first().text;
+}
+
 } // namespace
 
 class tst_FactChartWindow : public QObject {
@@ -43,7 +74,7 @@ class tst_FactChartWindow : public QObject {
 private slots:
     void answersAreKeptAndGoWithThePupil() {
         Quiz q;
-        twoQuizzes(q);
+        QVERIFY(twoQuizzes(q));
         auto anna = AnswerStore(q.store()).recent({"Anna"});
         QVERIFY(anna && anna->size() == 1);
         QCOMPARE((QList<int>{anna->at(0).first, anna->at(0).second, anna->at(0).asked,
@@ -57,15 +88,46 @@ private slots:
         QCOMPARE(AnswerStore(q.store()).recent({"Ben"})->size(), 1);
     }
 
-    void theWindowBehindTheTeacherSettings() {
+    void theChartOpensOnTheWholeClass() {
         Quiz q;
-        twoQuizzes(q);
+        QVERIFY(twoQuizzes(q));
         frmTeacherMode* t = q.window().teacherWindow();
         QCOMPARE(t->cmdFactChart->text(), QStringLiteral("Fact Chart..."));
         QVERIFY(t->cmdPrint->isDefault() && !t->cmdFactChart->isDefault());
+        QList<int> cell;
+        QStringList shown;
+        FactColour colour = FactColour::None;
+        QVERIFY(withChart(q, [&](frmFactChart& f) {
+            shown << QString::number(f.lstPupils->count()) << f.lstPupils->item(0)->text()
+                  << QString::number(f.lstPupils->currentRow()) << f.lblLegend->text();
+            const FactCell& cls = f.grdFacts->chart().cell(1, 3);
+            cell = {cls.asked, cls.right};
+            colour = factColour(cls);
+            shown << f.lblOutside->text();
+        }));
+        QCOMPARE(q.modalsShown.last(), QStringLiteral("frmFactChart"));
+        QCOMPARE(shown.mid(0, 4), (QStringList{"3", "Whole class", "0", factLegend()}));
+        QVERIFY(shown.at(4).contains("4 answers"));
+        QCOMPARE(cell, (QList<int>{4, 3}));
+        QCOMPARE(colour, FactColour::Amber);
+    }
 
+    void aPupilsChartFromTheKeyboard() {
+        Quiz q;
+        QVERIFY(twoQuizzes(q));
+        FactColour colour = FactColour::None;
+        QVERIFY(withChart(q, [&](frmFactChart& f) {
+            QTest::keyClick(f.lstPupils, Qt::Key_Down);
+            colour = factColour(f.grdFacts->chart().cell(1, 3));
+            QTest::keyClick(&f, Qt::Key_Escape);
+        }));
+        QCOMPARE(colour, FactColour::Red);
+    }
+
+    void theClassAndAPupilPrintOnAPageEach() {
+        Quiz q;
+        QVERIFY(twoQuizzes(q));
         const QString pdf = q.dir() + "/facts.pdf";
-        const QString csv = q.dir() + "/answers.csv";
         QString caption;
         q.services.setPrinterHandler([&](QPrinter& printer, const QString& title) {
             caption = title;
@@ -73,43 +135,60 @@ private slots:
             printer.setOutputFileName(pdf);
             return true;
         });
-        q.services.setSaveFileHandler(
-            [&](const QString& suggested) { return suggested == "answers.csv" ? csv : QString(); });
-        q.onModal = [&](QDialog* d) {
-            auto* f = qobject_cast<frmFactChart*>(d);
-            QVERIFY(f);
-            QCOMPARE(f->lstPupils->count(), 3);
-            QCOMPARE(f->lstPupils->item(0)->text(), QStringLiteral("Whole class"));
-            QCOMPARE(f->lstPupils->currentRow(), 0);
-            QCOMPARE(f->lblLegend->text(), factLegend());
-            const FactCell& cls = f->grdFacts->chart().cell(1, 3);
-            QCOMPARE((QList<int>{cls.asked, cls.right}), (QList<int>{4, 3}));
-            QCOMPARE(factColour(cls), FactColour::Amber);
-            QVERIFY(f->lblOutside->text().contains("4 answers"));
-
-            // Down to Anna's chart from the keyboard.
-            QTest::keyClick(f->lstPupils, Qt::Key_Down);
-            QCOMPARE(factColour(f->grdFacts->chart().cell(1, 3)), FactColour::Red);
-
-            // The class and Anna printed: one page each.
-            f->lstPupils->item(0)->setSelected(true);
-            f->lstPupils->item(1)->setSelected(true);
-            QTest::mouseClick(f->cmdPrint, Qt::LeftButton);
-            QTest::mouseClick(f->cmdExport, Qt::LeftButton);
-            QTest::keyClick(f, Qt::Key_Escape);
-            QVERIFY(!f->isVisible());
-        };
-        QTest::mouseClick(t->cmdFactChart, Qt::LeftButton);
-        QCOMPARE(q.modalsShown.last(), QStringLiteral("frmFactChart"));
-        QVERIFY2(q.messages.isEmpty(), q.messages.isEmpty() ? "" : qPrintable(q.messages[0].text));
+        QVERIFY(withChart(q, [&](frmFactChart& f) {
+            f.lstPupils->item(0)->setSelected(true);
+            f.lstPupils->item(1)->setSelected(true);
+            QTest::mouseClick(f.cmdPrint, Qt::LeftButton);
+        }));
+        QVERIFY2(q.messages.isEmpty(), qPrintable(firstMessage(q)));
         QCOMPARE(pages(pdf), 2);
         QCOMPARE(caption, QStringLiteral("Print Fact Chart"));
+    }
+
+    void everyAnswerIsExported() {
+        Quiz q;
+        QVERIFY(twoQuizzes(q));
+        const QString csv = q.dir() + "/answers.csv";
+        q.services.setSaveFileHandler(
+            [&](const QString& suggested) { return suggested == "answers.csv" ? csv : QString(); });
+        QVERIFY(withChart(q, [&](frmFactChart& f) {
+            QTest::mouseClick(f.cmdExport, Qt::LeftButton);
+            QTest::keyClick(&f, Qt::Key_Escape);
+            QVERIFY(!f.isVisible());
+        }));
+        QVERIFY2(q.messages.isEmpty(), qPrintable(firstMessage(q)));
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
         QVERIFY(lines[0].startsWith("\xEF\xBB\xBFPupil,First factor"));
         QVERIFY(lines[1].startsWith("Anna,1,3,2,1,"));
         QVERIFY(lines[2].startsWith("Ben,1,3,2,2,"));
+    }
+
+    // An export that cannot be written says the system's reason (here the
+    // file size limit a full disk behaves like), never "Unknown error".
+    void anExportThatCannotBeWrittenSaysWhy() {
+        Quiz q;
+        QVERIFY(twoQuizzes(q));
+        const QString csv = q.dir() + "/answers.csv";
+        q.services.setSaveFileHandler([&](const QString&) { return csv; });
+        rlimit before{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 16;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const bool opened =
+            withChart(q, [&](frmFactChart& f) { QTest::mouseClick(f.cmdExport, Qt::LeftButton); });
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldSignal);
+        QVERIFY(opened);
+        QCOMPARE(q.messages.size(), 1);
+        const QString said = q.messages[0].text;
+        QVERIFY2(said.startsWith("The answers could not be exported.") && said.contains(csv) &&
+                     said.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+                 qPrintable(said));
+        QVERIFY(!QFileInfo::exists(csv));
     }
 };
 

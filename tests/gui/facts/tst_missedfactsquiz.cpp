@@ -11,13 +11,13 @@ namespace {
 
 // A table quiz the pupil took before: wrong on the facts given, right on
 // 2 x 2.
-void tookAQuiz(Quiz& q, const QString& pupil, const QList<QPair<int, int>>& missed) {
+bool tookAQuiz(Quiz& q, const QString& pupil, const QList<QPair<int, int>>& missed) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QList<Answer> answers{{2, 2, true, 900, now}};
     for (const auto& [a, b] : missed)
         answers.append({a, b, false, 4000, now});
-    QVERIFY(writeFreshStudentRecord(q.store(), pupil));
-    QVERIFY(recordQuiz(q.store(), pupil, {1, int(answers.size()), 20}, false, answers));
+    return writeFreshStudentRecord(q.store(), pupil) &&
+           recordQuiz(q.store(), pupil, {1, int(answers.size()), 20}, false, answers);
 }
 
 QString problem(const Quiz& q) {
@@ -48,7 +48,7 @@ class tst_MissedFactsQuiz : public QObject {
 private slots:
     void aPupilIsDrilledOnTheFactsMissedAndTheQuizIsRecorded() {
         Quiz q;
-        tookAQuiz(q, "Anna", {{7, 8}, {6, 7}});
+        QVERIFY(tookAQuiz(q, "Anna", {{7, 8}, {6, 7}}));
         q.settings().optMissed->setChecked(true);
         q.settings().txtNumberProblem->setText("6");
         q.begin("Anna", {0.9, 0.9, 0.9, 0.9});
@@ -76,7 +76,7 @@ private slots:
 
     void noMissedFactsMeansNoDrill() {
         Quiz q;
-        tookAQuiz(q, "Ben", {});
+        QVERIFY(tookAQuiz(q, "Ben", {}));
         q.settings().optMissed->setChecked(true);
         q.begin("Ben");
         QCOMPARE(q.drillsOpened, 0);
@@ -90,8 +90,8 @@ private slots:
     // own deck.
     void inTeacherModeEachPupilHasTheirOwnDeck() {
         Quiz q;
-        tookAQuiz(q, "Anna", {{7, 8}});
-        tookAQuiz(q, "Ben", {{3, 4}});
+        QVERIFY(tookAQuiz(q, "Anna", {{7, 8}}));
+        QVERIFY(tookAQuiz(q, "Ben", {{3, 4}}));
         frmTeacherMode* teacher = q.window().teacherWindow();
         teacher->settings->optMissed->setChecked(true);
         teacher->settings->txtNumberProblem->setText("3");
@@ -116,7 +116,7 @@ private slots:
     // cell by a screen reader.
     void myFactsShowsStars() {
         Quiz q;
-        tookAQuiz(q, "Anna", {{7, 8}});
+        QVERIFY(tookAQuiz(q, "Anna", {{7, 8}}));
         QPointer<frmMyFacts> grid;
         q.onModal = [&](QDialog* d) { grid = qobject_cast<frmMyFacts*>(d); };
         q.window().txtName->setText("Anna");

@@ -12,15 +12,17 @@
 
 namespace {
 
-// Ends a quiz with the given tally, as the drill window would.
-void finishWith(Quiz& q, int right, int completed, int seconds) {
-    QVERIFY(q.drill);
+// Ends a quiz with the given tally, as the drill window would; false when
+// no drill was open or no results came.
+bool finishWith(Quiz& q, int right, int completed, int seconds) {
+    if (!q.drill)
+        return false;
     q.module.tally.intRight = std::int16_t(right);
     q.module.tally.intWrong = std::int16_t(completed - right);
     q.module.tally.intCompleted = std::int16_t(completed);
     q.module.tally.intSeconds = std::int16_t(seconds);
     q.drill->TestOver();
-    QVERIFY(q.results);
+    return !q.results.isNull();
 }
 
 QStringList shown(const QList<QLabel*>& labels) {
@@ -53,7 +55,7 @@ private slots:
         q.settings().advanceOption->setChecked(true);
         q.settings().Text1->setText(QStringLiteral("70"));
         q.begin(QStringLiteral("Anna"));
-        finishWith(q, 7, 10, 25);
+        QVERIFY(finishWith(q, 7, 10, 25));
         frmResults& r = *q.results;
 
         QCOMPARE(r.windowTitle(), QStringLiteral("Results for Anna"));
@@ -83,7 +85,7 @@ private slots:
 
         // The next quiz: 10 of 10 in 5 seconds.
         q.begin(QStringLiteral("Anna"));
-        finishWith(q, 10, 10, 5);
+        QVERIFY(finishWith(q, 10, 10, 5));
         QCOMPARE(current(*q.results), (QStringList{"10", "100 %", "0.50"}));
         QCOMPARE(last(*q.results), (QStringList{"7", "70 %", "2.50"}));
         QCOMPARE(overall(*q.results), (QStringList{"17", "85 %", "1.50", "3"}));
@@ -91,7 +93,7 @@ private slots:
 
         // And the one after shows that quiz as .50 seconds an answer.
         q.begin(QStringLiteral("Anna"));
-        finishWith(q, 0, 1, 1);
+        QVERIFY(finishWith(q, 0, 1, 1));
         QCOMPARE(last(*q.results), (QStringList{"10", "100 %", ".50"}));
         QCOMPARE(
             q.results->lblResults->text(),
@@ -102,7 +104,7 @@ private slots:
         Quiz q;
         q.settings().Opt7->setChecked(true);
         q.begin(QStringLiteral("Anna"));
-        finishWith(q, 10, 10, 20);
+        QVERIFY(finishWith(q, 10, 10, 20));
         QCOMPARE(q.store().read("Anna", RecordKey::Level), QStringLiteral("1"));
         QCOMPARE(q.results->CurrentLevel->text(), QStringLiteral("1"));
         QVERIFY(!q.results->lblResults->isVisibleTo(q.results));
@@ -115,7 +117,7 @@ private slots:
         q.settings().advanceOption->setChecked(true);
         q.begin(QStringLiteral("Anna"));
         QCOMPARE(q.module.range, (ProblemRange{12, 1, 1, 12}));
-        finishWith(q, 9, 10, 30);
+        QVERIFY(finishWith(q, 9, 10, 30));
         QCOMPARE(q.results->CurrentLevel->text(), QStringLiteral("13"));
         QCOMPARE(q.results->lblResults->text(),
                  QStringLiteral("Congratulations, You moved up to level 13"));
@@ -157,7 +159,7 @@ private slots:
         q.settings().advanceOption->setChecked(true);
         q.settings().Text1->setText(QStringLiteral("abc")); // advances nobody
         q.begin(QStringLiteral("Anna"));
-        finishWith(q, 5, 5, 10);
+        QVERIFY(finishWith(q, 5, 5, 10));
         QCOMPARE(last(*q.results), (QStringList{"N/A", "N/A", "N/A"}));
         QCOMPARE(overall(*q.results), (QStringList{"5", "100 %", "2.00", "high"}));
         QVERIFY(q.messages.isEmpty());
@@ -176,7 +178,7 @@ private slots:
                              " 'TotalTime' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("saboteur"));
-        finishWith(q, 7, 10, 25);
+        QVERIFY(finishWith(q, 7, 10, 25));
         QCOMPARE(q.messages.size(), 1);
         QVERIFY(q.messages[0].text.startsWith("The results of Anna could not be saved."));
         QVERIFY(q.messages[0].text.contains("disk full"));
@@ -221,7 +223,7 @@ private slots:
             QVERIFY(QFile::link(q.dir() + "/elsewhere.txt", q.rosterPath()));
         else if (change.startsWith("binary"))
             q.writeRoster(binary);
-        finishWith(q, 7, 10, 25);
+        QVERIFY(finishWith(q, 7, 10, 25));
         QCOMPARE(q.store().read("Anna", RecordKey::LastAttempted), QStringLiteral("10"));
         QCOMPARE(current(*q.results), (QStringList{"7", "70 %", "2.50"}));
         QCOMPARE(overall(*q.results).first(), QStringLiteral("7"));
@@ -247,7 +249,7 @@ private slots:
         QVERIFY(q.drill);
         QVERIFY(q.store().deleteSection(QStringLiteral("Anna")));
         q.writeRoster("Ben\r\n");
-        finishWith(q, 5, 10, 25); // no move up
+        QVERIFY(finishWith(q, 5, 10, 25)); // no move up
         QVERIFY(q.messages.isEmpty());
         QCOMPARE(q.readRoster(), QByteArray("Anna\r\nBen\r\n"));
         QCOMPARE(q.window().names(), (QStringList{"Anna", "Ben"}));
@@ -265,7 +267,7 @@ private slots:
                                         {RecordKey::LastCorrect, "5e9"},
                                         {RecordKey::LastAttempted, "20"}}));
         q.begin(QStringLiteral("Anna"));
-        finishWith(q, 5, 5, 10);
+        QVERIFY(finishWith(q, 5, 5, 10));
         QCOMPARE(last(*q.results).at(1), QStringLiteral("N/A"));
     }
 };
