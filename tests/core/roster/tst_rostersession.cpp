@@ -1,0 +1,152 @@
+#include "core/roster/ListOrder.h"
+#include "core/roster/RosterFile.h"
+#include "core/roster/RosterSession.h"
+#include "core/store/SettingsStore.h"
+#include "core/store/StudentRecord.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Kind = RosterSession::Problem::Kind;
+
+// One copy of the program: its store and its session over name.lst.
+struct Copy {
+    explicit Copy(const QTemporaryDir& dir)
+        : store(dir.filePath("zorvane.sqlite")), file(dir.filePath("name.lst")),
+          session(file, store) {}
+    SettingsStore store;
+    RosterFile file;
+    RosterSession session;
+};
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+} // namespace
+
+class tst_RosterSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The one merge every roster goes through.
+    void aChangeIsMergedIntoTheRosterAsItStands_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("add");
+        QTest::addColumn<QStringList>("remove");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("into an empty roster") << QStringList{} << QStringList{"Ben", "anna"}
+                                              << QStringList{} << QStringList{"anna", "Ben"};
+        QTest::newRow("a name listed already") << QStringList{"Anna", "Ben"} << QStringList{"Anna"}
+                                               << QStringList{} << QStringList{"Anna", "Ben"};
+        QTest::newRow("the same name in another case")
+            << QStringList{"Anna", "Ben"} << QStringList{"anna"} << QStringList{}
+            << QStringList{"Anna", "anna", "Ben"};
+        QTest::newRow("removing a name not listed")
+            << QStringList{"Anna"} << QStringList{} << QStringList{"Ben"} << QStringList{"Anna"};
+        QTest::newRow("removed and added again")
+            << QStringList{"Anna", "Ben"} << QStringList{"Ben"} << QStringList{"Ben"}
+            << QStringList{"Anna", "Ben"};
+        QTest::newRow("control characters dropped, an empty name skipped")
+            << QStringList{"Anna"} << QStringList{"Co\tra", "\n"} << QStringList{}
+            << QStringList{"Anna", "Cora"};
+    }
+    void aChangeIsMergedIntoTheRosterAsItStands() {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, add);
+        QFETCH(QStringList, remove);
+        QFETCH(QStringList, after);
+        list_order::applyChange(names, add, remove);
+        QCOMPARE(names, after);
+    }
+
+    // A roster deleted while the program runs is written again from the
+    // names held, with this copy's change in, and said once.
+    void aVanishedRosterIsWrittenFromMemory() {
+        QTemporaryDir dir;
+        write(dir.filePath("name.lst"), "Anna\r\nBen\r\n");
+        Copy c(dir);
+        QVERIFY(!c.session.load());
+        QVERIFY(QFile::remove(dir.filePath("name.lst")));
+        QCOMPARE(c.session.refresh().kind, Kind::Vanished);
+        QCOMPARE(read(dir.filePath("name.lst")), QByteArray("Anna\r\nBen\r\n"));
+        QVERIFY(QFile::remove(dir.filePath("name.lst")));
+        c.session.add("Cora");
+        const RosterSession::Problem saved = c.session.save();
+        QCOMPARE(saved.kind, Kind::Vanished);
+        QCOMPARE(saved.subject, dir.filePath("name.lst"));
+        QCOMPARE(read(dir.filePath("name.lst")), QByteArray("Anna\r\nBen\r\nCora\r\n"));
+        QCOMPARE(c.session.names(), (QStringList{"Anna", "Ben", "Cora"}));
+    }
+
+    // A roster that cannot be read keeps the names held, is said once, and
+    // is never written over.
+    void anUnreadableRosterKeepsTheNamesHeld() {
+        QTemporaryDir dir;
+        write(dir.filePath("name.lst"), "Anna\r\n");
+        Copy c(dir);
+        QVERIFY(!c.session.load());
+        write(dir.filePath("name.lst"), QByteArray("\0\1", 2));
+        const RosterSession::Problem first = c.session.refresh();
+        QCOMPARE(first.kind, Kind::Unreadable);
+        QVERIFY(first.detail.contains("is not a list of names"));
+        QVERIFY(!c.session.refresh()); // said once
+        c.session.add("Ben");
+        const RosterSession::Problem saved = c.session.save();
+        QCOMPARE(saved.kind, Kind::NotSaved);
+        QVERIFY2(saved.detail.contains(dir.filePath("name.lst")), qPrintable(saved.detail));
+        QCOMPARE(c.session.names(), (QStringList{"Anna", "Ben"}));
+        QCOMPARE(read(dir.filePath("name.lst")), QByteArray("\0\1", 2));
+    }
+
+    // Two copies on one roster keep each other's changes; a copy deleted
+    // elsewhere is listed again by keepListed, with a record asked for.
+    void twoCopiesAndAPupilPutBack() {
+        QTemporaryDir dir;
+        write(dir.filePath("name.lst"), "Anna\r\nBen\r\n");
+        Copy a(dir);
+        Copy b(dir);
+        QVERIFY(!a.session.load() && !b.session.load());
+        a.session.add("Cora");
+        QVERIFY(!a.session.save());
+        QVERIFY(!b.session.remove("Ben"));
+        QVERIFY(!b.session.save());
+        QCOMPARE(read(dir.filePath("name.lst")), QByteArray("Anna\r\nCora\r\n"));
+        QCOMPARE(b.session.names(), (QStringList{"Anna", "Cora"}));
+        QVERIFY(!a.session.remove("Anna"));
+        QVERIFY(!a.session.save());
+        QVERIFY(!b.session.keepListed("Anna"));
+        QCOMPARE(read(dir.filePath("name.lst")), QByteArray("Anna\r\nCora\r\n"));
+        QVERIFY(!b.session.seedListed());
+        QCOMPARE(b.store.read("Anna", RecordKey::Level), QStringLiteral("1"));
+    }
+
+    // Putting a pupil back on a roster that is now a link fails, and says
+    // which file and why; the link is never written through.
+    void aPupilIsNotPutBackThroughALink() {
+        QTemporaryDir dir;
+        write(dir.filePath("name.lst"), "Anna\r\n");
+        Copy c(dir);
+        QVERIFY(!c.session.load());
+        QVERIFY(QFile::remove(dir.filePath("name.lst")));
+        QVERIFY(QFile::link(dir.filePath("other"), dir.filePath("name.lst")));
+        const RosterSession::Problem kept = c.session.keepListed("Anna");
+        QCOMPARE(kept.kind, Kind::NotListedAgain);
+        QCOMPARE(kept.subject, QStringLiteral("Anna"));
+        QVERIFY2(kept.detail.contains("is a link to another file"), qPrintable(kept.detail));
+        QVERIFY(!QFile::exists(dir.filePath("other")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RosterSession)
+#include "tst_rostersession.moc"

@@ -1,0 +1,147 @@
+#include "core/quiz/RandomSource.h"
+#include "core/roster/RosterFile.h"
+#include "core/roster/RosterSession.h"
+#include "core/start/QuizStart.h"
+#include "core/store/SettingsStore.h"
+#include "core/store/StudentRecord.h"
+#include "core/teacher/ProgramMode.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using quiz_start::Refusal;
+
+Q_DECLARE_METATYPE(quiz_start::Refusal)
+
+class tst_QuizStartRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The checks in their order, without a window: what each refuses, and
+    // what has taken effect by then.
+    void theChecksInTheirOrder_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("bound");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("choice"); // 0 random, 7 the 7's, -1 missed facts
+        QTest::addColumn<Refusal>("refusal");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("both limits empty")
+            << ""
+            << ""
+            << "12"
+            << "Cora" << 0 << Refusal::MissingData << QStringList{"Anna"};
+        QTest::newRow("a space is an entry")
+            << " "
+            << ""
+            << "12"
+            << "Cora" << 0 << Refusal::None << QStringList{"Anna", "Cora"};
+        QTest::newRow("bound 31, though a table is chosen")
+            << "10"
+            << ""
+            << "31"
+            << "Cora" << 7 << Refusal::InvalidNumber << QStringList{"Anna"};
+        QTest::newRow("bound 0") << "10"
+                                 << ""
+                                 << "0"
+                                 << "Cora" << 0 << Refusal::InvalidNumber << QStringList{"Anna"};
+        QTest::newRow("bound not a number")
+            << "10"
+            << ""
+            << "ten"
+            << "Cora" << 0 << Refusal::InvalidNumber << QStringList{"Anna"};
+        QTest::newRow("bound 30") << "10"
+                                  << ""
+                                  << "30"
+                                  << "Cora" << 0 << Refusal::None << QStringList{"Anna", "Cora"};
+        QTest::newRow("a name of spaces is listed, then refused")
+            << "10"
+            << ""
+            << "12"
+            << "   " << 0 << Refusal::NoName << QStringList{"   ", "Anna"};
+        QTest::newRow("no name") << "10"
+                                 << ""
+                                 << "12"
+                                 << "" << 0 << Refusal::NoName << QStringList{"Anna"};
+        QTest::newRow("no missed facts yet")
+            << "10"
+            << ""
+            << "12"
+            << "Anna" << -1 << Refusal::NoMissedFacts << QStringList{"Anna"};
+    }
+    void theChecksInTheirOrder() {
+        QFETCH(QString, count);
+        QFETCH(QString, time);
+        QFETCH(QString, bound);
+        QFETCH(QString, name);
+        QFETCH(int, choice);
+        QFETCH(Refusal, refusal);
+        QFETCH(QStringList, listed);
+        QTemporaryDir dir;
+        {
+            QFile roster(dir.filePath("name.lst"));
+            QVERIFY(roster.open(QIODevice::WriteOnly));
+            roster.write("Anna\r\n");
+        }
+        SettingsStore store(dir.filePath("zorvane.sqlite"));
+        RosterFile file(dir.filePath("name.lst"));
+        RosterSession session(file, store);
+        QVERIFY(!session.load());
+        ProgramMode mode(store);
+        QVERIFY(mode.restore());
+        DrillTally tally;
+        tally.intRight = 3;
+        ProblemRange range;
+        FixedSeedRandom random;
+        quiz_start::Context c{store, session, mode, tally, range, random};
+        QuizSettings active;
+        active.randomBound = bound;
+        active.choice = choice == 0    ? QuizChoice::random()
+                        : choice == -1 ? QuizChoice::missed()
+                                       : QuizChoice::ofTable(choice);
+        const quiz_start::Outcome out =
+            quiz_start::run(c, name, {count, time, bound}, [&] { return active; });
+        QCOMPARE(out.refusal, refusal);
+        QCOMPARE(out.source != nullptr, refusal == Refusal::None);
+        QCOMPARE(session.names(), listed);
+        // The tally is reset once the checks of the boxes have passed.
+        const bool boxesPassed =
+            refusal != Refusal::MissingData && refusal != Refusal::InvalidNumber;
+        QCOMPARE(tally.intRight, std::int16_t(boxesPassed ? 0 : 3));
+        if (listed.contains(name))
+            QCOMPARE(store.read(name, RecordKey::Level), QStringLiteral("1"));
+        if (refusal == Refusal::None) {
+            QCOMPARE(range.intSpan1, std::int16_t(bound.toInt()));
+            QVERIFY2(file.load(listed) == Roster::LoadResult::Loaded && listed.contains(name),
+                     "the roster holds the new name");
+        }
+    }
+
+    // A forced mode that still cannot be read refuses the start.
+    void aModeThatCannotBeReadRefusesTheStart() {
+        QTemporaryDir dir;
+        {
+            QFile damaged(dir.filePath("zorvane.sqlite"));
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(QByteArray(2048, '#'));
+        }
+        SettingsStore store(dir.filePath("zorvane.sqlite"));
+        RosterFile file(dir.filePath("name.lst"));
+        RosterSession session(file, store);
+        ProgramMode mode(store);
+        QVERIFY(!mode.restore());
+        DrillTally tally;
+        ProblemRange range;
+        FixedSeedRandom random;
+        quiz_start::Context c{store, session, mode, tally, range, random};
+        const quiz_start::Outcome out =
+            quiz_start::run(c, "Anna", {"10", "", "12"}, [] { return QuizSettings(); });
+        QCOMPARE(out.refusal, Refusal::ModeUnreadable);
+        QVERIFY2(out.detail.contains("file is not a database"), qPrintable(out.detail));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_QuizStartRules)
+#include "tst_quizstartrules.moc"
