@@ -141,13 +141,13 @@ QString sql(Sql statement, Dialect dialect) {
         // sums as it goes; one pupil's facts are found by the pupil's index.
         // When every pupil with answers is in the class, nothing is left
         // out.
-        const bool oneFact = statement == Sql::PupilFacts;
+        const bool onePupil = statement == Sql::PupilFacts;
         const QString which =
             statement == Sql::WholeStoreSummary
                 ? QString()
                 : QStringLiteral(" WHERE %1 IN (%2)")
-                      .arg(oneFact ? QStringLiteral("pupil_id") : QStringLiteral("+pupil_id"),
-                           oneFact ? QStringLiteral("SELECT id FROM pupils WHERE name = ?")
+                      .arg(onePupil ? QStringLiteral("pupil_id") : QStringLiteral("+pupil_id"),
+                           onePupil ? QStringLiteral("SELECT id FROM pupils WHERE name = ?")
                                    : pupilIds);
         return QStringLiteral("SELECT '', first, second, SUM(n_asked), SUM(n_right),"
                               " MAX(last_asked), %1 FROM fact_summary%2 GROUP BY first, second")

@@ -21,8 +21,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {} // namespace
-
 namespace {
 
 // One cell of the grid as a screen reader sees it.

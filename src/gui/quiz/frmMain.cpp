@@ -61,7 +61,6 @@ frmMain::frmMain(AppContext context, QString pupil, QuizSettings active,
 
     // Opening: the counts of the fresh tally, then the first problem. The
     // opener has made sure the teacher settings window is hidden.
-    m_ctx.module.strSign = Drill::Sign;
     showCounts();
     Percentage->clear();
     showProblem();

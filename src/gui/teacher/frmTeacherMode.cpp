@@ -56,10 +56,10 @@ frmTeacherMode::frmTeacherMode(AppContext context, std::function<void(QWidget*)>
     connect(Command1, &QPushButton::clicked, this, &frmTeacherMode::Command1_Click);
 }
 
-void frmTeacherMode::restore(const QHash<QString, QString>& data) {
-    if (data.value(DataKey::Percentage).isEmpty())
+void frmTeacherMode::restore(const QHash<QString, QString>& values) {
+    if (values.value(DataKey::Percentage).isEmpty())
         return;
-    settings->setSettings(QuizSettings::fromData(data, settings->settings()));
+    settings->setSettings(QuizSettings::fromData(values, settings->settings()));
 }
 
 void frmTeacherMode::Command1_Click() {

@@ -29,7 +29,7 @@ public:
 
     // Puts the stored teacher's values into the controls, as start-up does:
     // nothing when "Percentage" is empty.
-    void restore(const QHash<QString, QString>& data);
+    void restore(const QHash<QString, QString>& values);
 
     QuizSettingsPanel* settings = nullptr; // optAdvance, Opt1 to Opt12, optRandom, the boxes
     QPushButton* cmdPrint = nullptr;

@@ -12,7 +12,6 @@
 struct Module1 {
     ProblemRange range;
     DrillTally tally;
-    QString strSign;
     std::unique_ptr<RandomSource> random = std::make_unique<FixedSeedRandom>();
     // The password prompt's answer; it outlives the prompt.
     bool LoginSucceeded = false;

@@ -28,7 +28,8 @@ struct ProgramVersion {
 
 // What every window relies on: message boxes, modal showing, the loaded
 // windows in order of loading, and the program's facts. Tests replace the
-// message box and the modal loop through the two handlers.
+// message boxes, the modal loop, the printer and file dialogs and the
+// starting of a program through the five handlers below.
 class WindowServices {
 public:
     explicit WindowServices(QString programDirectory = {});

@@ -164,18 +164,18 @@ private slots:
         QCOMPARE(h.modalsShown, QStringList{"frmPassword"});
 
         // Esc is "Exit", with its check.
-        withTeacherWindow(h, [&](frmTeacherMode* t) {
-            QVERIFY(t->isVisible());
-            t->settings->txtNumberProblem->clear();
-            QTest::keyClick(t->settings->txtTimed, Qt::Key_Escape);
-            QVERIFY(t->isVisible());
+        withTeacherWindow(h, [&](frmTeacherMode* shown) {
+            QVERIFY(shown->isVisible());
+            shown->settings->txtNumberProblem->clear();
+            QTest::keyClick(shown->settings->txtTimed, Qt::Key_Escape);
+            QVERIFY(shown->isVisible());
             QCOMPARE(h.messages.last().text,
                      QStringLiteral("Time or Number of Problems Must Have an Entry"));
             QCOMPARE(h.messages.last().title, QStringLiteral("Missing Data"));
             QCOMPARE(h.store().readData(DataKey::Percentage), QString());
-            QTest::keyClicks(t->settings->txtTimed, "60");
-            QTest::keyClick(t->settings->txtTimed, Qt::Key_Escape);
-            QVERIFY(!t->isVisible());
+            QTest::keyClicks(shown->settings->txtTimed, "60");
+            QTest::keyClick(shown->settings->txtTimed, Qt::Key_Escape);
+            QVERIFY(!shown->isVisible());
         });
         QCOMPARE(h.store().readData(DataKey::Timed), QStringLiteral("60"));
         QCOMPARE(h.store().readData(DataKey::NumberProblem), QString());
