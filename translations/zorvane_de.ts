@@ -35,6 +35,17 @@
     </message>
 </context>
 <context>
+    <name>LabConnection</name>
+    <message>
+        <source>The server %1 refused the login: %2</source>
+        <translation>Der Server %1 hat die Anmeldung abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1: %2</source>
+        <translation>Der Server %1 ist nicht erreichbar: %2</translation>
+    </message>
+</context>
+<context>
     <name>PasswordForm</name>
     <message>
         <source>OK</source>
@@ -178,6 +189,41 @@
         <source>%1 is being changed by another copy of Zorvane.</source>
         <translation>%1 wird gerade von einem anderen Zorvane geändert.</translation>
     </message>
+    <message>
+        <source>%1 has been deleted.</source>
+        <translation>%1 wurde gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>RosterMessages</name>
+    <message>
+        <source>The list of names could not be read.</source>
+        <translation>Die Namensliste konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold a list of names. Zorvane leaves it as it is and starts with an empty list.</source>
+        <translation>%1 enthält keine Namensliste. Zorvane lässt die Datei, wie sie ist, und startet mit einer leeren Liste.</translation>
+    </message>
+    <message>
+        <source>The list of names could not be saved.</source>
+        <translation>Die Namensliste konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; statistics could not be saved.</source>
+        <translation>Die Ergebnisse der Kinder konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The statistics of %1 could not be deleted.</source>
+        <translation>Die Ergebnisse von %1 konnten nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted while Zorvane was running. It has been written again from the list of names.</source>
+        <translation>%1 wurde gelöscht, während Zorvane lief. Die Datei wurde aus der Namensliste neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>The results of %1 were saved, but %1 could not be put back on the list of names.</source>
+        <translation>Die Ergebnisse von %1 wurden gespeichert, aber %1 konnte nicht wieder in die Namensliste aufgenommen werden.</translation>
+    </message>
 </context>
 <context>
     <name>RosterTable</name>
@@ -189,14 +235,6 @@
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>The server %1 refused the login: %2</source>
-        <translation>Der Server %1 hat die Anmeldung abgelehnt: %2</translation>
-    </message>
-    <message>
-        <source>Cannot reach the server %1: %2</source>
-        <translation>Der Server %1 ist nicht erreichbar: %2</translation>
-    </message>
-    <message>
         <source>The store %1 is not open</source>
         <translation>Der Speicher %1 ist nicht geöffnet</translation>
     </message>
@@ -205,16 +243,8 @@
         <translation>Der Server %1 kann nicht benutzt werden: Der PostgreSQL-Treiber von Qt (libqt6sql6-psql) ist nicht installiert</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>Cannot open %1</source>
         <translation>%1 kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
-        <translation>Der Server %1 hat noch keine Tabellen für Zorvane: Führen Sie einmal &quot;zorvane --create-tables&quot; mit den Rechten des Datenbank-Eigentümers aus</translation>
     </message>
     <message>
         <source>Cannot use %1</source>
@@ -227,6 +257,29 @@
     <message>
         <source>Cannot read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteFile</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 is a link to another file, so Zorvane does not use it as its store.</source>
+        <translation>%1 ist ein Verweis auf eine andere Datei, darum benutzt Zorvane sie nicht als Speicher.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so Zorvane does not use it as its store.</source>
+        <translation>%1 ist keine normale Datei, darum benutzt Zorvane sie nicht als Speicher.</translation>
+    </message>
+    <message>
+        <source>The store %1 is read-only: %2</source>
+        <translation>Der Speicher %1 ist schreibgeschützt: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -258,6 +311,25 @@
     <message>
         <source>%1 names neither a Database nor a Service.</source>
         <translation>%1 nennt weder eine Database noch einen Service.</translation>
+    </message>
+    <message>
+        <source>%1 names a Service that is not a plain name: use only letters, digits, &quot;.&quot;, &quot;-&quot; and &quot;_&quot;.</source>
+        <translation>%1 nennt einen Service, der kein einfacher Name ist: Verwenden Sie nur Buchstaben, Ziffern, &quot;.&quot;, &quot;-&quot; und &quot;_&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSchema</name>
+    <message>
+        <source>The store %1 was made by a newer Zorvane (store version %2); this Zorvane knows store versions up to %3. Use the newer Zorvane.</source>
+        <translation>Der Speicher %1 wurde von einem neueren Zorvane angelegt (Speicherversion %2); dieses Zorvane kennt Speicherversionen bis %3. Verwenden Sie das neuere Zorvane.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>Der Server %1 hat noch keine Tabellen für Zorvane: Führen Sie einmal &quot;zorvane --create-tables&quot; mit den Rechten des Datenbank-Eigentümers aus</translation>
     </message>
 </context>
 <context>
@@ -482,36 +554,12 @@
         <translation>Test starten</translation>
     </message>
     <message>
-        <source>%1 does not hold a list of names. Zorvane leaves it as it is and starts with an empty list.</source>
-        <translation>%1 enthält keine Namensliste. Zorvane lässt die Datei, wie sie ist, und startet mit einer leeren Liste.</translation>
-    </message>
-    <message>
-        <source>The list of names could not be read.</source>
-        <translation>Die Namensliste konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The list of names was not saved, because %1 could not be read.</source>
-        <translation>Die Namensliste wurde nicht gespeichert, weil %1 nicht gelesen werden konnte.</translation>
-    </message>
-    <message>
-        <source>The list of names could not be saved.</source>
-        <translation>Die Namensliste konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The pupils&apos; statistics could not be saved.</source>
-        <translation>Die Ergebnisse der Kinder konnten nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Name already exists, Please choose another.</source>
         <translation>Diesen Namen gibt es schon. Bitte wähle einen anderen.</translation>
     </message>
     <message>
         <source>Invalid Input</source>
         <translation>Ungültige Eingabe</translation>
-    </message>
-    <message>
-        <source>The statistics of %1 could not be deleted.</source>
-        <translation>Die Ergebnisse von %1 konnten nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>The quiz cannot start: the teacher&apos;s settings could not be read.</source>

@@ -35,6 +35,17 @@
     </message>
 </context>
 <context>
+    <name>LabConnection</name>
+    <message>
+        <source>The server %1 refused the login: %2</source>
+        <translation>El servidor %1 ha rechazado el acceso: %2</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1: %2</source>
+        <translation>No se puede conectar con el servidor %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PasswordForm</name>
     <message>
         <source>OK</source>
@@ -178,6 +189,41 @@
         <source>%1 is being changed by another copy of Zorvane.</source>
         <translation>Otro Zorvane está cambiando %1 ahora mismo.</translation>
     </message>
+    <message>
+        <source>%1 has been deleted.</source>
+        <translation>%1 se ha eliminado.</translation>
+    </message>
+</context>
+<context>
+    <name>RosterMessages</name>
+    <message>
+        <source>The list of names could not be read.</source>
+        <translation>No se ha podido leer la lista de nombres.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold a list of names. Zorvane leaves it as it is and starts with an empty list.</source>
+        <translation>%1 no contiene una lista de nombres. Zorvane lo deja como está y empieza con una lista vacía.</translation>
+    </message>
+    <message>
+        <source>The list of names could not be saved.</source>
+        <translation>No se ha podido guardar la lista de nombres.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; statistics could not be saved.</source>
+        <translation>No se han podido guardar los resultados de los alumnos.</translation>
+    </message>
+    <message>
+        <source>The statistics of %1 could not be deleted.</source>
+        <translation>No se han podido borrar los resultados de %1.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted while Zorvane was running. It has been written again from the list of names.</source>
+        <translation>%1 se eliminó mientras Zorvane estaba abierto. Se ha vuelto a escribir a partir de la lista de nombres.</translation>
+    </message>
+    <message>
+        <source>The results of %1 were saved, but %1 could not be put back on the list of names.</source>
+        <translation>Los resultados de %1 se han guardado, pero %1 no se ha podido volver a poner en la lista de nombres.</translation>
+    </message>
 </context>
 <context>
     <name>RosterTable</name>
@@ -189,14 +235,6 @@
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>The server %1 refused the login: %2</source>
-        <translation>El servidor %1 ha rechazado el acceso: %2</translation>
-    </message>
-    <message>
-        <source>Cannot reach the server %1: %2</source>
-        <translation>No se puede conectar con el servidor %1: %2</translation>
-    </message>
-    <message>
         <source>The store %1 is not open</source>
         <translation>El almacén %1 no está abierto</translation>
     </message>
@@ -205,16 +243,8 @@
         <translation>No se puede usar el servidor %1: el controlador PostgreSQL de Qt (libqt6sql6-psql) no está instalado</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>No se puede crear la carpeta %1</translation>
-    </message>
-    <message>
         <source>Cannot open %1</source>
         <translation>No se puede abrir %1</translation>
-    </message>
-    <message>
-        <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
-        <translation>El servidor %1 aún no tiene tablas para Zorvane: ejecute una vez &quot;zorvane --create-tables&quot; con los permisos del propietario de la base de datos</translation>
     </message>
     <message>
         <source>Cannot use %1</source>
@@ -227,6 +257,29 @@
     <message>
         <source>Cannot read %1</source>
         <translation>No se puede leer %1</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteFile</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link to another file, so Zorvane does not use it as its store.</source>
+        <translation>%1 es un enlace a otro archivo, así que Zorvane no lo usa como almacén.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so Zorvane does not use it as its store.</source>
+        <translation>%1 no es un archivo normal, así que Zorvane no lo usa como almacén.</translation>
+    </message>
+    <message>
+        <source>The store %1 is read-only: %2</source>
+        <translation>El almacén %1 es de solo lectura: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>No se puede crear %1: %2</translation>
     </message>
 </context>
 <context>
@@ -258,6 +311,25 @@
     <message>
         <source>%1 names neither a Database nor a Service.</source>
         <translation>%1 no indica ni Database ni Service.</translation>
+    </message>
+    <message>
+        <source>%1 names a Service that is not a plain name: use only letters, digits, &quot;.&quot;, &quot;-&quot; and &quot;_&quot;.</source>
+        <translation>%1 indica un Service que no es un nombre simple: use solo letras, cifras, &quot;.&quot;, &quot;-&quot; y &quot;_&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSchema</name>
+    <message>
+        <source>The store %1 was made by a newer Zorvane (store version %2); this Zorvane knows store versions up to %3. Use the newer Zorvane.</source>
+        <translation>El almacén %1 lo creó un Zorvane más reciente (versión de almacén %2); este Zorvane conoce versiones de almacén hasta la %3. Use el Zorvane más reciente.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation>No se puede abrir %1</translation>
+    </message>
+    <message>
+        <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>El servidor %1 aún no tiene tablas para Zorvane: ejecute una vez &quot;zorvane --create-tables&quot; con los permisos del propietario de la base de datos</translation>
     </message>
 </context>
 <context>
@@ -482,36 +554,12 @@
         <translation>Empezar</translation>
     </message>
     <message>
-        <source>%1 does not hold a list of names. Zorvane leaves it as it is and starts with an empty list.</source>
-        <translation>%1 no contiene una lista de nombres. Zorvane lo deja como está y empieza con una lista vacía.</translation>
-    </message>
-    <message>
-        <source>The list of names could not be read.</source>
-        <translation>No se ha podido leer la lista de nombres.</translation>
-    </message>
-    <message>
-        <source>The list of names was not saved, because %1 could not be read.</source>
-        <translation>La lista de nombres no se ha guardado porque no se ha podido leer %1.</translation>
-    </message>
-    <message>
-        <source>The list of names could not be saved.</source>
-        <translation>No se ha podido guardar la lista de nombres.</translation>
-    </message>
-    <message>
-        <source>The pupils&apos; statistics could not be saved.</source>
-        <translation>No se han podido guardar los resultados de los alumnos.</translation>
-    </message>
-    <message>
         <source>Name already exists, Please choose another.</source>
         <translation>Ese nombre ya existe. Elige otro, por favor.</translation>
     </message>
     <message>
         <source>Invalid Input</source>
         <translation>Dato no válido</translation>
-    </message>
-    <message>
-        <source>The statistics of %1 could not be deleted.</source>
-        <translation>No se han podido borrar los resultados de %1.</translation>
     </message>
     <message>
         <source>The quiz cannot start: the teacher&apos;s settings could not be read.</source>

@@ -35,6 +35,17 @@
     </message>
 </context>
 <context>
+    <name>LabConnection</name>
+    <message>
+        <source>The server %1 refused the login: %2</source>
+        <translation>Le serveur %1 a refusé la connexion : %2</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1: %2</source>
+        <translation>Impossible de joindre le serveur %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>PasswordForm</name>
     <message>
         <source>OK</source>
@@ -178,6 +189,41 @@
         <source>%1 is being changed by another copy of Zorvane.</source>
         <translation>%1 est en train d&apos;être modifié par un autre Zorvane.</translation>
     </message>
+    <message>
+        <source>%1 has been deleted.</source>
+        <translation>%1 a été supprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>RosterMessages</name>
+    <message>
+        <source>The list of names could not be read.</source>
+        <translation>La liste des noms n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold a list of names. Zorvane leaves it as it is and starts with an empty list.</source>
+        <translation>%1 ne contient pas de liste de noms. Zorvane le laisse tel quel et démarre avec une liste vide.</translation>
+    </message>
+    <message>
+        <source>The list of names could not be saved.</source>
+        <translation>La liste des noms n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; statistics could not be saved.</source>
+        <translation>Les résultats des élèves n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The statistics of %1 could not be deleted.</source>
+        <translation>Les résultats de %1 n&apos;ont pas pu être effacés.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted while Zorvane was running. It has been written again from the list of names.</source>
+        <translation>%1 a été supprimé pendant que Zorvane était ouvert. Le fichier a été réécrit à partir de la liste des noms.</translation>
+    </message>
+    <message>
+        <source>The results of %1 were saved, but %1 could not be put back on the list of names.</source>
+        <translation>Les résultats de %1 ont été enregistrés, mais %1 n&apos;a pas pu être remis dans la liste des noms.</translation>
+    </message>
 </context>
 <context>
     <name>RosterTable</name>
@@ -189,14 +235,6 @@
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>The server %1 refused the login: %2</source>
-        <translation>Le serveur %1 a refusé la connexion : %2</translation>
-    </message>
-    <message>
-        <source>Cannot reach the server %1: %2</source>
-        <translation>Impossible de joindre le serveur %1 : %2</translation>
-    </message>
-    <message>
         <source>The store %1 is not open</source>
         <translation>Le stockage %1 n&apos;est pas ouvert</translation>
     </message>
@@ -205,16 +243,8 @@
         <translation>Impossible d&apos;utiliser le serveur %1 : le pilote PostgreSQL de Qt (libqt6sql6-psql) n&apos;est pas installé</translation>
     </message>
     <message>
-        <source>Cannot create the folder %1</source>
-        <translation>Impossible de créer le dossier %1</translation>
-    </message>
-    <message>
         <source>Cannot open %1</source>
         <translation>Impossible d&apos;ouvrir %1</translation>
-    </message>
-    <message>
-        <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
-        <translation>Le serveur %1 n&apos;a pas encore de tables pour Zorvane : lancez une fois &quot;zorvane --create-tables&quot; avec les droits du propriétaire de la base</translation>
     </message>
     <message>
         <source>Cannot use %1</source>
@@ -227,6 +257,29 @@
     <message>
         <source>Cannot read %1</source>
         <translation>Impossible de lire %1</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteFile</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link to another file, so Zorvane does not use it as its store.</source>
+        <translation>%1 est un lien vers un autre fichier, Zorvane ne l&apos;utilise donc pas comme stockage.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so Zorvane does not use it as its store.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire, Zorvane ne l&apos;utilise donc pas comme stockage.</translation>
+    </message>
+    <message>
+        <source>The store %1 is read-only: %2</source>
+        <translation>Le stockage %1 est en lecture seule : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Impossible de créer %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -258,6 +311,25 @@
     <message>
         <source>%1 names neither a Database nor a Service.</source>
         <translation>%1 n&apos;indique ni Database ni Service.</translation>
+    </message>
+    <message>
+        <source>%1 names a Service that is not a plain name: use only letters, digits, &quot;.&quot;, &quot;-&quot; and &quot;_&quot;.</source>
+        <translation>%1 indique un Service qui n&apos;est pas un simple nom : utilisez seulement des lettres, des chiffres, &quot;.&quot;, &quot;-&quot; et &quot;_&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSchema</name>
+    <message>
+        <source>The store %1 was made by a newer Zorvane (store version %2); this Zorvane knows store versions up to %3. Use the newer Zorvane.</source>
+        <translation>Le stockage %1 a été créé par un Zorvane plus récent (version de stockage %2) ; ce Zorvane connaît les versions de stockage jusqu&apos;à %3. Utilisez le Zorvane plus récent.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation>Impossible d&apos;ouvrir %1</translation>
+    </message>
+    <message>
+        <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>Le serveur %1 n&apos;a pas encore de tables pour Zorvane : lancez une fois &quot;zorvane --create-tables&quot; avec les droits du propriétaire de la base</translation>
     </message>
 </context>
 <context>
@@ -482,36 +554,12 @@
         <translation>Commencer</translation>
     </message>
     <message>
-        <source>%1 does not hold a list of names. Zorvane leaves it as it is and starts with an empty list.</source>
-        <translation>%1 ne contient pas de liste de noms. Zorvane le laisse tel quel et démarre avec une liste vide.</translation>
-    </message>
-    <message>
-        <source>The list of names could not be read.</source>
-        <translation>La liste des noms n&apos;a pas pu être lue.</translation>
-    </message>
-    <message>
-        <source>The list of names was not saved, because %1 could not be read.</source>
-        <translation>La liste des noms n&apos;a pas été enregistrée, car %1 n&apos;a pas pu être lu.</translation>
-    </message>
-    <message>
-        <source>The list of names could not be saved.</source>
-        <translation>La liste des noms n&apos;a pas pu être enregistrée.</translation>
-    </message>
-    <message>
-        <source>The pupils&apos; statistics could not be saved.</source>
-        <translation>Les résultats des élèves n&apos;ont pas pu être enregistrés.</translation>
-    </message>
-    <message>
         <source>Name already exists, Please choose another.</source>
         <translation>Ce nom existe déjà. Choisis-en un autre.</translation>
     </message>
     <message>
         <source>Invalid Input</source>
         <translation>Saisie non valable</translation>
-    </message>
-    <message>
-        <source>The statistics of %1 could not be deleted.</source>
-        <translation>Les résultats de %1 n&apos;ont pas pu être effacés.</translation>
     </message>
     <message>
         <source>The quiz cannot start: the teacher&apos;s settings could not be read.</source>
