@@ -414,9 +414,9 @@ private slots:
         Harness h;
         frmLogin& w = h.start();
         w.mnuSwitchTeacher->trigger();
-        QCOMPARE(h.store().readData(DataKey::TeacherMode), QStringLiteral("True"));
-        h.releaseStore(); // as a killed program leaves it
-        QVERIFY(h.restart().teacherModeOn());
+        // The next start, while this program never closed (killed, say).
+        SecondCopy next(h);
+        QVERIFY(next.window->teacherModeOn());
         QVERIFY(h.messages.isEmpty());
     }
 };
