@@ -125,6 +125,7 @@ std::optional<RosterFile::Stamp> RosterFile::stampNow() const {
 void RosterFile::remember(const QStringList& names) {
     m_stamp = stampNow();
     m_known = names;
+    m_seen = true;
 }
 
 std::optional<QStringList> RosterFile::readExisting(LoadResult& result) {
@@ -149,6 +150,7 @@ std::optional<QStringList> RosterFile::readExisting(LoadResult& result) {
         ++m_outsideChanges;
     m_stamp = stamp;
     m_known = *names;
+    m_seen = true;
     return names;
 }
 
@@ -158,7 +160,7 @@ std::optional<QStringList> RosterFile::current(LoadResult& result) {
         return std::nullopt;
     if (!QFileInfo::exists(m_path)) {
         // A file this copy read or wrote has gone: never an empty class.
-        if (m_stamp) {
+        if (m_seen) {
             m_vanished = true;
             result = LoadResult::Vanished;
             m_lastError = tr("%1 has been deleted.").arg(m_path);
@@ -237,14 +239,16 @@ std::optional<QStringList> RosterFile::apply(const QStringList& add, const QStri
         return std::nullopt;
     }
     LoadResult result = LoadResult::Failed;
-    std::optional<QStringList> names = current(result);
-    if (!names)
+    if (!current(result))
         return std::nullopt;
-    list_order::applyChange(*names, add, remove);
-    QStringList kept;
-    kept.reserve(names->size());
-    const QByteArray bytes = roster_format::serialize(*names, &kept);
-    if (!write(bytes, kept))
+    // The names held are changed in place, not copied: a class of 10,000
+    // costs what the change touches and one write. The names held are
+    // clean already (read or changed through the one rule).
+    QStringList names = std::move(m_known);
+    m_known = QStringList();
+    m_stamp.reset(); // until written: the file is read again next time
+    list_order::applyChange(names, add, remove);
+    if (!write(roster_format::serialize(names), names))
         return std::nullopt;
     return m_known; // the names as written, shared with the memory
 }

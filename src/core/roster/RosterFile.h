@@ -85,6 +85,7 @@ private:
     // The file as this copy last read or wrote it, in list order.
     std::optional<Stamp> m_stamp;
     QStringList m_known;
+    bool m_seen = false; // this copy has read or written the file
     bool m_vanished = false;
     quint64 m_outsideChanges = 0;
 };

@@ -56,19 +56,23 @@ std::optional<QStringList> parse(const QByteArray& bytes) {
 }
 
 QByteArray serialize(const QStringList& names, QStringList* written) {
-    QByteArray out;
-    out.reserve(names.size() * 16);
-    // Never a name the reader would not give back as it is.
+    // One text, made UTF-8 at once: a class of 10,000 is one conversion.
+    qsizetype size = 0;
+    for (const QString& name : names)
+        size += name.size() + 2;
+    QString text;
+    text.reserve(size);
     for (const QString& name : names) {
+        // Never a name the reader would not give back as it is.
         const QString clean = pupil_name::clean(name);
         if (clean.isEmpty())
             continue;
-        out += clean.toUtf8();
-        out += "\r\n";
+        text += clean;
+        text += QLatin1String("\r\n");
         if (written)
             written->append(clean);
     }
-    return out;
+    return text.toUtf8();
 }
 
 } // namespace roster_format
