@@ -148,7 +148,7 @@ QString sql(Sql statement, Dialect dialect) {
                 : QStringLiteral(" WHERE %1 IN (%2)")
                       .arg(onePupil ? QStringLiteral("pupil_id") : QStringLiteral("+pupil_id"),
                            onePupil ? QStringLiteral("SELECT id FROM pupils WHERE name = ?")
-                                   : pupilIds);
+                                    : pupilIds);
         return QStringLiteral("SELECT '', first, second, SUM(n_asked), SUM(n_right),"
                               " MAX(last_asked), %1 FROM fact_summary%2 GROUP BY first, second")
             .arg(pg ? QStringLiteral("string_agg(CAST(median_ms AS text), ',')")
