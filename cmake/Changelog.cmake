@@ -1,5 +1,6 @@
 # CHANGELOG.md is where each release is written down: a heading
-# "## X.Y.Z (YYYY-MM-DD)" and its "- " items, the newest first. The newest
+# "## X.Y.Z (YYYY-MM-DD)", or "## X.Y.Z (YYYY-MM-DD HH:MM)" (UTC) for a
+# release made on the same day as the one before, and its "- " items, the newest first. The newest
 # must be the project's version. From it come the Debian changelog of the
 # package and the release in the AppStream metadata.
 
@@ -15,10 +16,17 @@ function(zorvane_changelog changelog debian_out maintainer)
   set(releases)
   set(current "")
   foreach(line IN LISTS lines)
-    if(line MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9]+-[0-9]+-[0-9]+)\\)$")
+    if(line MATCHES
+       "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9]+-[0-9]+-[0-9]+)( [0-9][0-9]:[0-9][0-9])?\\)$")
       set(current "${CMAKE_MATCH_1}")
       list(APPEND releases ${current})
       set(date_${current} "${CMAKE_MATCH_2}")
+      # Noon when no time is given.
+      set(time_${current} "12:00")
+      if(CMAKE_MATCH_3)
+        string(STRIP "${CMAKE_MATCH_3}" time)
+        set(time_${current} "${time}")
+      endif()
       set(items_${current} "")
     elseif(current AND line MATCHES "^- (.*)$")
       list(APPEND items_${current} "${CMAKE_MATCH_1}")
@@ -38,7 +46,7 @@ function(zorvane_changelog changelog debian_out maintainer)
 
   set(debian "")
   foreach(release IN LISTS releases)
-    execute_process(COMMAND date -u -R -d "${date_${release}} 12:00:00"
+    execute_process(COMMAND date -u -R -d "${date_${release}} ${time_${release}}:00 UTC"
                     OUTPUT_VARIABLE stamp OUTPUT_STRIP_TRAILING_WHITESPACE)
     string(APPEND debian "zorvane (${release}) unstable; urgency=medium\n\n")
     foreach(item IN LISTS items_${release})
