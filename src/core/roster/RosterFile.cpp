@@ -192,13 +192,7 @@ bool RosterFile::create() {
     }
     QStringList names = roster_format::parse(seed).value_or(QStringList());
     list_order::sort(names);
-    QString why;
-    if (!file_error::writeWhole(m_path, seed, &why)) {
-        m_lastError = tr("Cannot create %1: %2").arg(m_path, why);
-        return false;
-    }
-    remember(names);
-    return true;
+    return write(seed, names, true);
 }
 
 RosterFile::LoadResult RosterFile::load(QStringList& names) {
@@ -219,12 +213,13 @@ bool RosterFile::save(const QStringList& names) {
     return write(bytes, kept);
 }
 
-bool RosterFile::write(const QByteArray& bytes, const QStringList& names) {
+bool RosterFile::write(const QByteArray& bytes, const QStringList& names, bool creating) {
     if (!usable())
         return false;
     QString why;
     if (!file_error::writeWhole(m_path, bytes, &why)) {
-        m_lastError = tr("Cannot write %1: %2").arg(m_path, why);
+        m_lastError =
+            (creating ? tr("Cannot create %1: %2") : tr("Cannot write %1: %2")).arg(m_path, why);
         return false;
     }
     remember(names);

@@ -75,7 +75,8 @@ private:
     bool create();
     void remember(const QStringList& names);
     std::optional<Stamp> stampNow() const;
-    bool write(const QByteArray& bytes, const QStringList& names);
+    // Writes the file whole and remembers it; `creating` for a new file.
+    bool write(const QByteArray& bytes, const QStringList& names, bool creating = false);
     // The refusal of a link or special file; false, with lastError() set.
     bool usable();
 

@@ -33,6 +33,23 @@ class tst_SettingsStore : public QObject {
     QString path() const { return m_files.path(); }
     StoreConfig config() const { return m_files.config(); }
 
+    // Runs statements on the store as another program would, outside the
+    // store object.
+    bool behindTheProgram(const QStringList& statements) const {
+        if (test_store::postgres())
+            return test_store::adminExec(test_store::database(), statements);
+        bool ok = true;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "behind");
+            db.setDatabaseName(path());
+            ok = db.open();
+            for (const QString& statement : statements)
+                ok = ok && QSqlQuery(db).exec(statement);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("behind"));
+        return ok;
+    }
+
 private slots:
     void init() { m_files.reset(); }
 
@@ -153,18 +170,7 @@ private slots:
                        .arg(i == 0 ? 0 : 1)
                        .arg(1000 + 100 * i)
                        .arg(i, 2, 10, QLatin1Char('0'));
-        if (test_store::postgres()) {
-            QVERIFY(test_store::adminExec(test_store::database(), old));
-        } else {
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "old");
-                db.setDatabaseName(path());
-                QVERIFY(db.open());
-                for (const QString& statement : old)
-                    QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("old"));
-        }
+        QVERIFY(behindTheProgram(old));
         StoreConfig owner = config();
         owner.createTables = true;
         SettingsStore store(owner);
@@ -466,18 +472,7 @@ private slots:
             "INSERT INTO answers VALUES ('Anna', 1, 7, 1, 700, '2026-12-02T10:00:00.000Z')",
             "INSERT INTO answers VALUES ('Anna', 1, 7, 0, 700, '2026-12-02T10:00:01.000Z')",
             "DELETE FROM pupil_values WHERE pupil = 'Ben'"};
-        if (test_store::postgres()) {
-            QVERIFY(test_store::adminExec(test_store::database(), older));
-        } else {
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "older");
-                db.setDatabaseName(path());
-                QVERIFY(db.open());
-                for (const QString& statement : older)
-                    QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("older"));
-        }
+        QVERIFY(behindTheProgram(older));
         for (int opening = 0; opening < 2; ++opening) {
             SettingsStore store(owner);
             QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
@@ -494,20 +489,12 @@ private slots:
 
     // A store made by a newer program is refused, naming both versions.
     void aNewerStoreIsRefused() {
-        if (test_store::postgres()) {
-            QVERIFY(test_store::adminExec(
-                test_store::database(),
-                {"UPDATE program_values SET value = '99' WHERE key = 'SchemaVersion'"}));
-        } else {
-            {
-                QVERIFY(SettingsStore(path()).isOpen());
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "newer");
-                db.setDatabaseName(path());
-                QVERIFY(db.open());
-                QVERIFY(QSqlQuery(db).exec("PRAGMA user_version = 99"));
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("newer"));
-        }
+        if (!test_store::postgres())
+            QVERIFY(SettingsStore(path()).isOpen());
+        QVERIFY(behindTheProgram(
+            {test_store::postgres()
+                 ? "UPDATE program_values SET value = '99' WHERE key = 'SchemaVersion'"
+                 : "PRAGMA user_version = 99"}));
         SettingsStore store(config());
         QVERIFY(!store.isOpen());
         const QString said = store.lastError();
