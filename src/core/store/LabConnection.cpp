@@ -6,6 +6,8 @@
 #include <QVariant>
 
 #include <dlfcn.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -53,4 +55,15 @@ int LabConnection::socketOf(const QString& connectionName) {
         return -1;
     const void* connection = *static_cast<void* const*>(handle.constData());
     return connection ? socketOf(connection) : -1;
+}
+
+bool LabConnection::socketClosed(int socket) {
+    pollfd watched{socket, short(POLLIN | POLLRDHUP), 0};
+    if (::poll(&watched, 1, 0) <= 0)
+        return false; // nothing to read: the connection stands
+    if ((watched.revents & (POLLERR | POLLHUP | POLLRDHUP | POLLNVAL)) != 0)
+        return true;
+    // Something to read: a notice for the driver, or the end of the stream.
+    char byte = 0;
+    return ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }

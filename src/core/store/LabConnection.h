@@ -27,6 +27,9 @@ public:
     // The socket of the connection of that name; -1 when there is none, or
     // when libpq's PQsocket cannot be found.
     static int socketOf(const QString& connectionName);
+    // Whether the server closed the connection or it failed, seen from the
+    // socket without waiting and without a word to the server.
+    static bool socketClosed(int socket);
     // Tests put another lookup in its place; an empty one restores libpq's.
     static void setSocketLookup(std::function<int(const QString&)> lookup);
 };

@@ -165,6 +165,9 @@ private:
     mutable ConnectionWatchdog m_watchdog;
     mutable bool m_watchdogWarned = false;
     std::unique_ptr<LabNotifier> m_notifier;
+    // The heartbeat's back-off while a lab's server stays away.
+    int m_failedReconnects = 0;
+    int m_heartbeatsToSkip = 0;
     int m_transactionDepth = 0;
     mutable QString m_lastError;
     // Statements compiled once and kept for the life of the connection.

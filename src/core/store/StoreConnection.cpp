@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <atomic>
 
 using store_sql::Sql;
@@ -141,12 +142,27 @@ void SettingsStore::checkConnection() {
     if (!isShared() || m_transactionDepth > 0)
         return;
     if (!m_broken) {
+        // A server that went away closed the socket: seen without a word to
+        // it, so that an idle computer never waits on the heartbeat.
+        const int socket = LabConnection::socketOf(m_connection);
         QSqlError error;
-        if (execRows(QStringLiteral("SELECT 1"), error))
+        if (socket >= 0 ? !LabConnection::socketClosed(socket)
+                        : execRows(QStringLiteral("SELECT 1"), error).has_value())
             return;
         m_broken = true;
     }
-    reconnectIfBroken();
+    // A server that stays away is asked less and less often: each try may
+    // wait for the connection's time limit.
+    if (m_heartbeatsToSkip > 0) {
+        --m_heartbeatsToSkip;
+        return;
+    }
+    if (reconnectIfBroken()) {
+        m_failedReconnects = 0;
+        return;
+    }
+    m_failedReconnects = std::min(m_failedReconnects + 1, 5);
+    m_heartbeatsToSkip = (1 << (m_failedReconnects - 1)) - 1;
 }
 
 bool SettingsStore::openLab(QSqlDatabase& db) {
