@@ -84,7 +84,11 @@ QByteArray csvField(const QString& field) {
     static const QString formula = QStringLiteral("=+-@\t\r");
     const QString text =
         !field.isEmpty() && formula.contains(field.front()) ? QLatin1Char('\'') + field : field;
-    static const QString special = QStringLiteral(",\"\r\n");
+    // Quoted, a field stays one cell whatever separator the spreadsheet
+    // reads: a comma, or a semicolon or tab (German and French settings),
+    // so that nothing after a separator inside it becomes a cell that
+    // starts a formula.
+    static const QString special = QStringLiteral(",;\t\"\r\n");
     const bool quote =
         std::any_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); });
     if (!quote)

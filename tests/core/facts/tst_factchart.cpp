@@ -10,9 +10,10 @@ FactAnswers fact(const QString& pupil, int a, int b, int asked, int right, QList
     return {pupil, a, b, asked, right, ms, QDateTime::fromString(last, Qt::ISODateWithMs)};
 }
 
-// Reads CSV as spreadsheets do (RFC 4180): quoted fields may hold commas,
-// doubled quotes and line breaks.
-QList<QStringList> readCsv(const QString& text) {
+// Reads CSV as spreadsheets do (RFC 4180): quoted fields may hold the
+// separator, doubled quotes and line breaks. German and French settings
+// read ";" as the separator, and some read a tab.
+QList<QStringList> readCsv(const QString& text, QChar separator = ',') {
     QList<QStringList> rows;
     QStringList row;
     QString field;
@@ -30,7 +31,7 @@ QList<QStringList> readCsv(const QString& text) {
             }
         } else if (c == '"') {
             quoted = true;
-        } else if (c == ',') {
+        } else if (c == separator) {
             row << field;
             field.clear();
         } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
@@ -200,6 +201,27 @@ private slots:
         const QList<QStringList> read = readCsv(QString::fromUtf8(csv.mid(3)));
         QCOMPARE(read.size(), 2);
         QCOMPARE(read[1].value(0), cell);
+    }
+
+    // Whatever separator a spreadsheet reads, no cell starts a formula.
+    void noCellStartsAFormulaWhateverTheSeparator_data() {
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("comma") << QChar(',');
+        QTest::newRow("semicolon") << QChar(';');
+        QTest::newRow("tab") << QChar('\t');
+    }
+    void noCellStartsAFormulaWhateverTheSeparator() {
+        QFETCH(QChar, separator);
+        const QByteArray csv =
+            factsCsv({fact("Max;=10*10;", 2, 3, 1, 1, {900}), fact("Ida\t=1+1", 2, 3, 1, 1, {900}),
+                      fact("Eva,+2", 2, 3, 1, 1, {900}), fact("Ole;@SUM(A1)", 2, 3, 1, 1, {900})});
+        const QList<QStringList> read = readCsv(QString::fromUtf8(csv.mid(3)), separator);
+        QCOMPARE(read.size(), 5);
+        for (const QStringList& row : read) {
+            for (const QString& cell : row)
+                QVERIFY2(cell.isEmpty() || !QStringLiteral("=+-@").contains(cell.front()),
+                         qPrintable(cell));
+        }
     }
 
     void onePagePerChart() {
