@@ -37,4 +37,12 @@ unsigned char fromUnicode(QChar ch) {
     return '?';
 }
 
+qsizetype firstOutside(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (fromUnicode(text.at(i)) == '?' && text.at(i) != QLatin1Char('?'))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace cp1252

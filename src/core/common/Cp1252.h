@@ -16,4 +16,8 @@ QString decode(const QByteArray& bytes);
 // The byte of one character; a character outside the code page gives '?' (63).
 unsigned char fromUnicode(QChar ch);
 
+// The first character of the text outside the code page; -1 when every one
+// has a byte of its own.
+qsizetype firstOutside(const QString& text);
+
 } // namespace cp1252

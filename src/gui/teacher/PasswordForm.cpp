@@ -1,5 +1,6 @@
 #include "gui/teacher/PasswordForm.h"
 
+#include "core/common/Cp1252.h"
 #include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
@@ -80,6 +81,17 @@ std::optional<QString> PasswordForm::readDigest(AppContext context, QWidget* par
 }
 
 void PasswordForm::savePassword(const QString& password, const QString& confirmation) {
+    // The digest knows the characters of Windows-1252 only: any other would
+    // count as "?", and "пароль" would open the lock as "??????" does.
+    if (const qsizetype at = cp1252::firstOutside(password); at >= 0) {
+        m_ctx.services.message(
+            this,
+            tr("A password may hold letters of Western European languages, digits, spaces and "
+               "signs such as ! ? - . only. \"%1\" is not one of them: choose another password.")
+                .arg(password.at(at)),
+            tr("Password"));
+        return;
+    }
     if (!m_ctx.store.saveData(DataKey::PW, Encrypt(password))) {
         m_ctx.services.reportFailure(this, tr("The password could not be saved."),
                                      m_ctx.store.lastError());

@@ -287,6 +287,47 @@ private slots:
             labels << l->text();
         QCOMPARE(labels, (QStringList{"Old Password:", "New Password:", "Renter Password:"}));
     }
+
+    // The digest holds the characters of Windows-1252 only: a new password
+    // with another is refused and the window stays open, so that "пароль"
+    // never opens the lock as "??????" would.
+    void aPasswordTheDigestCannotHoldIsRefused_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("Cyrillic") << QStringLiteral("пароль") << false;
+        QTest::newRow("Greek in a Latin word") << QStringLiteral("Owlα42") << false;
+        QTest::newRow("Chinese") << QStringLiteral("老师") << false;
+        QTest::newRow("Western European letters") << QStringLiteral("Éléphant ß €") << true;
+        QTest::newRow("question marks") << QStringLiteral("??????") << true;
+    }
+    void aPasswordTheDigestCannotHoldIsRefused() {
+        QFETCH(QString, password);
+        QFETCH(bool, taken);
+        Harness h;
+        frmLogin& w = h.start();
+        bool stillOpen = false;
+        h.onModal = [&](QDialog* d) {
+            auto* first = qobject_cast<frmNewPassword*>(d);
+            if (!first)
+                return;
+            // Pasted, as keys outside ASCII cannot be typed here.
+            first->txtPassword1->setText(password);
+            first->txtPassword2->setText(password);
+            QTest::keyClick(first->txtPassword2, Qt::Key_Return);
+            stillOpen = first->isVisible();
+        };
+        w.mnuChangePassword->trigger();
+        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(stillOpen, !taken);
+        if (taken) {
+            QCOMPARE(h.store().readData(DataKey::PW), Encrypt(password));
+        } else {
+            QVERIFY2(
+                h.messages[0].text.startsWith("A password may hold letters of Western European"),
+                qPrintable(h.messages[0].text));
+            QCOMPARE(h.store().readData(DataKey::PW), QString());
+        }
+    }
 };
 
 QTEST_MAIN(tst_Password)
