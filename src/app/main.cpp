@@ -3,6 +3,7 @@
 #include "core/roster/RosterFile.h"
 #include "core/roster/RosterLocation.h"
 #include "core/roster/RosterTable.h"
+#include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StoreConfig.h"
 #include "core/store/StoreCopy.h"
@@ -91,10 +92,36 @@ int copyToServer(const ServerConfigFile& file) {
     return 0;
 }
 
+// zorvane --reset-password: whoever may write the store (the account that
+// owns this computer's store; on a lab, the owner's role, as for
+// --create-tables) clears a forgotten teacher password, so that the next
+// "Teacher Mode Settings" asks for a new one as on the first start.
+int resetPassword(const ServerConfigFile& file) {
+    if (!file.error.isEmpty()) {
+        say(file.error);
+        return 1;
+    }
+    const QString localPath = SettingsStore::defaultPath();
+    if (!file.config && !QFileInfo::exists(localPath)) {
+        say(QStringLiteral("There is no store on this computer (%1).").arg(localPath));
+        return 1;
+    }
+    SettingsStore store(file.config ? *file.config : StoreConfig::sqlite(localPath));
+    if (!store.isOpen() || !store.saveData(DataKey::PW, QString())) {
+        say(QStringLiteral("The teacher password was not cleared: %1").arg(store.lastError()));
+        return 1;
+    }
+    std::printf("The teacher password of %s is cleared. The next \"Teacher Mode Settings\" "
+                "asks for a new password.\n",
+                qPrintable(store.path()));
+    return 0;
+}
+
 } // namespace
 
 const char* const usage =
-    "Usage: zorvane [--create-tables | --copy-to-server | --help | --version]\n"
+    "Usage: zorvane [--create-tables | --copy-to-server | --reset-password | --help |\n"
+    "                --version]\n"
     "Zorvane, a drill program for the multiplication tables. Without an option it\n"
     "opens its main window.\n"
     "\n"
@@ -102,6 +129,9 @@ const char* const usage =
     "                    once, with the rights of the database's owner\n"
     "  --copy-to-server  copy this computer's store and name.lst into the lab's\n"
     "                    empty shared store, and say what was copied\n"
+    "  --reset-password  clear a forgotten teacher password (this computer's store,\n"
+    "                    or the lab's with the owner's rights); the next \"Teacher\n"
+    "                    Mode Settings\" asks for a new one\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "\n"
@@ -118,10 +148,13 @@ int main(int argc, char* argv[]) {
     }
     const bool copy = argc == 2 && qstrcmp(argv[1], "--copy-to-server") == 0;
     const bool create = argc == 2 && qstrcmp(argv[1], "--create-tables") == 0;
-    if (copy || create) {
+    const bool reset = argc == 2 && qstrcmp(argv[1], "--reset-password") == 0;
+    if (copy || create || reset) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(WindowServices::title());
         const ServerConfigFile file = ServerConfigFile::find();
+        if (reset)
+            return resetPassword(file);
         return copy ? copyToServer(file) : createTables(file);
     }
 

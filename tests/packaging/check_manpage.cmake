@@ -5,7 +5,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=80 LC_ALL=C.UTF-8
 if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "man --warnings on ${PAGE}:\n${warnings}")
 endif()
-foreach(part "--create-tables" "--copy-to-server" "--help" "--version" "ZORVANE_CONFIG" "XDG_DATA_HOME"
+foreach(part "--create-tables" "--copy-to-server" "--reset-password" "--help" "--version" "ZORVANE_CONFIG" "XDG_DATA_HOME"
         "name.lst.lock" "EXIT STATUS")
     string(FIND "${page}" "${part}" at)
     if(at EQUAL -1)
