@@ -277,10 +277,11 @@ void frmFactChart::cmdPrint_Click() {
         charts.append({tr("Facts of %1").arg(rowTitle(row)), *chart});
     }
     ReportPrinter printing(printer);
-    if (!printing.print({chartsDocument(charts)}))
-        m_ctx.services.reportFailure(this, tr("The fact chart could not be printed."),
-                                     printing.lastError());
-    else if (const QString written = printing.filesWrittenMessage(); !written.isEmpty())
+    if (!printing.print({chartsDocument(charts)}, ReportPrinter::askUser(m_ctx.services, this))) {
+        if (!printing.lastError().isEmpty())
+            m_ctx.services.reportFailure(this, tr("The fact chart could not be printed."),
+                                         printing.lastError());
+    } else if (const QString written = printing.filesWrittenMessage(); !written.isEmpty())
         m_ctx.services.message(this, written);
 }
 

@@ -1,11 +1,20 @@
 #include "gui/report/ReportPrinter.h"
 
+#include "gui/ui/WindowServices.h"
+
 #include <QColor>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 QString ReportPrinter::documentFile(const QString& chosen, int n) {
     if (n <= 1)
@@ -25,22 +34,91 @@ QString ReportPrinter::filesWrittenMessage() const {
         .arg(m_files.join(QLatin1Char('\n')));
 }
 
-bool ReportPrinter::print(const QList<PrintDocument>& documents) {
+ReportPrinter::ReplaceQuestion ReportPrinter::askUser(WindowServices& services, QWidget* parent) {
+    return [&services, parent](const QStringList& existing) {
+        return services.ask(parent, QCoreApplication::translate(
+                                        "ReportPrinter",
+                                        "This print needs these files too, and they are there "
+                                        "already:\n\n%1\n\nReplace them?")
+                                        .arg(existing.join(QLatin1Char('\n'))));
+    };
+}
+
+bool ReportPrinter::print(const QList<PrintDocument>& documents, const ReplaceQuestion& replace) {
     m_files.clear();
+    m_lastError.clear();
     const bool toPdf = m_printer.outputFormat() == QPrinter::PdfFormat;
     const QString chosen = m_printer.outputFileName();
+    if (!toPdf || chosen.isEmpty()) {
+        for (const PrintDocument& document : documents) {
+            if (!printDocument(document))
+                return false;
+        }
+        return true;
+    }
+    // The extra files: never through a link, and replaced only when the
+    // user says so.
+    QStringList existing;
+    for (int n = 2; n <= documents.size(); ++n) {
+        const QString file = documentFile(chosen, n);
+        const QFileInfo info(file);
+        if (info.isSymLink() || (info.exists() && !info.isFile())) {
+            m_lastError =
+                QCoreApplication::translate(
+                    "ReportPrinter",
+                    "%1 is a link or not a regular file, so Zorvane does not print to it.")
+                    .arg(file);
+            return false;
+        }
+        if (info.exists())
+            existing << file;
+    }
+    if (!existing.isEmpty() && (!replace || !replace(existing)))
+        return false;
     int next = 1;
     for (const PrintDocument& document : documents) {
-        if (toPdf && !chosen.isEmpty()) {
-            const QString file = documentFile(chosen, next++);
-            m_printer.setOutputFileName(file);
-            m_files.append(file);
-        }
-        const bool ok = printDocument(document);
-        if (toPdf)
-            m_printer.setOutputFileName(chosen);
+        const QString file = documentFile(chosen, next++);
+        const bool ok = printToFile(document, file);
+        m_printer.setOutputFileName(chosen);
         if (!ok)
             return false;
+        m_files.append(file);
+    }
+    return true;
+}
+
+bool ReportPrinter::printToFile(const PrintDocument& document, const QString& file) {
+    const QString part = file + QStringLiteral(".part");
+    QFile::remove(part);
+    m_printer.setOutputFileName(part);
+    const bool printed = printDocument(document);
+    // Qt says nothing of a write that failed (a full disk): a PDF that is
+    // whole ends with its trailer.
+    QFile written(part);
+    QByteArray tail;
+    if (written.open(QIODevice::ReadOnly) && written.size() > 0) {
+        written.seek(std::max<qint64>(0, written.size() - 32));
+        tail = written.readAll();
+    }
+    written.close();
+    if (!printed && !QFileInfo::exists(part)) {
+        // Not even begun (a folder that is not there): the file is named.
+        m_lastError.replace(part, file);
+        return false;
+    }
+    if (!printed || !tail.contains("%%EOF") ||
+        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(file).constData()) !=
+            0) {
+        QFile::remove(part);
+        const QStorageInfo disk(QFileInfo(file).absolutePath());
+        const QString reason = disk.isValid() && disk.bytesAvailable() == 0
+                                   ? QString::fromLocal8Bit(std::strerror(ENOSPC))
+                                   : QCoreApplication::translate(
+                                         "ReportPrinter", "the file could not be written whole");
+        m_lastError = QCoreApplication::translate("ReportPrinter",
+                                                  "The report could not be printed to %1: %2")
+                          .arg(file, reason);
+        return false;
     }
     return true;
 }

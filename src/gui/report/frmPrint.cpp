@@ -117,9 +117,11 @@ void frmPrint::cmdOK_Click() {
         return;
     }
     ReportPrinter printing(printer);
-    if (!printing.print(*documents)) {
-        m_ctx.services.reportFailure(this, tr("The report could not be printed."),
-                                     printing.lastError());
+    if (!printing.print(*documents, ReportPrinter::askUser(m_ctx.services, this))) {
+        // An empty reason: the teacher chose not to replace the files there.
+        if (!printing.lastError().isEmpty())
+            m_ctx.services.reportFailure(this, tr("The report could not be printed."),
+                                         printing.lastError());
         return;
     }
     if (const QString written = printing.filesWrittenMessage(); !written.isEmpty())

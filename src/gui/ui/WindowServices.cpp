@@ -57,6 +57,21 @@ void WindowServices::message(QWidget* parent, const QString& text, const QString
     box.exec();
 }
 
+bool WindowServices::ask(QWidget* parent, const QString& text, const QString& title) {
+    const MessageRequest request{text, title.isEmpty() ? WindowServices::title() : title,
+                                 MessageButtons::OkCancel};
+    if (m_questionHandler)
+        return m_questionHandler(request);
+    if (m_messageHandler) {
+        m_messageHandler(request);
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, request.title, request.text,
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
 void WindowServices::reportFailure(QWidget* parent, const QString& what, const QString& detail) {
     message(parent, detail.isEmpty() ? what : what + QStringLiteral("\n\n") + detail);
 }

@@ -28,8 +28,8 @@ struct ProgramVersion {
 
 // What every window relies on: message boxes, modal showing, the loaded
 // windows in order of loading, and the program's facts. Tests replace the
-// message boxes, the modal loop, the printer and file dialogs and the
-// starting of a program through the five handlers below.
+// message boxes and questions, the modal loop, the printer and file dialogs
+// and the starting of a program through the handlers below.
 class WindowServices {
 public:
     explicit WindowServices(QString programDirectory = {});
@@ -42,6 +42,11 @@ public:
     // the program's title.
     void message(QWidget* parent, const QString& text, const QString& title = {},
                  MessageButtons buttons = MessageButtons::Ok);
+
+    // Asks a question with OK and Cancel; true for OK. Where tests handle
+    // the messages but set no question handler, the question is recorded as
+    // a message and answered OK.
+    bool ask(QWidget* parent, const QString& text, const QString& title = {});
 
     // Tells the user that something could not be saved or read.
     void reportFailure(QWidget* parent, const QString& what, const QString& detail);
@@ -71,6 +76,8 @@ public:
     using PrinterHandler = std::function<bool(QPrinter&, const QString& title)>;
     using ProgramHandler = std::function<bool(const QString&, const QStringList&)>;
     using ModalHandler = std::function<void(QDialog*)>;
+    using QuestionHandler = std::function<bool(const MessageRequest&)>;
+    void setQuestionHandler(QuestionHandler handler) { m_questionHandler = std::move(handler); }
     void setMessageHandler(MessageHandler handler) { m_messageHandler = std::move(handler); }
     // The handler gets the dialog shown but not in a modal loop; it drives it
     // and closes it.
@@ -97,6 +104,7 @@ private:
     QObject m_receiver;
     QList<QPointer<QWidget>> m_windows;
     MessageHandler m_messageHandler;
+    QuestionHandler m_questionHandler;
     ModalHandler m_modalHandler;
     ProgramHandler m_programHandler;
     PrinterHandler m_printerHandler;

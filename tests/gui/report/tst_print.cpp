@@ -13,6 +13,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 void pressOn(QWidget* w) {
@@ -154,38 +158,98 @@ private slots:
         QVERIFY(h.messages.isEmpty());
     }
 
-    // The chosen file's "-2" and "-3" belong to it: printing again to the
-    // same name writes over all of them, and the teacher is told where
-    // everything went.
-    void printingAgainWritesOverItsOwnFiles() {
+    // A long report's extra files ("-2", "-3") replace files that are there
+    // only when the teacher says so, never through a link, and the teacher
+    // is told where everything went.
+    void theExtraFilesReplaceNothingUnasked_data() {
+        QTest::addColumn<QString>("there"); // what stands at report-2.pdf
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("nothing") << "" << true << "Printed to 2 files";
+        QTest::newRow("a file, replaced") << "file" << true << "Printed to 2 files";
+        QTest::newRow("a file, kept") << "file" << false << "";
+        QTest::newRow("a link") << "link" << true << "is a link or not a regular file";
+    }
+    void theExtraFilesReplaceNothingUnasked() {
+        QFETCH(QString, there);
+        QFETCH(bool, answer);
+        QFETCH(QString, said);
         Harness h;
         QStringList names;
         for (int i = 0; i < 16; ++i)
             names << QStringLiteral("Pupil %1").arg(i, 2, 10, QLatin1Char('0'));
         const QString chosen = h.dir() + "/report.pdf";
-        QFile stale(h.dir() + "/report-2.pdf"); // the charts of an earlier print
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.write("old charts");
-        stale.close();
+        const QString extra = h.dir() + "/report-2.pdf";
+        const QString other = h.dir() + "/someone-elses.txt";
+        {
+            QFile file(there == "link" ? other : extra);
+            if (!there.isEmpty() && file.open(QIODevice::WriteOnly))
+                file.write("not ours");
+        }
+        if (there == "link")
+            QVERIFY(QFile::link(other, extra));
         h.services.setPrinterHandler([&](QPrinter& printer, const QString&) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(chosen);
             return true;
         });
-        for (int round = 0; round < 2; ++round) {
-            h.messages.clear();
-            frmPrint p(h.context(), names, nullptr);
-            p.show();
-            p.chkGraph->setChecked(true);
-            QTest::mouseClick(p.cmdOK, Qt::LeftButton);
-            QVERIFY(!p.isVisible());
-            QCOMPARE(h.messages.size(), 1);
-            QCOMPARE(h.messages[0].text, QStringLiteral("Printed to 2 files:\n\n%1\n%2")
-                                             .arg(chosen, h.dir() + "/report-2.pdf"));
+        QStringList asked;
+        h.services.setQuestionHandler([&](const MessageRequest& m) {
+            asked << m.text;
+            return answer;
+        });
+        frmPrint p(h.context(), names, nullptr);
+        p.show();
+        p.chkGraph->setChecked(true);
+        QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+        QCOMPARE(asked.size(), there == "file" ? 1 : 0);
+        if (there == "file")
+            QVERIFY2(asked[0].contains(extra), qPrintable(asked[0]));
+        QCOMPARE(h.messages.isEmpty(), said.isEmpty());
+        if (!said.isEmpty())
+            QVERIFY2(h.messages[0].text.contains(said), qPrintable(h.messages[0].text));
+        const bool printed = said.startsWith("Printed");
+        QCOMPARE(QFile::exists(chosen), printed);
+        QCOMPARE(!p.isVisible(), printed);
+        if (printed) {
+            QCOMPARE(h.messages[0].text,
+                     QStringLiteral("Printed to 2 files:\n\n%1\n%2").arg(chosen, extra));
+            QVERIFY(pages(extra) >= 1); // the charts, not what stood there
+        } else {
+            QFile left(there == "link" ? other : extra);
+            QVERIFY(left.open(QIODevice::ReadOnly));
+            QCOMPARE(left.readAll(), QByteArray("not ours"));
         }
-        QCOMPARE(pages(chosen), 1);
-        QVERIFY(pages(h.dir() + "/report-2.pdf") >= 1); // the charts, not the old text
-        QVERIFY(!QFile::exists(h.dir() + "/report-3.pdf"));
+    }
+
+    // A print that cannot be written whole (here the file size limit a full
+    // disk behaves like) says so and leaves no file behind.
+    void aPrintThatCannotBeWrittenWholeLeavesNoFile() {
+        Harness h;
+        const QString chosen = h.dir() + "/report.pdf";
+        h.services.setPrinterHandler([&](QPrinter& printer, const QString&) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(chosen);
+            return true;
+        });
+        frmPrint p(h.context(), roster, nullptr);
+        p.show();
+        rlimit before{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 200;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldSignal);
+        QVERIFY(p.isVisible());
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY2(h.messages[0].text.startsWith("The report could not be printed.") &&
+                     h.messages[0].text.contains(chosen),
+                 qPrintable(h.messages[0].text));
+        QVERIFY(!QFile::exists(chosen));
+        QVERIFY(!QFile::exists(chosen + ".part"));
     }
 
     void aFileThatCannotBeWrittenIsSaid() {
