@@ -67,6 +67,10 @@
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
+    <message>
+        <source>A password may hold letters of Western European languages, digits, spaces and signs such as ! ? - . only. &quot;%1&quot; is not one of them: choose another password.</source>
+        <translation>Ein Passwort darf nur Buchstaben westeuropäischer Sprachen, Ziffern, Leerzeichen und Zeichen wie ! ? - . enthalten. „%1“ gehört nicht dazu: Wählen Sie ein anderes Passwort.</translation>
+    </message>
 </context>
 <context>
     <name>QuizSettingsPanel</name>
@@ -126,6 +130,48 @@
         <source>One more second</source>
         <translation>Eine Sekunde mehr</translation>
     </message>
+    <message>
+        <source>the %1&apos;s</source>
+        <translation>die %1er-Reihe</translation>
+    </message>
+    <message>
+        <source>random up to %1</source>
+        <translation>gemischt bis %1</translation>
+    </message>
+    <message>
+        <source>your own level</source>
+        <translation>deine eigene Stufe</translation>
+    </message>
+    <message>
+        <source>your missed facts</source>
+        <translation>deine Fehler üben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <translation>Heute: %1</translation>
+    </message>
+    <message>
+        <source>Today: %1, %2 or %3</source>
+        <translation>Heute: %1, %2 oder %3</translation>
+    </message>
+    <message>
+        <source>Today: %1, %2</source>
+        <translation>Heute: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>
@@ -153,6 +199,30 @@
     <message>
         <source>The report could not be printed to %1.</source>
         <translation>Der Bericht konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>This print needs these files too, and they are there already:
+
+%1
+
+Replace them?</source>
+        <translation>Dieser Druck braucht auch diese Dateien, und sie sind schon da:
+
+%1
+
+Sollen sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a regular file, so Zorvane does not print to it.</source>
+        <translation>%1 ist ein Verweis oder keine normale Datei, darum druckt Zorvane nicht dorthin.</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole</source>
+        <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The report could not be printed to %1: %2</source>
+        <translation>Der Bericht konnte nicht nach %1 gedruckt werden: %2</translation>
     </message>
 </context>
 <context>

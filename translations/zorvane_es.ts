@@ -67,6 +67,10 @@
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
+    <message>
+        <source>A password may hold letters of Western European languages, digits, spaces and signs such as ! ? - . only. &quot;%1&quot; is not one of them: choose another password.</source>
+        <translation>Una contraseña solo puede tener letras de los idiomas de Europa occidental, cifras, espacios y signos como ! ? - . «%1» no es uno de ellos: elija otra contraseña.</translation>
+    </message>
 </context>
 <context>
     <name>QuizSettingsPanel</name>
@@ -126,6 +130,48 @@
         <source>One more second</source>
         <translation>Un segundo más</translation>
     </message>
+    <message>
+        <source>the %1&apos;s</source>
+        <translation>la tabla del %1</translation>
+    </message>
+    <message>
+        <source>random up to %1</source>
+        <translation>al azar hasta %1</translation>
+    </message>
+    <message>
+        <source>your own level</source>
+        <translation>tu propio nivel</translation>
+    </message>
+    <message>
+        <source>your missed facts</source>
+        <translation>tus fallos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n operación</numerusform>
+            <numerusform>%n operaciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <translation>Hoy: %1</translation>
+    </message>
+    <message>
+        <source>Today: %1, %2 or %3</source>
+        <translation>Hoy: %1, %2 o %3</translation>
+    </message>
+    <message>
+        <source>Today: %1, %2</source>
+        <translation>Hoy: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>
@@ -153,6 +199,30 @@
     <message>
         <source>The report could not be printed to %1.</source>
         <translation>No se ha podido imprimir el informe en %1.</translation>
+    </message>
+    <message>
+        <source>This print needs these files too, and they are there already:
+
+%1
+
+Replace them?</source>
+        <translation>Esta impresión también necesita estos archivos, que ya existen:
+
+%1
+
+¿Reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a regular file, so Zorvane does not print to it.</source>
+        <translation>%1 es un enlace o no es un archivo normal, así que Zorvane no imprime en él.</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole</source>
+        <translation>el archivo no se ha podido escribir entero</translation>
+    </message>
+    <message>
+        <source>The report could not be printed to %1: %2</source>
+        <translation>El informe no se ha podido imprimir en %1: %2</translation>
     </message>
 </context>
 <context>

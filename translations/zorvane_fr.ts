@@ -67,6 +67,10 @@
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
+    <message>
+        <source>A password may hold letters of Western European languages, digits, spaces and signs such as ! ? - . only. &quot;%1&quot; is not one of them: choose another password.</source>
+        <translation>Un mot de passe ne peut contenir que des lettres des langues d&apos;Europe de l&apos;Ouest, des chiffres, des espaces et des signes comme ! ? - . « %1 » n&apos;en fait pas partie : choisissez un autre mot de passe.</translation>
+    </message>
 </context>
 <context>
     <name>QuizSettingsPanel</name>
@@ -126,6 +130,48 @@
         <source>One more second</source>
         <translation>Une seconde de plus</translation>
     </message>
+    <message>
+        <source>the %1&apos;s</source>
+        <translation>la table de %1</translation>
+    </message>
+    <message>
+        <source>random up to %1</source>
+        <translation>au hasard jusqu&apos;à %1</translation>
+    </message>
+    <message>
+        <source>your own level</source>
+        <translation>ton propre niveau</translation>
+    </message>
+    <message>
+        <source>your missed facts</source>
+        <translation>tes erreurs</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n calcul</numerusform>
+            <numerusform>%n calculs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <translation>Aujourd&apos;hui : %1</translation>
+    </message>
+    <message>
+        <source>Today: %1, %2 or %3</source>
+        <translation>Aujourd&apos;hui : %1, %2 ou %3</translation>
+    </message>
+    <message>
+        <source>Today: %1, %2</source>
+        <translation>Aujourd&apos;hui : %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>
@@ -153,6 +199,30 @@
     <message>
         <source>The report could not be printed to %1.</source>
         <translation>Le rapport n&apos;a pas pu être imprimé sur %1.</translation>
+    </message>
+    <message>
+        <source>This print needs these files too, and they are there already:
+
+%1
+
+Replace them?</source>
+        <translation>Cette impression a aussi besoin de ces fichiers, qui existent déjà :
+
+%1
+
+Les remplacer ?</translation>
+    </message>
+    <message>
+        <source>%1 is a link or not a regular file, so Zorvane does not print to it.</source>
+        <translation>%1 est un lien ou n&apos;est pas un fichier ordinaire, Zorvane n&apos;y imprime donc pas.</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole</source>
+        <translation>le fichier n&apos;a pas pu être écrit en entier</translation>
+    </message>
+    <message>
+        <source>The report could not be printed to %1: %2</source>
+        <translation>Le rapport n&apos;a pas pu être imprimé dans %1 : %2</translation>
     </message>
 </context>
 <context>

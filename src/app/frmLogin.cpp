@@ -60,6 +60,7 @@ frmLogin::frmLogin(AppContext context, QWidget* parent)
                 // typed; its "Exit" saves it for the whole lab.
                 if (m_teacher && !(fromElsewhere && m_teacher->isVisible()))
                     m_teacher->restore(values);
+                showToday();
             });
 
     if (!m_ctx.store.isOpen())
@@ -91,6 +92,7 @@ frmTeacherMode* frmLogin::teacherWindow() {
     // Hidden by "Exit" and shown again many times: it is never deleted by a
     // close, and goes with this window.
     m_ctx.services.registerWindow(m_teacher);
+    m_teacher->installEventFilter(this);
     if (m_mode->teacherSettings())
         m_teacher->restore(*m_mode->teacherSettings());
     return m_teacher;
@@ -261,6 +263,7 @@ void frmLogin::showMode(bool teacher) {
     mnuSwitchTeacher->setEnabled(!teacher);
     settings->setRowsShown(!teacher);
     cmdDeleteName->setEnabled(!teacher);
+    showToday();
 }
 
 void frmLogin::mnuTeacherMode_Click() {

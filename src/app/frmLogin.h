@@ -79,11 +79,15 @@ public:
     QAction* mnuAbout = nullptr;
     // On a lab's shared store: which server it is.
     QLabel* lblStore = nullptr;
+    // In teacher mode, where the pupils' settings are hidden: what today's
+    // quiz is.
+    QLabel* lblToday = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenu();
@@ -93,6 +97,8 @@ private:
     void shutDown();
     // The menus and panels of a mode.
     void showMode(bool teacher);
+    // Says what the teacher's settings make today's quiz.
+    void showToday();
     // Another computer of the lab changed the roster, the mode or the
     // teacher's settings.
     void followLab();

@@ -1,13 +1,18 @@
-// The main window's menu and controls: how they are laid out, and the list.
+// The main window's menu and controls: how they are laid out, the list, and
+// the line that says today's quiz in teacher mode.
 #include "app/NameList.h"
 #include "app/frmLogin.h"
 #include "core/roster/PupilName.h"
 #include "core/roster/RosterSession.h"
+#include "core/teacher/ProgramMode.h"
 #include "gui/quiz/QuizSettingsPanel.h"
+#include "gui/teacher/frmTeacherMode.h"
 #include "gui/ui/WidgetLook.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
@@ -107,6 +112,10 @@ void frmLogin::buildControls() {
     settings =
         new QuizSettingsPanel(300, QStringLiteral("OptAdvance"), QuizChoice::random(), central);
     right->addWidget(settings);
+    lblToday = named(new QLabel(central), "lblToday");
+    lblToday->setWordWrap(true);
+    lblToday->setVisible(false);
+    right->addWidget(lblToday);
     right->addStretch(1);
 
     cmdStart = named(new QPushButton(tr("Start Quiz"), central), "cmdStart");
@@ -174,4 +183,25 @@ QString frmLogin::selectedName() const {
     if (!current.isValid() || !lstNames->selectionModel()->isSelected(current))
         return {};
     return m_names->names().value(current.row());
+}
+
+void frmLogin::showToday() {
+    lblToday->setVisible(teacherModeOn());
+    if (!teacherModeOn())
+        return;
+    // The teacher's settings: from their window once it is made, else as
+    // read from the store.
+    QuizSettings today = settings->settings();
+    if (m_teacher)
+        today = m_teacher->settings->settings();
+    else if (m_mode->teacherSettings())
+        today = QuizSettings::fromData(*m_mode->teacherSettings(), today);
+    lblToday->setText(QuizSettingsPanel::today(today));
+}
+
+bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
+    // The teacher's "Exit" hides their window with the settings of today.
+    if (watched == m_teacher && event->type() == QEvent::Hide)
+        showToday();
+    return QMainWindow::eventFilter(watched, event);
 }

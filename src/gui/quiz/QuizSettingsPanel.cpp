@@ -258,6 +258,37 @@ void QuizSettingsPanel::setRowsShown(bool shown) {
     setVisible(shown);
 }
 
+QString QuizSettingsPanel::today(const QuizSettings& settings) {
+    QString what;
+    switch (settings.choice.kind) {
+    case QuizChoice::Kind::Table:
+        what = tr("the %1's").arg(settings.choice.table);
+        break;
+    case QuizChoice::Kind::Random:
+        what = tr("random up to %1").arg(settings.randomBound.trimmed());
+        break;
+    case QuizChoice::Kind::Advance:
+        what = tr("your own level");
+        break;
+    case QuizChoice::Kind::Missed:
+        what = tr("your missed facts");
+        break;
+    }
+    QStringList limits;
+    bool number = false;
+    const int count = settings.problemCount.trimmed().toInt(&number);
+    if (number && count > 0)
+        limits << tr("%n problem(s)", nullptr, count);
+    const int seconds = settings.timeLimit.trimmed().toInt(&number);
+    if (number && seconds > 0)
+        limits << tr("%n second(s)", nullptr, seconds);
+    if (limits.isEmpty())
+        return tr("Today: %1").arg(what);
+    if (limits.size() == 2)
+        return tr("Today: %1, %2 or %3").arg(what, limits[0], limits[1]);
+    return tr("Today: %1, %2").arg(what, limits[0]);
+}
+
 void QuizSettingsPanel::Timer1_Timer() {
     Text1->setEnabled(advanceOption->isChecked());
 }

@@ -37,6 +37,9 @@ public:
     // Hides or shows rows 1 to 6 (every control of the panel); the controls
     // keep their values.
     void setRowsShown(bool shown);
+    // What a quiz on these settings is, in one line for the pupils:
+    // "Today: the 7's, 20 problems".
+    static QString today(const QuizSettings& settings);
 
     // The enabled state of the percentage box follows the advance option.
     void Timer1_Timer();

@@ -301,6 +301,51 @@ private slots:
         QCOMPARE(q.results->lblResults->text(),
                  QStringLiteral("Congratulations, You moved up to level 2"));
     }
+
+    // Where the pupils' settings are hidden, one line says what today's
+    // quiz is, and follows the teacher's settings.
+    void todaysQuizIsSaidInOneLine_data() {
+        QTest::addColumn<QuizChoice>("choice");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a table and a count") << QuizChoice::ofTable(7) << "20"
+                                             << ""
+                                             << "Today: the 7's, 20 problems";
+        QTest::newRow("random and a time") << QuizChoice::random() << ""
+                                           << "60"
+                                           << "Today: random up to 12, 60 seconds";
+        QTest::newRow("one problem") << QuizChoice::advance() << "1"
+                                     << ""
+                                     << "Today: your own level, 1 problem";
+        QTest::newRow("both limits") << QuizChoice::missed() << "20"
+                                     << "60"
+                                     << "Today: your missed facts, 20 problems or 60 seconds";
+    }
+    void todaysQuizIsSaidInOneLine() {
+        QFETCH(QuizChoice, choice);
+        QFETCH(QString, count);
+        QFETCH(QString, time);
+        QFETCH(QString, line);
+        Harness h;
+        frmLogin& w = h.start();
+        QVERIFY(!w.lblToday->isVisibleTo(&w));
+        w.mnuSwitchTeacher->trigger();
+        QVERIFY(w.lblToday->isVisibleTo(&w));
+        QCOMPARE(w.lblToday->text(), QStringLiteral("Today: random up to 12, 10 problems"));
+        withTeacherWindow(h, [&](frmTeacherMode* shown) {
+            QuizSettings today = shown->settings->settings();
+            today.choice = choice;
+            today.problemCount = count;
+            today.timeLimit = time;
+            shown->settings->setSettings(today);
+            QTest::mouseClick(shown->Command1, Qt::LeftButton);
+        });
+        QCOMPARE(w.lblToday->text(), line);
+        // The next start says it from the store, before the teacher's window
+        // is made.
+        QCOMPARE(h.restart().lblToday->text(), line);
+    }
 };
 
 QTEST_MAIN(tst_TeacherMode)
