@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <memory>
@@ -176,6 +177,11 @@ int main(int argc, char* argv[]) {
     }
 
     WindowServices services(QCoreApplication::applicationDirPath());
+    // The printer chosen last, per user: beside, not in, the lab's
+    // configuration file Zorvane/Zorvane.conf.
+    services.setPrinterMemory(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QStringLiteral("Zorvane/printing.conf")));
     SettingsStore store(serverFile.config ? *serverFile.config
                                           : StoreConfig::sqlite(SettingsStore::defaultPath()));
     std::unique_ptr<Roster> roster;

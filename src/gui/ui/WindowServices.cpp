@@ -8,8 +8,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QScreen>
+#include <QSettings>
 #include <QWidget>
 
 WindowServices::WindowServices(QString programDirectory)
@@ -27,12 +29,51 @@ bool WindowServices::startProgram(const QString& program, const QStringList& arg
     return QProcess::startDetached(program, arguments);
 }
 
+namespace {
+
+const QString printerKey = QStringLiteral("Printing/Printer");
+const QString fileKey = QStringLiteral("Printing/File");
+
+} // namespace
+
+void WindowServices::recallPrinter(QPrinter& printer) {
+    if (m_lastPrinter.isEmpty() && m_lastFile.isEmpty() && !m_printerMemory.isEmpty()) {
+        const QSettings kept(m_printerMemory, QSettings::IniFormat);
+        m_lastPrinter = kept.value(printerKey).toString();
+        m_lastFile = kept.value(fileKey).toString();
+    }
+    if (!m_lastFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_lastFile);
+    } else if (!m_lastPrinter.isEmpty() && !QPrinterInfo::printerInfo(m_lastPrinter).isNull()) {
+        printer.setPrinterName(m_lastPrinter);
+    }
+}
+
+void WindowServices::rememberPrinter(const QPrinter& printer) {
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    m_lastFile = toFile ? printer.outputFileName() : QString();
+    m_lastPrinter = toFile ? QString() : printer.printerName();
+    if (m_printerMemory.isEmpty())
+        return;
+    QSettings kept(m_printerMemory, QSettings::IniFormat);
+    kept.setValue(printerKey, m_lastPrinter);
+    kept.setValue(fileKey, m_lastFile);
+}
+
 bool WindowServices::choosePrinter(QPrinter& printer, QWidget* parent, const QString& title) {
-    if (m_printerHandler)
-        return m_printerHandler(printer, title);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(title);
-    return dialog.exec() == QDialog::Accepted;
+    recallPrinter(printer);
+    bool chosen = false;
+    if (m_printerHandler) {
+        chosen = m_printerHandler(printer, title);
+    } else {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(title);
+        chosen = dialog.exec() == QDialog::Accepted;
+    }
+    if (chosen)
+        rememberPrinter(printer);
+    return chosen;
 }
 
 QString WindowServices::chooseSaveFile(QWidget* parent, const QString& title,

@@ -64,7 +64,12 @@ public:
     // Asks where to print (the standard print dialog, captioned `title`,
     // with the system's printers and a PDF file) and sets up the printer;
     // false when the user cancelled.
+    // It offers the printer, or the PDF file, chosen last: for the rest of
+    // the session, and after a restart when a file keeps it.
     bool choosePrinter(QPrinter& printer, QWidget* parent, const QString& title);
+    // The user's file that keeps the printer chosen last; empty (tests, by
+    // default): kept for the session only.
+    void setPrinterMemory(const QString& file) { m_printerMemory = file; }
 
     // Asks for the name of a file to write, offering `suggested`; empty when
     // the user cancelled.
@@ -98,6 +103,8 @@ public:
 
 private:
     void forget(QWidget* window);
+    void recallPrinter(QPrinter& printer);
+    void rememberPrinter(const QPrinter& printer);
 
     QString m_programDirectory;
     // Receives the windows' destroyed signals; goes with the services.
@@ -109,4 +116,7 @@ private:
     ProgramHandler m_programHandler;
     PrinterHandler m_printerHandler;
     SaveFileHandler m_saveFileHandler;
+    QString m_printerMemory;
+    QString m_lastPrinter; // a printer's name
+    QString m_lastFile;    // or a PDF file
 };

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -93,6 +95,40 @@ private slots:
         services.showModal(&dialog);
         QVERIFY(handled);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // The printer, or the PDF file, chosen last is offered again: for the
+    // rest of the session, and by a new start from the user's file.
+    void thePrinterChosenLastIsOfferedAgain() {
+        QTemporaryDir dir;
+        const QString memory = dir.filePath("printing.conf");
+        const QString pdf = dir.filePath("class/report.pdf");
+        QStringList offered;
+        const auto choose = [&](WindowServices& services, bool pick) {
+            services.setPrinterHandler([&, pick](QPrinter& printer, const QString&) {
+                offered << printer.outputFileName(); // empty: nothing offered
+                if (pick) {
+                    printer.setOutputFormat(QPrinter::PdfFormat);
+                    printer.setOutputFileName(pdf);
+                }
+                return pick;
+            });
+            QPrinter printer;
+            services.choosePrinter(printer, nullptr, "Print Report");
+        };
+        {
+            WindowServices first;
+            first.setPrinterMemory(memory);
+            choose(first, true);
+            choose(first, false); // cancelled: nothing changes
+            choose(first, false);
+        }
+        WindowServices next;
+        next.setPrinterMemory(memory);
+        choose(next, false);
+        WindowServices forgetful; // no file: nothing kept between starts
+        choose(forgetful, false);
+        QCOMPARE(offered, (QStringList{"", pdf, pdf, pdf, ""}));
     }
 };
 
