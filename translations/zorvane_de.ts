@@ -546,6 +546,100 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>frmImportNames</name>
+    <message>
+        <source>Import Names</source>
+        <translation>Namen importieren</translation>
+    </message>
+    <message>
+        <source>Class lists (*.txt *.csv);;All files (*)</source>
+        <translation>Klassenlisten (*.txt *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 holds no text, so no names can be read from it. Save the class list as a text or CSV file first.</source>
+        <translation>%1 enthält keinen Text, darum können keine Namen daraus gelesen werden. Speichern Sie die Klassenliste zuerst als Text- oder CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>&amp;Name from:</source>
+        <translation>&amp;Name aus:</translation>
+    </message>
+    <message>
+        <source>&amp;Then add:</source>
+        <translation>&amp;Dann anfügen:</translation>
+    </message>
+    <message>
+        <source>The &amp;first line names the columns</source>
+        <translation>Die &amp;erste Zeile nennt die Spalten</translation>
+    </message>
+    <message>
+        <source>What happens to each line</source>
+        <translation>Was mit jeder Zeile geschieht</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>Was geschieht</translation>
+    </message>
+    <message>
+        <source>&amp;Add Names</source>
+        <translation>Namen &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>each whole line</source>
+        <translation>jede ganze Zeile</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>hinzugefügt</translation>
+    </message>
+    <message>
+        <source>already listed</source>
+        <translation>schon in der Liste</translation>
+    </message>
+    <message>
+        <source>skipped: in the file twice</source>
+        <translation>übersprungen: zweimal in der Datei</translation>
+    </message>
+    <message>
+        <source>skipped: no name</source>
+        <translation>übersprungen: kein Name</translation>
+    </message>
+    <message>
+        <source>skipped: the column names</source>
+        <translation>übersprungen: die Spaltennamen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) will be added.</source>
+        <translation>
+            <numerusform>%n Name wird hinzugefügt.</numerusform>
+            <numerusform>%n Namen werden hinzugefügt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <source>Lab store: %1</source>
@@ -686,6 +780,10 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <source>The answers of %1 could not be read.</source>
         <translation>Die Antworten von %1 konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Import Names...</source>
+        <translation>Namen importieren...</translation>
     </message>
 </context>
 <context>

@@ -61,4 +61,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>frmImportNames</name>
+    <message numerus="yes">
+        <source>%n name(s) will be added.</source>
+        <translation>
+            <numerusform>%n name will be added.</numerusform>
+            <numerusform>%n names will be added.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

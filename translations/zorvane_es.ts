@@ -546,6 +546,100 @@ Replace them?</source>
     </message>
 </context>
 <context>
+    <name>frmImportNames</name>
+    <message>
+        <source>Import Names</source>
+        <translation>Importar nombres</translation>
+    </message>
+    <message>
+        <source>Class lists (*.txt *.csv);;All files (*)</source>
+        <translation>Listas de clase (*.txt *.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>No se ha podido leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no text, so no names can be read from it. Save the class list as a text or CSV file first.</source>
+        <translation>%1 no contiene texto, así que no se pueden leer nombres de él. Guarde primero la lista de la clase como archivo de texto o CSV.</translation>
+    </message>
+    <message>
+        <source>&amp;Name from:</source>
+        <translation>&amp;Nombre de:</translation>
+    </message>
+    <message>
+        <source>&amp;Then add:</source>
+        <translation>&amp;Luego añadir:</translation>
+    </message>
+    <message>
+        <source>The &amp;first line names the columns</source>
+        <translation>La &amp;primera línea nombra las columnas</translation>
+    </message>
+    <message>
+        <source>What happens to each line</source>
+        <translation>Qué pasa con cada línea</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>Qué pasa</translation>
+    </message>
+    <message>
+        <source>&amp;Add Names</source>
+        <translation>&amp;Añadir nombres</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>each whole line</source>
+        <translation>cada línea entera</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>añadido</translation>
+    </message>
+    <message>
+        <source>already listed</source>
+        <translation>ya está en la lista</translation>
+    </message>
+    <message>
+        <source>skipped: in the file twice</source>
+        <translation>omitido: dos veces en el archivo</translation>
+    </message>
+    <message>
+        <source>skipped: no name</source>
+        <translation>omitido: sin nombre</translation>
+    </message>
+    <message>
+        <source>skipped: the column names</source>
+        <translation>omitido: los nombres de las columnas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) will be added.</source>
+        <translation>
+            <numerusform>Se añadirá %n nombre.</numerusform>
+            <numerusform>Se añadirán %n nombres.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <source>Lab store: %1</source>
@@ -686,6 +780,10 @@ Replace them?</source>
     <message>
         <source>The answers of %1 could not be read.</source>
         <translation>No se han podido leer las respuestas de %1.</translation>
+    </message>
+    <message>
+        <source>Import Names...</source>
+        <translation>Importar nombres...</translation>
     </message>
 </context>
 <context>

@@ -546,6 +546,100 @@ Les remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>frmImportNames</name>
+    <message>
+        <source>Import Names</source>
+        <translation>Importer des noms</translation>
+    </message>
+    <message>
+        <source>Class lists (*.txt *.csv);;All files (*)</source>
+        <translation>Listes de classe (*.txt *.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>%1 holds no text, so no names can be read from it. Save the class list as a text or CSV file first.</source>
+        <translation>%1 ne contient pas de texte, aucun nom ne peut donc y être lu. Enregistrez d&apos;abord la liste de la classe en fichier texte ou CSV.</translation>
+    </message>
+    <message>
+        <source>&amp;Name from:</source>
+        <translation>&amp;Nom pris dans :</translation>
+    </message>
+    <message>
+        <source>&amp;Then add:</source>
+        <translation>&amp;Puis ajouter :</translation>
+    </message>
+    <message>
+        <source>The &amp;first line names the columns</source>
+        <translation>La &amp;première ligne nomme les colonnes</translation>
+    </message>
+    <message>
+        <source>What happens to each line</source>
+        <translation>Ce que devient chaque ligne</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>Ce qui se passe</translation>
+    </message>
+    <message>
+        <source>&amp;Add Names</source>
+        <translation>&amp;Ajouter les noms</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>each whole line</source>
+        <translation>chaque ligne entière</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>ajouté</translation>
+    </message>
+    <message>
+        <source>already listed</source>
+        <translation>déjà dans la liste</translation>
+    </message>
+    <message>
+        <source>skipped: in the file twice</source>
+        <translation>ignoré : deux fois dans le fichier</translation>
+    </message>
+    <message>
+        <source>skipped: no name</source>
+        <translation>ignoré : pas de nom</translation>
+    </message>
+    <message>
+        <source>skipped: the column names</source>
+        <translation>ignoré : les noms des colonnes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) will be added.</source>
+        <translation>
+            <numerusform>%n nom sera ajouté.</numerusform>
+            <numerusform>%n noms seront ajoutés.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <source>Lab store: %1</source>
@@ -686,6 +780,10 @@ Les remplacer ?</translation>
     <message>
         <source>The answers of %1 could not be read.</source>
         <translation>Les réponses de %1 n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>Import Names...</source>
+        <translation>Importer des noms...</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "gui/quiz/frmMain.h"
 #include "gui/report/frmPrint.h"
 #include "gui/teacher/frmChangePassword.h"
+#include "gui/teacher/frmImportNames.h"
 #include "gui/teacher/frmNewPassword.h"
 #include "gui/teacher/frmPassword.h"
 #include "gui/teacher/frmTeacherMode.h"
@@ -263,6 +264,7 @@ void frmLogin::showMode(bool teacher) {
     mnuSwitchTeacher->setEnabled(!teacher);
     settings->setRowsShown(!teacher);
     cmdDeleteName->setEnabled(!teacher);
+    mnuImportNames->setEnabled(teacher);
     showToday();
 }
 
@@ -303,6 +305,20 @@ void frmLogin::mnuChangePassword_Click() {
     else
         dialog = new frmNewPassword(m_ctx, this);
     m_ctx.services.openModal(dialog);
+}
+
+void frmLogin::mnuImportNames_Click() {
+    if (!askPassword())
+        return;
+    frmImportNames::run(m_ctx, this, m_roster->names(), [this](const QStringList& names) {
+        // Every name is listed and seeded as Add Name does; the roster is
+        // written once.
+        for (const QString& name : names)
+            m_roster->add(name);
+        showNames();
+        RosterMessages::say(m_ctx.services, this, m_roster->seedListed());
+        SaveRoster();
+    });
 }
 
 void frmLogin::mnuMyFacts_Click() {

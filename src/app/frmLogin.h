@@ -75,6 +75,7 @@ public:
     QAction* mnuSwitchTeacher = nullptr;
     QAction* div = nullptr;
     QAction* mnuChangePassword = nullptr;
+    QAction* mnuImportNames = nullptr; // "Import Names...": a class list in one step
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
     // On a lab's shared store: which server it is.
@@ -116,6 +117,7 @@ private:
     void mnuSwitchNormal_Click();
     void mnuSwitchTeacher_Click();
     void mnuChangePassword_Click();
+    void mnuImportNames_Click();
     void mnuAbout_Click();
     void mnuMyFacts_Click();
 

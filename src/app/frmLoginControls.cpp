@@ -62,6 +62,8 @@ void frmLogin::buildMenu() {
         namedAction(mnuOptions, tr("Switch to Teacher Mode"), "mnuSwitchTeacher", true);
     div = named(mnuOptions->addSeparator(), "div");
     mnuChangePassword = namedAction(mnuOptions, tr("Change Password"), "mnuChangePassword", true);
+    mnuOptions->addSeparator();
+    mnuImportNames = namedAction(mnuOptions, tr("Import Names..."), "mnuImportNames", false);
 
     mnuHelp = named(menuBar()->addMenu(tr("&Help")), "mnuHelp");
     mnuAbout = namedAction(mnuHelp, tr("&About"), "mnuAbout", true);
@@ -72,6 +74,7 @@ void frmLogin::buildMenu() {
     connect(mnuSwitchNormal, &QAction::triggered, this, &frmLogin::mnuSwitchNormal_Click);
     connect(mnuSwitchTeacher, &QAction::triggered, this, &frmLogin::mnuSwitchTeacher_Click);
     connect(mnuChangePassword, &QAction::triggered, this, &frmLogin::mnuChangePassword_Click);
+    connect(mnuImportNames, &QAction::triggered, this, &frmLogin::mnuImportNames_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmLogin::mnuAbout_Click);
 }
 

@@ -83,6 +83,13 @@ QString WindowServices::chooseSaveFile(QWidget* parent, const QString& title,
     return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 
+QString WindowServices::chooseOpenFile(QWidget* parent, const QString& title,
+                                       const QString& filter) {
+    if (m_openFileHandler)
+        return m_openFileHandler(title);
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
 void WindowServices::message(QWidget* parent, const QString& text, const QString& title,
                              MessageButtons buttons) {
     const MessageRequest request{text, title.isEmpty() ? WindowServices::title() : title, buttons};

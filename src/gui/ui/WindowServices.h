@@ -76,7 +76,12 @@ public:
     QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filter);
 
+    // Asks for a file to read; empty when the user cancelled.
+    QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter);
+
     using MessageHandler = std::function<void(const MessageRequest&)>;
+    using OpenFileHandler = std::function<QString(const QString& title)>;
+    void setOpenFileHandler(OpenFileHandler handler) { m_openFileHandler = std::move(handler); }
     using SaveFileHandler = std::function<QString(const QString& suggested)>;
     using PrinterHandler = std::function<bool(QPrinter&, const QString& title)>;
     using ProgramHandler = std::function<bool(const QString&, const QStringList&)>;
@@ -116,6 +121,7 @@ private:
     ProgramHandler m_programHandler;
     PrinterHandler m_printerHandler;
     SaveFileHandler m_saveFileHandler;
+    OpenFileHandler m_openFileHandler;
     QString m_printerMemory;
     QString m_lastPrinter; // a printer's name
     QString m_lastFile;    // or a PDF file

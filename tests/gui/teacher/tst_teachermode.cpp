@@ -2,17 +2,21 @@
 #include "core/store/ProgramValues.h"
 #include "core/store/StudentRecord.h"
 #include "core/teacher/Encrypt.h"
+#include "gui/teacher/frmImportNames.h"
 #include "gui/teacher/frmNewPassword.h"
 #include "gui/teacher/frmPassword.h"
 #include "gui/teacher/frmTeacherMode.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 
 Q_DECLARE_METATYPE(QuizChoice)
 Q_DECLARE_METATYPE(ProblemRange)
@@ -345,6 +349,77 @@ private slots:
         // The next start says it from the store, before the teacher's window
         // is made.
         QCOMPARE(h.restart().lblToday->text(), line);
+    }
+
+    // A class list from the school office comes in in one step: the teacher
+    // sees what happens to each line, then every new name is listed with a
+    // record, and the roster is written once.
+    void aClassListIsImportedInOneStep() {
+        Harness h;
+        h.writeRoster("Anna\r\n");
+        frmLogin& w = h.restart();
+        w.mnuSwitchTeacher->trigger();
+        QVERIFY(w.mnuImportNames->isEnabled());
+        QVERIFY(h.store().saveData(DataKey::PW, Encrypt(password)));
+        QByteArray csv("Surname;First name;Class\r\n");
+        for (int i = 1; i <= 25; ++i)
+            csv += QStringLiteral("Pupil%1;Kid%2;4b\r\n")
+                       .arg(i, 2, 10, QLatin1Char('0'))
+                       .arg(i)
+                       .toUtf8();
+        csv += ";;4b\r\n";
+        const QString file = h.dir() + "/class 4b.csv";
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(csv);
+        }
+        h.services.setOpenFileHandler([&](const QString&) { return file; });
+        answerPasswords(h, {password});
+        const auto answer = h.onModal;
+        QString summary;
+        int lines = 0;
+        h.onModal = [&](QDialog* d) {
+            auto* import = qobject_cast<frmImportNames*>(d);
+            if (!import)
+                return answer(d);
+            import->cboName->setCurrentIndex(1); // "First name"
+            import->cboThen->setCurrentIndex(1); // then "Surname"
+            summary = import->lblSummary->text();
+            lines = import->lstLines->topLevelItemCount();
+            QTest::mouseClick(import->cmdAdd, Qt::LeftButton);
+        };
+        w.mnuImportNames->trigger();
+        QCOMPARE(h.modalsShown, (QStringList{"frmPassword", "frmImportNames"}));
+        QCOMPARE(summary, QStringLiteral("25 names will be added."));
+        QCOMPARE(lines, 27);
+        QCOMPARE(w.names().size(), 26);
+        QVERIFY(w.isListed("Kid7 Pupil07"));
+        QCOMPARE(h.readRoster().count("\r\n"), 26);
+        QCOMPARE(h.store().read("Kid25 Pupil25", RecordKey::Level), QStringLiteral("1"));
+        QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.value(0).text));
+    }
+
+    // A file that is no text is refused, naming it; nothing is added.
+    void aFileThatIsNoTextIsNotImported() {
+        Harness h;
+        frmLogin& w = h.start();
+        w.mnuSwitchTeacher->trigger();
+        QVERIFY(h.store().saveData(DataKey::PW, Encrypt(password)));
+        const QString file = h.dir() + "/class.xlsx";
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray("PK\x03\x04\x14\x00\x06\x00", 8));
+        }
+        h.services.setOpenFileHandler([&](const QString&) { return file; });
+        answerPasswords(h, {password});
+        w.mnuImportNames->trigger();
+        QCOMPARE(h.modalsShown, QStringList{"frmPassword"});
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY2(h.messages[0].text.contains(file) && h.messages[0].text.contains("holds no text"),
+                 qPrintable(h.messages[0].text));
+        QCOMPARE(w.names().size(), 0);
     }
 };
 

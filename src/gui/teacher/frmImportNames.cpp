@@ -1,0 +1,167 @@
+#include "gui/teacher/frmImportNames.h"
+
+#include "gui/ui/WidgetLook.h"
+#include "gui/ui/WindowServices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using name_import::Line;
+
+void frmImportNames::run(AppContext context, QWidget* parent, const QStringList& listed,
+                         AddNames add) {
+    const QString path = context.services.chooseOpenFile(
+        parent, tr("Import Names"), tr("Class lists (*.txt *.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        context.services.reportFailure(
+            parent, tr("%1 could not be read.").arg(QDir::toNativeSeparators(path)),
+            file.errorString());
+        return;
+    }
+    std::optional<name_import::Table> table = name_import::read(file.readAll());
+    if (!table) {
+        context.services.message(parent,
+                                 tr("%1 holds no text, so no names can be read from it. Save the "
+                                    "class list as a text or CSV file first.")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 tr("Import Names"));
+        return;
+    }
+    context.services.openModal(
+        new frmImportNames(context, path, std::move(*table), listed, std::move(add), parent));
+}
+
+frmImportNames::frmImportNames(AppContext context, QString path, name_import::Table table,
+                               QStringList listed, AddNames add, QWidget* parent)
+    : QDialog(parent), m_ctx(context), m_path(std::move(path)), m_table(std::move(table)),
+      m_listed(std::move(listed)), m_add(std::move(add)) {
+    setObjectName(QStringLiteral("frmImportNames"));
+    setWindowTitle(tr("Import Names"));
+    auto* outer = new QVBoxLayout(this);
+    lblFile = named(new QLabel(QDir::toNativeSeparators(m_path), this), "lblFile");
+    lblFile->setWordWrap(true);
+    outer->addWidget(lblFile);
+
+    auto* form = new QFormLayout;
+    cboName = named(new QComboBox(this), "cboName");
+    cboThen = named(new QComboBox(this), "cboThen");
+    form->addRow(tr("&Name from:"), cboName);
+    form->addRow(tr("&Then add:"), cboThen);
+    outer->addLayout(form);
+    chkHeader = named(new QCheckBox(tr("The &first line names the columns"), this), "chkHeader");
+    outer->addWidget(chkHeader);
+
+    lstLines = named(new QTreeWidget(this), "lstLines");
+    lstLines->setAccessibleName(tr("What happens to each line"));
+    lstLines->setHeaderLabels({tr("Line"), tr("Name"), tr("What happens")});
+    lstLines->setRootIsDecorated(false);
+    lstLines->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lstLines->setMinimumSize(420, 240);
+    outer->addWidget(lstLines, 1);
+    lblSummary = named(new QLabel(this), "lblSummary");
+    outer->addWidget(lblSummary);
+
+    cmdAdd = named(new QPushButton(tr("&Add Names"), this), "cmdAdd");
+    cmdAdd->setDefault(true);
+    cmdCancel = named(new QPushButton(tr("Cancel"), this), "cmdCancel");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdAdd);
+    buttons->addWidget(cmdCancel);
+    outer->addLayout(buttons);
+
+    // A file with columns most often names them in its first line.
+    chkHeader->setChecked(!m_table.separator.isNull());
+    fillColumns();
+    connect(cboName, &QComboBox::currentIndexChanged, this, &frmImportNames::showPlan);
+    connect(cboThen, &QComboBox::currentIndexChanged, this, &frmImportNames::showPlan);
+    connect(chkHeader, &QCheckBox::toggled, this, [this] {
+        fillColumns();
+        showPlan();
+    });
+    connect(cmdAdd, &QPushButton::clicked, this, &frmImportNames::cmdAdd_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    showPlan();
+}
+
+void frmImportNames::fillColumns() {
+    const QSignalBlocker nameBlocker(cboName);
+    const QSignalBlocker thenBlocker(cboThen);
+    const int name = std::max(0, cboName->currentIndex());
+    const int then = cboThen->currentIndex();
+    cboName->clear();
+    cboThen->clear();
+    cboThen->addItem(tr("nothing"));
+    int columns = 0;
+    for (const QStringList& row : std::as_const(m_table.rows))
+        columns = std::max(columns, int(row.size()));
+    if (m_table.separator.isNull()) {
+        cboName->addItem(tr("each whole line"));
+        cboThen->setEnabled(false);
+        return;
+    }
+    const QStringList header = m_table.rows.value(0);
+    for (int c = 0; c < columns; ++c) {
+        const QString caption = chkHeader->isChecked() && !header.value(c).trimmed().isEmpty()
+                                    ? header.value(c).trimmed()
+                                    : tr("column %1").arg(c + 1);
+        cboName->addItem(caption);
+        cboThen->addItem(caption);
+    }
+    cboName->setCurrentIndex(std::min(name, columns - 1));
+    cboThen->setCurrentIndex(std::max(0, then));
+}
+
+void frmImportNames::showPlan() {
+    name_import::Choice choice;
+    choice.first = std::max(0, cboName->currentIndex());
+    choice.second = cboThen->currentIndex() - 1;
+    choice.header = chkHeader->isChecked();
+    m_plan = name_import::plan(m_table, choice, m_listed);
+    lstLines->clear();
+    for (const Line& line : std::as_const(m_plan)) {
+        QString what;
+        switch (line.kind) {
+        case Line::Kind::Added:
+            what = tr("added");
+            break;
+        case Line::Kind::Listed:
+            what = tr("already listed");
+            break;
+        case Line::Kind::Twice:
+            what = tr("skipped: in the file twice");
+            break;
+        case Line::Kind::Empty:
+            what = tr("skipped: no name");
+            break;
+        case Line::Kind::Header:
+            what = tr("skipped: the column names");
+            break;
+        }
+        lstLines->addTopLevelItem(
+            new QTreeWidgetItem({QString::number(line.row), line.name, what}));
+    }
+    const qsizetype count = name_import::added(m_plan).size();
+    lblSummary->setText(tr("%n name(s) will be added.", nullptr, int(count)));
+    cmdAdd->setEnabled(count > 0);
+}
+
+void frmImportNames::cmdAdd_Click() {
+    const QStringList names = name_import::added(m_plan);
+    const AddNames add = m_add; // the window may be gone once accepted
+    accept();
+    if (add)
+        add(names);
+}
