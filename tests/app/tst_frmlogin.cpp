@@ -105,8 +105,8 @@ private slots:
                               "mnuSwitchTeacher|Switch to Teacher Mode|1|mnuOptions",
                               "div|-|1|mnuOptions",
                               "mnuChangePassword|Change Password|1|mnuOptions",
-            "|-|1|mnuOptions",
-            "mnuImportNames|Import Names...|0|mnuOptions",
+                              "|-|1|mnuOptions",
+                              "mnuImportNames|Import Names...|0|mnuOptions",
                               "mnuAbout|&About|1|mnuHelp",
                           }));
         QCOMPARE(w.cmdDeleteName->text(), QStringLiteral("Delete Name"));
