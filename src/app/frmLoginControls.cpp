@@ -194,11 +194,11 @@ void frmLogin::showToday() {
         return;
     // The teacher's settings: from their window once it is made, else as
     // read from the store.
-    QuizSettings today = settings->settings();
+    QuizSettings today = QuizSettings::teacherInitial();
     if (m_teacher)
         today = m_teacher->settings->settings();
     else if (m_mode->teacherSettings())
-        today = QuizSettings::fromData(*m_mode->teacherSettings(), today);
+        today = QuizSettings::teacherFromData(*m_mode->teacherSettings(), today);
     lblToday->setText(QuizSettingsPanel::today(today));
 }
 

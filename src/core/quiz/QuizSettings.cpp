@@ -45,6 +45,13 @@ QuizSettings QuizSettings::fromData(const QHash<QString, QString>& data,
     return out;
 }
 
+QuizSettings QuizSettings::teacherFromData(const QHash<QString, QString>& data,
+                                           const QuizSettings& current) {
+    if (data.value(DataKey::Percentage).isEmpty())
+        return current;
+    return fromData(data, current);
+}
+
 namespace limit_step {
 namespace {
 

@@ -16,6 +16,18 @@ struct QuizSettings {
     QString percentage = QStringLiteral("90");
 
     bool advanceSelected() const { return choice.kind == QuizChoice::Kind::Advance; }
+    // The teacher's settings before the teacher has saved any: the level
+    // rule, the other values as the pupils' start.
+    static QuizSettings teacherInitial() {
+        QuizSettings s;
+        s.choice = QuizChoice::advance();
+        return s;
+    }
+    // The teacher's settings as stored over `current`; as they are when the
+    // store holds none yet ("Percentage" empty).
+    static QuizSettings teacherFromData(const QHash<QString, QString>& data,
+                                        const QuizSettings& current);
+
     // A quiz needs a problem count or a time limit (a space counts).
     bool hasLimit() const { return !problemCount.isEmpty() || !timeLimit.isEmpty(); }
 

@@ -27,8 +27,8 @@ frmTeacherMode::frmTeacherMode(AppContext context, std::function<void(QWidget*)>
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
-    settings =
-        new QuizSettingsPanel(250, QStringLiteral("optAdvance"), QuizChoice::advance(), this);
+    settings = new QuizSettingsPanel(250, QStringLiteral("optAdvance"),
+                                     QuizSettings::teacherInitial().choice, this);
     layout->addWidget(settings);
     layout->addSpacing(8);
 
@@ -57,9 +57,7 @@ frmTeacherMode::frmTeacherMode(AppContext context, std::function<void(QWidget*)>
 }
 
 void frmTeacherMode::restore(const QHash<QString, QString>& values) {
-    if (values.value(DataKey::Percentage).isEmpty())
-        return;
-    settings->setSettings(QuizSettings::fromData(values, settings->settings()));
+    settings->setSettings(QuizSettings::teacherFromData(values, settings->settings()));
 }
 
 void frmTeacherMode::Command1_Click() {

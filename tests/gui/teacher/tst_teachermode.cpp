@@ -336,7 +336,11 @@ private slots:
         QVERIFY(!w.lblToday->isVisibleTo(&w));
         w.mnuSwitchTeacher->trigger();
         QVERIFY(w.lblToday->isVisibleTo(&w));
-        QCOMPARE(w.lblToday->text(), QStringLiteral("Today: random up to 12, 10 problems"));
+        // Before the teacher saved any settings: theirs as they start.
+        QCOMPARE(w.lblToday->text(), QStringLiteral("Today: your own level, 10 problems"));
+        QCOMPARE(h.restart().lblToday->text(),
+                 QStringLiteral("Today: your own level, 10 problems"));
+        frmLogin& again = h.window();
         withTeacherWindow(h, [&](frmTeacherMode* shown) {
             QuizSettings today = shown->settings->settings();
             today.choice = choice;
@@ -345,7 +349,7 @@ private slots:
             shown->settings->setSettings(today);
             QTest::mouseClick(shown->Command1, Qt::LeftButton);
         });
-        QCOMPARE(w.lblToday->text(), line);
+        QCOMPARE(again.lblToday->text(), line);
         // The next start says it from the store, before the teacher's window
         // is made.
         QCOMPARE(h.restart().lblToday->text(), line);
