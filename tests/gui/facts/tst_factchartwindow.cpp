@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "Quiz.h"
 #include "core/store/Answers.h"
 #include "gui/facts/frmFactChart.h"
@@ -11,11 +12,8 @@
 #include <QPushButton>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <functional>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -172,16 +170,13 @@ private slots:
         QVERIFY(twoQuizzes(q));
         const QString csv = q.dir() + "/answers.csv";
         q.services.setSaveFileHandler([&](const QString&) { return csv; });
-        rlimit before{};
-        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
-        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 16;
-        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const bool opened =
-            withChart(q, [&](frmFactChart& f) { QTest::mouseClick(f.cmdExport, Qt::LeftButton); });
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldSignal);
+        bool opened = false;
+        {
+            const FileSizeLimit full(16);
+            QVERIFY(full.set());
+            opened = withChart(
+                q, [&](frmFactChart& f) { QTest::mouseClick(f.cmdExport, Qt::LeftButton); });
+        }
         QVERIFY(opened);
         QCOMPARE(q.messages.size(), 1);
         const QString said = q.messages[0].text;

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "Harness.h"
 #include "core/store/StudentRecord.h"
 #include "gui/report/ReportPrinter.h"
@@ -12,10 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -234,15 +231,11 @@ private slots:
         });
         frmPrint p(h.context(), roster, nullptr);
         p.show();
-        rlimit before{};
-        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
-        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 200;
-        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-        QTest::mouseClick(p.cmdOK, Qt::LeftButton);
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldSignal);
+        {
+            const FileSizeLimit full(200);
+            QVERIFY(full.set());
+            QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+        }
         QVERIFY(p.isVisible());
         QCOMPARE(h.messages.size(), 1);
         QVERIFY2(h.messages[0].text.startsWith("The report could not be printed.") &&
