@@ -148,6 +148,7 @@ void frmLogin::cmdAddName_Click() {
     // A new name: whatever this copy knew of it, the store is asked.
     m_roster->add(name);
     m_names->insertSorted(name);
+    m_shownRevision = m_roster->revision();
     RosterMessages::say(m_ctx.services, this, m_roster->seedListed());
     SaveRoster();
 }
@@ -164,6 +165,7 @@ void frmLogin::cmdDeleteName_Click() {
     {
         const QSignalBlocker blocker(lstNames->selectionModel());
         m_names->removeRow(row);
+        m_shownRevision = m_roster->revision();
         lstNames->selectionModel()->clear();
     }
     SaveRoster();

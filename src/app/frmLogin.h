@@ -126,7 +126,8 @@ private:
     RosterSession* m_roster = nullptr;
     ProgramMode* m_mode = nullptr;
     QPointer<frmTeacherMode> m_teacher;
-    bool m_learning = false; // learning who has a record is on its way
+    quint64 m_shownRevision = 0; // the roster session's names the list shows
+    bool m_learning = false;     // learning who has a record is on its way
     bool m_shutDown = false;
     bool m_centred = false;
 };

@@ -156,6 +156,11 @@ void frmLogin::showEvent(QShowEvent* event) {
 }
 
 void frmLogin::showNames() {
+    // The list follows the session; comparing 10,000 names is done only
+    // when the session's names changed since they were last shown.
+    if (m_roster->revision() == m_shownRevision)
+        return;
+    m_shownRevision = m_roster->revision();
     if (m_roster->names() == m_names->names())
         return;
     const QString current = selectedName();

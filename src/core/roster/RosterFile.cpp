@@ -138,7 +138,8 @@ std::optional<QStringList> RosterFile::readExisting(LoadResult& result) {
         m_lastError = tr("Cannot read %1: %2").arg(m_path, file.errorString());
         return std::nullopt;
     }
-    std::optional<QStringList> names = roster_format::parse(file.readAll());
+    const QByteArray bytes = file.readAll();
+    std::optional<QStringList> names = roster_format::parse(bytes);
     if (!names) {
         result = LoadResult::NotARoster;
         m_lastError = tr("%1 is not a list of names.").arg(m_path);
@@ -146,6 +147,10 @@ std::optional<QStringList> RosterFile::readExisting(LoadResult& result) {
     }
     result = LoadResult::Loaded;
     list_order::sort(*names);
+    // A file made elsewhere (other line ends, order or encoding) is written
+    // in this program's form at the next change, even one that changes no
+    // name.
+    m_asWritten = bytes == roster_format::serializeClean(*names);
     if (m_stamp)
         ++m_outsideChanges;
     m_stamp = stamp;
@@ -223,6 +228,8 @@ bool RosterFile::write(const QByteArray& bytes, const QStringList& names, bool c
         return false;
     }
     remember(names);
+    // A seed from the program's folder is written as it was found.
+    m_asWritten = !creating || bytes == roster_format::serialize(names);
     return true;
 }
 
@@ -241,9 +248,14 @@ std::optional<QStringList> RosterFile::apply(const QStringList& add, const QStri
     // clean already (read or changed through the one rule).
     QStringList names = std::move(m_known);
     m_known = QStringList();
+    // A change that changes nothing in a file as this program writes it is
+    // no write at all.
+    if (!list_order::applyChange(names, add, remove) && m_asWritten) {
+        m_known = std::move(names);
+        return m_known;
+    }
     m_stamp.reset(); // until written: the file is read again next time
-    list_order::applyChange(names, add, remove);
-    if (!write(roster_format::serialize(names), names))
+    if (!write(roster_format::serializeClean(names), names))
         return std::nullopt;
     return m_known; // the names as written, shared with the memory
 }

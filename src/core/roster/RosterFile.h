@@ -86,7 +86,8 @@ private:
     // The file as this copy last read or wrote it, in list order.
     std::optional<Stamp> m_stamp;
     QStringList m_known;
-    bool m_seen = false; // this copy has read or written the file
+    bool m_seen = false;      // this copy has read or written the file
+    bool m_asWritten = false; // the file is exactly as this program writes it
     bool m_vanished = false;
     quint64 m_outsideChanges = 0;
 };

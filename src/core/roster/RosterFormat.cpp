@@ -75,4 +75,17 @@ QByteArray serialize(const QStringList& names, QStringList* written) {
     return text.toUtf8();
 }
 
+QByteArray serializeClean(const QStringList& names) {
+    qsizetype size = 0;
+    for (const QString& name : names)
+        size += name.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const QString& name : names) {
+        text += name;
+        text += QLatin1String("\r\n");
+    }
+    return text.toUtf8();
+}
+
 } // namespace roster_format

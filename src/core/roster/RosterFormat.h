@@ -25,4 +25,8 @@ std::optional<QStringList> parse(const QByteArray& bytes);
 // left empty is skipped. `written`, when given, gets the names as written.
 QByteArray serialize(const QStringList& names, QStringList* written = nullptr);
 
+// The same for names known to be clean already (read or changed through the
+// name rule), without looking at each character again.
+QByteArray serializeClean(const QStringList& names);
+
 } // namespace roster_format

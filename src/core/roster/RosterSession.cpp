@@ -19,6 +19,7 @@ void RosterSession::show(QStringList names) {
     if (names == m_names)
         return;
     m_names = std::move(names);
+    ++m_revision;
     emit namesChanged();
 }
 
@@ -37,7 +38,8 @@ RosterSession::Problem RosterSession::load() {
 }
 
 void RosterSession::list(const QString& name) {
-    list_order::applyChange(m_names, {name}, {});
+    if (list_order::applyChange(m_names, {name}, {}))
+        ++m_revision;
     m_toSeed.append(name);
     m_unsavedRemovals.removeAll(name);
     m_unsavedAdds.append(name);
@@ -53,7 +55,8 @@ RosterSession::Problem RosterSession::remove(const QString& name) {
         // The statistics are still there; so is the name, to try again.
         return {Problem::Kind::RecordNotDeleted, name, m_store.lastError()};
     m_records.forget(name);
-    m_names.removeAll(name);
+    if (m_names.removeAll(name) > 0)
+        ++m_revision;
     m_unsavedAdds.removeAll(name);
     m_unsavedRemovals.append(name);
     return {};

@@ -42,6 +42,9 @@ public:
     // The names in list order, this copy's unwritten changes in them.
     const QStringList& names() const { return m_names; }
     bool isListed(const QString& name) const;
+    // Counts up whenever names() changes, so that a view can tell cheaply
+    // whether it still shows them.
+    quint64 revision() const { return m_revision; }
 
     // Reads the roster at start-up.
     Problem load();
@@ -107,4 +110,5 @@ private:
     bool m_unreadableTold = false;
     bool m_recordsLearnt = false;
     quint64 m_seenRosterChanges = 0;
+    quint64 m_revision = 0;
 };

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 class tst_RosterFile : public QObject {
     Q_OBJECT
@@ -389,6 +390,44 @@ private slots:
         QCOMPARE(file.readAll(), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                  (QStringList{RosterFile::FileName, RosterFile::FileName + ".lock"}));
+    }
+
+    // A change that changes nothing writes nothing to a file in this
+    // program's form (no disk sync for a quiz start); a file made elsewhere
+    // is written in the program's form all the same.
+    void aChangeThatChangesNothingWritesNothing_data() {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("as this program writes it") << QByteArray("Anna\r\nBen\r\n") << false;
+        QTest::newRow("LF line ends") << QByteArray("Anna\nBen\n") << true;
+        QTest::newRow("out of order") << QByteArray("Ben\r\nAnna\r\n") << true;
+    }
+    void aChangeThatChangesNothingWritesNothing() {
+        QFETCH(QByteArray, start);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(RosterFile::FileName);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(start);
+        }
+        RosterFile roster(path);
+        QStringList names;
+        QCOMPARE(roster.load(names), Roster::LoadResult::Loaded);
+        // A write replaces the file, so its inode tells.
+        const auto inode = [&] {
+            struct stat info {};
+            return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+        };
+        const auto before = inode();
+        QCOMPARE(roster.apply({}, {}), std::optional<QStringList>(QStringList{"Anna", "Ben"}));
+        QCOMPARE(roster.apply({"Anna"}, {"Cora"}),
+                 std::optional<QStringList>(QStringList{"Anna", "Ben"}));
+        QCOMPARE(inode() != before, written);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Anna\r\nBen\r\n"));
     }
 };
 
