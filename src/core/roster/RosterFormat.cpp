@@ -56,23 +56,17 @@ std::optional<QStringList> parse(const QByteArray& bytes) {
 }
 
 QByteArray serialize(const QStringList& names, QStringList* written) {
-    // One text, made UTF-8 at once: a class of 10,000 is one conversion.
-    qsizetype size = 0;
-    for (const QString& name : names)
-        size += name.size() + 2;
-    QString text;
-    text.reserve(size);
+    // Never a name the reader would not give back as it is.
+    QStringList clean;
+    clean.reserve(names.size());
     for (const QString& name : names) {
-        // Never a name the reader would not give back as it is.
-        const QString clean = pupil_name::clean(name);
-        if (clean.isEmpty())
-            continue;
-        text += clean;
-        text += QLatin1String("\r\n");
-        if (written)
-            written->append(clean);
+        QString kept = pupil_name::clean(name);
+        if (!kept.isEmpty())
+            clean.append(std::move(kept));
     }
-    return text.toUtf8();
+    if (written)
+        *written += clean;
+    return serializeClean(clean);
 }
 
 QByteArray serializeClean(const QStringList& names) {
