@@ -3,16 +3,16 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name>FactChart</name>
-    <message>
-        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. A, amber: in between. Blank: no answers yet.</source>
-        <translation>Es zählen die letzten 10 Antworten jedes Kindes zu einer Aufgabe. R, rot: unter 60 % richtig. G, grün: ab 90 % richtig und im Median höchstens 5 s. A, gelb: dazwischen. Leer: noch keine Antworten.</translation>
-    </message>
     <message numerus="yes">
         <source>%n answer(s) lie outside the grid.</source>
         <translation>
             <numerusform>%n Antwort liegt außerhalb der Tabelle.</numerusform>
             <numerusform>%n Antworten liegen außerhalb der Tabelle.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. G+, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
+        <translation>Es zählen die letzten 10 Antworten jedes Kindes zu einer Aufgabe. R, rot: unter 60 % richtig. G, grün: ab 90 % richtig und im Median höchstens 5 s. G+, blau: automatisch, mindestens 9 der letzten 10 richtig und im Median höchstens 3 s. A, gelb: dazwischen. Leer: noch keine Antworten.</translation>
     </message>
 </context>
 <context>
@@ -32,6 +32,10 @@
     <message>
         <source>%1, median %2 seconds</source>
         <translation>%1, Median %2 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1, automatic</source>
+        <translation>%1, automatisch</translation>
     </message>
 </context>
 <context>
@@ -73,6 +77,36 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Week of</source>
+        <translation>Woche vom</translation>
+    </message>
+    <message>
+        <source>Known facts</source>
+        <translation>Gekonnte Aufgaben</translation>
+    </message>
+    <message>
+        <source>Automatic facts</source>
+        <translation>Automatische Aufgaben</translation>
+    </message>
+    <message>
+        <source>Out of the %1 facts of the grid; a class shows the mean of its pupils who have answered.</source>
+        <translation>Von den %1 Aufgaben der Tabelle; eine Klasse zeigt den Mittelwert ihrer Kinder, die schon geantwortet haben.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>Progress chart</source>
+        <translation>Fortschrittsdiagramm</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Noch keine Antworten.</translation>
+    </message>
+</context>
+<context>
     <name>QuizSettingsPanel</name>
     <message>
         <source>Percentage Needed to Advance</source>
@@ -93,10 +127,6 @@
     <message>
         <source>Random factors up to</source>
         <translation>Zufallszahlen bis</translation>
-    </message>
-    <message>
-        <source>Missed facts</source>
-        <translation>Fehler üben</translation>
     </message>
     <message>
         <source>Number Problems to be tested</source>
@@ -142,10 +172,6 @@
         <source>your own level</source>
         <translation>deine eigene Stufe</translation>
     </message>
-    <message>
-        <source>your missed facts</source>
-        <translation>deine Fehler üben</translation>
-    </message>
     <message numerus="yes">
         <source>%n problem(s)</source>
         <translation>
@@ -171,6 +197,18 @@
     <message>
         <source>Today: %1, %2</source>
         <translation>Heute: %1, %2</translation>
+    </message>
+    <message>
+        <source>Practice my facts</source>
+        <translation>Meine Aufgaben üben</translation>
+    </message>
+    <message>
+        <source>Facts due for review first, then missed facts, then up to four new ones, each among facts you know.</source>
+        <translation>Zuerst die Aufgaben, die zur Wiederholung dran sind, dann die falsch beantworteten, dann bis zu vier neue, jede zwischen Aufgaben, die du kannst.</translation>
+    </message>
+    <message>
+        <source>your practice</source>
+        <translation>dein Übungsprogramm</translation>
     </message>
 </context>
 <context>
@@ -544,6 +582,14 @@ Sollen sie ersetzt werden?</translation>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>&amp;Fortschritt...</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Fortschritt: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmImportNames</name>
@@ -762,14 +808,6 @@ Sollen sie ersetzt werden?</translation>
         <translation>Der Test kann nicht starten: Die Antworten von %1 konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>No missed facts yet: choose a table first, or well done!</source>
-        <translation>Noch keine Fehler zum Üben: Wähle zuerst eine Reihe – oder super gemacht!</translation>
-    </message>
-    <message>
-        <source>Missed facts</source>
-        <translation>Fehler üben</translation>
-    </message>
-    <message>
         <source>Type your name first, then choose My Facts.</source>
         <translation>Schreib zuerst deinen Namen, dann wähle Meine Aufgaben.</translation>
     </message>
@@ -860,16 +898,35 @@ Sollen sie ersetzt werden?</translation>
         <translation>Meine Aufgaben: %1</translation>
     </message>
     <message>
-        <source>A full star for every fact you know, a hollow star for the ones you are learning.</source>
-        <translation>Ein voller Stern für jede Aufgabe, die du kannst, ein leerer Stern für die, die du gerade lernst.</translation>
-    </message>
-    <message>
         <source>My facts</source>
         <translation>Meine Aufgaben</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 times %2: you know it in a flash</source>
+        <translation>%1 mal %2: kannst du blitzschnell</translation>
+    </message>
+    <message>
+        <source>You are learning your facts: each one you know gets a star.</source>
+        <translation>Du lernst deine Aufgaben: Jede, die du kannst, bekommt einen Stern.</translation>
+    </message>
+    <message>
+        <source>You know %1 of the %2 facts.</source>
+        <translation>Du kannst %1 von %2 Aufgaben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them in a flash.</source>
+        <translation>
+            <numerusform>%n davon blitzschnell.</numerusform>
+            <numerusform>%n davon blitzschnell.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A full star for every fact you know, two stars for the ones you know in a flash (3 seconds or less), a hollow star for the ones you are learning.</source>
+        <translation>Ein voller Stern für jede Aufgabe, die du kannst, zwei Sterne für die, die du blitzschnell kannst (in 3 Sekunden oder weniger), ein leerer Stern für die, die du gerade lernst.</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1020,53 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <source>The report could not be printed.</source>
         <translation>Der Bericht konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Noch keine Antworten.</translation>
+    </message>
+    <message>
+        <source>From the week of %1 to the week of %2: known facts from %3 to %4, automatic facts from %5 to %6, out of %7.</source>
+        <translation>Von der Woche vom %1 bis zur Woche vom %2: gekonnte Aufgaben von %3 auf %4, automatische von %5 auf %6, von %7.</translation>
+    </message>
+    <message>
+        <source>Solid green line: known facts. Dashed blue line: automatic facts (at least 9 of the last 10 right within 3 s).</source>
+        <translation>Durchgezogene grüne Linie: gekonnte Aufgaben. Gestrichelte blaue Linie: automatische Aufgaben (mindestens 9 der letzten 10 richtig in 3 s).</translation>
+    </message>
+    <message>
+        <source>Known and automatic facts by week</source>
+        <translation>Gekonnte und automatische Aufgaben je Woche</translation>
+    </message>
+    <message>
+        <source>Week of</source>
+        <translation>Woche vom</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Gekonnt</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Print Progress</source>
+        <translation>Fortschritt drucken</translation>
+    </message>
+    <message>
+        <source>The progress could not be printed.</source>
+        <translation>Der Fortschritt konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>

@@ -71,4 +71,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>frmMyFacts</name>
+    <message numerus="yes">
+        <source>%n of them in a flash.</source>
+        <translation>
+            <numerusform>%n of them in a flash.</numerusform>
+            <numerusform>%n of them in a flash.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

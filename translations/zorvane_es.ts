@@ -3,16 +3,16 @@
 <TS version="2.1" language="es_ES">
 <context>
     <name>FactChart</name>
-    <message>
-        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. A, amber: in between. Blank: no answers yet.</source>
-        <translation>Cuentan las 10 últimas respuestas de cada alumno a una operación. R, rojo: menos del 60 % bien. G, verde: desde el 90 % bien con una mediana de 5 s como mucho. A, ámbar: entre medias. En blanco: aún sin respuestas.</translation>
-    </message>
     <message numerus="yes">
         <source>%n answer(s) lie outside the grid.</source>
         <translation>
             <numerusform>%n respuesta queda fuera de la tabla.</numerusform>
             <numerusform>%n respuestas quedan fuera de la tabla.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. G+, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
+        <translation>Cuentan las 10 últimas respuestas de cada alumno a una operación. R, rojo: menos del 60 % bien. G, verde: desde el 90 % bien con una mediana de 5 s como mucho. G+, azul: automática, al menos 9 de las 10 últimas bien con una mediana de 3 s como mucho. A, ámbar: entre medias. En blanco: aún sin respuestas.</translation>
     </message>
 </context>
 <context>
@@ -32,6 +32,10 @@
     <message>
         <source>%1, median %2 seconds</source>
         <translation>%1, mediana %2 segundos</translation>
+    </message>
+    <message>
+        <source>%1, automatic</source>
+        <translation>%1, automática</translation>
     </message>
 </context>
 <context>
@@ -73,6 +77,36 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Week of</source>
+        <translation>Semana del</translation>
+    </message>
+    <message>
+        <source>Known facts</source>
+        <translation>Operaciones sabidas</translation>
+    </message>
+    <message>
+        <source>Automatic facts</source>
+        <translation>Operaciones automáticas</translation>
+    </message>
+    <message>
+        <source>Out of the %1 facts of the grid; a class shows the mean of its pupils who have answered.</source>
+        <translation>De las %1 operaciones de la tabla; una clase muestra la media de sus alumnos que han respondido.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>Progress chart</source>
+        <translation>Gráfico del progreso</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Aún no hay respuestas.</translation>
+    </message>
+</context>
+<context>
     <name>QuizSettingsPanel</name>
     <message>
         <source>Percentage Needed to Advance</source>
@@ -93,10 +127,6 @@
     <message>
         <source>Random factors up to</source>
         <translation>Números al azar hasta</translation>
-    </message>
-    <message>
-        <source>Missed facts</source>
-        <translation>Mis fallos</translation>
     </message>
     <message>
         <source>Number Problems to be tested</source>
@@ -142,10 +172,6 @@
         <source>your own level</source>
         <translation>tu propio nivel</translation>
     </message>
-    <message>
-        <source>your missed facts</source>
-        <translation>tus fallos</translation>
-    </message>
     <message numerus="yes">
         <source>%n problem(s)</source>
         <translation>
@@ -171,6 +197,18 @@
     <message>
         <source>Today: %1, %2</source>
         <translation>Hoy: %1, %2</translation>
+    </message>
+    <message>
+        <source>Practice my facts</source>
+        <translation>Practicar mis tablas</translation>
+    </message>
+    <message>
+        <source>Facts due for review first, then missed facts, then up to four new ones, each among facts you know.</source>
+        <translation>Primero las operaciones que toca repasar, luego las falladas, luego hasta cuatro nuevas, cada una entre operaciones que ya sabes.</translation>
+    </message>
+    <message>
+        <source>your practice</source>
+        <translation>tu práctica</translation>
     </message>
 </context>
 <context>
@@ -544,6 +582,14 @@ Replace them?</source>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>Pro&amp;greso...</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progreso: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmImportNames</name>
@@ -762,14 +808,6 @@ Replace them?</source>
         <translation>La prueba no puede empezar: no se han podido leer las respuestas de %1.</translation>
     </message>
     <message>
-        <source>No missed facts yet: choose a table first, or well done!</source>
-        <translation>Aún no hay fallos que repasar: elige primero una tabla, ¡o muy bien hecho!</translation>
-    </message>
-    <message>
-        <source>Missed facts</source>
-        <translation>Mis fallos</translation>
-    </message>
-    <message>
         <source>Type your name first, then choose My Facts.</source>
         <translation>Escribe primero tu nombre y luego elige Mis operaciones.</translation>
     </message>
@@ -860,16 +898,35 @@ Replace them?</source>
         <translation>Mis operaciones: %1</translation>
     </message>
     <message>
-        <source>A full star for every fact you know, a hollow star for the ones you are learning.</source>
-        <translation>Una estrella llena por cada operación que te sabes, una estrella vacía por las que estás aprendiendo.</translation>
-    </message>
-    <message>
         <source>My facts</source>
         <translation>Mis operaciones</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 times %2: you know it in a flash</source>
+        <translation>%1 por %2: te la sabes en un momento</translation>
+    </message>
+    <message>
+        <source>You are learning your facts: each one you know gets a star.</source>
+        <translation>Estás aprendiendo tus tablas: cada operación que sepas tendrá una estrella.</translation>
+    </message>
+    <message>
+        <source>You know %1 of the %2 facts.</source>
+        <translation>Te sabes %1 de las %2 operaciones.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them in a flash.</source>
+        <translation>
+            <numerusform>%n de ellas en un momento.</numerusform>
+            <numerusform>%n de ellas en un momento.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A full star for every fact you know, two stars for the ones you know in a flash (3 seconds or less), a hollow star for the ones you are learning.</source>
+        <translation>Una estrella llena por cada operación que te sabes, dos estrellas por las que te sabes en un momento (en 3 segundos o menos), una estrella vacía por las que estás aprendiendo.</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1020,53 @@ Replace them?</source>
     <message>
         <source>The report could not be printed.</source>
         <translation>No se ha podido imprimir el informe.</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Aún no hay respuestas.</translation>
+    </message>
+    <message>
+        <source>From the week of %1 to the week of %2: known facts from %3 to %4, automatic facts from %5 to %6, out of %7.</source>
+        <translation>De la semana del %1 a la semana del %2: operaciones sabidas de %3 a %4, automáticas de %5 a %6, de %7.</translation>
+    </message>
+    <message>
+        <source>Solid green line: known facts. Dashed blue line: automatic facts (at least 9 of the last 10 right within 3 s).</source>
+        <translation>Línea verde continua: operaciones sabidas. Línea azul discontinua: operaciones automáticas (al menos 9 de las 10 últimas bien en 3 s).</translation>
+    </message>
+    <message>
+        <source>Known and automatic facts by week</source>
+        <translation>Operaciones sabidas y automáticas por semana</translation>
+    </message>
+    <message>
+        <source>Week of</source>
+        <translation>Semana del</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Sabidas</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automáticas</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Print Progress</source>
+        <translation>Imprimir el progreso</translation>
+    </message>
+    <message>
+        <source>The progress could not be printed.</source>
+        <translation>No se ha podido imprimir el progreso.</translation>
     </message>
 </context>
 <context>

@@ -3,16 +3,16 @@
 <TS version="2.1" language="fr_FR">
 <context>
     <name>FactChart</name>
-    <message>
-        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. A, amber: in between. Blank: no answers yet.</source>
-        <translation>Les 10 dernières réponses de chaque élève à un calcul comptent. R, rouge : moins de 60 % juste. G, vert : au moins 90 % juste avec une médiane d&apos;au plus 5 s. A, orange : entre les deux. Vide : pas encore de réponse.</translation>
-    </message>
     <message numerus="yes">
         <source>%n answer(s) lie outside the grid.</source>
         <translation>
             <numerusform>%n réponse est en dehors de la grille.</numerusform>
             <numerusform>%n réponses sont en dehors de la grille.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. G+, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
+        <translation>Les 10 dernières réponses de chaque élève à un calcul comptent. R, rouge : moins de 60 % juste. G, vert : au moins 90 % juste avec une médiane d&apos;au plus 5 s. G+, bleu : automatique, au moins 9 des 10 dernières justes avec une médiane d&apos;au plus 3 s. A, orange : entre les deux. Vide : pas encore de réponse.</translation>
     </message>
 </context>
 <context>
@@ -32,6 +32,10 @@
     <message>
         <source>%1, median %2 seconds</source>
         <translation>%1, médiane %2 secondes</translation>
+    </message>
+    <message>
+        <source>%1, automatic</source>
+        <translation>%1, automatique</translation>
     </message>
 </context>
 <context>
@@ -73,6 +77,36 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Week of</source>
+        <translation>Semaine du</translation>
+    </message>
+    <message>
+        <source>Known facts</source>
+        <translation>Calculs sus</translation>
+    </message>
+    <message>
+        <source>Automatic facts</source>
+        <translation>Calculs automatiques</translation>
+    </message>
+    <message>
+        <source>Out of the %1 facts of the grid; a class shows the mean of its pupils who have answered.</source>
+        <translation>Sur les %1 calculs de la grille ; une classe montre la moyenne de ses élèves qui ont répondu.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>Progress chart</source>
+        <translation>Graphique des progrès</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Pas encore de réponse.</translation>
+    </message>
+</context>
+<context>
     <name>QuizSettingsPanel</name>
     <message>
         <source>Percentage Needed to Advance</source>
@@ -93,10 +127,6 @@
     <message>
         <source>Random factors up to</source>
         <translation>Nombres au hasard jusqu&apos;à</translation>
-    </message>
-    <message>
-        <source>Missed facts</source>
-        <translation>Mes erreurs</translation>
     </message>
     <message>
         <source>Number Problems to be tested</source>
@@ -142,10 +172,6 @@
         <source>your own level</source>
         <translation>ton propre niveau</translation>
     </message>
-    <message>
-        <source>your missed facts</source>
-        <translation>tes erreurs</translation>
-    </message>
     <message numerus="yes">
         <source>%n problem(s)</source>
         <translation>
@@ -171,6 +197,18 @@
     <message>
         <source>Today: %1, %2</source>
         <translation>Aujourd&apos;hui : %1, %2</translation>
+    </message>
+    <message>
+        <source>Practice my facts</source>
+        <translation>Réviser mes calculs</translation>
+    </message>
+    <message>
+        <source>Facts due for review first, then missed facts, then up to four new ones, each among facts you know.</source>
+        <translation>D&apos;abord les calculs à revoir, puis ceux qui ont été manqués, puis jusqu&apos;à quatre nouveaux, chacun parmi des calculs que tu sais.</translation>
+    </message>
+    <message>
+        <source>your practice</source>
+        <translation>ta révision</translation>
     </message>
 </context>
 <context>
@@ -544,6 +582,14 @@ Les remplacer ?</translation>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>P&amp;rogrès...</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progrès : %1</translation>
+    </message>
 </context>
 <context>
     <name>frmImportNames</name>
@@ -762,14 +808,6 @@ Les remplacer ?</translation>
         <translation>Le test ne peut pas commencer : les réponses de %1 n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
-        <source>No missed facts yet: choose a table first, or well done!</source>
-        <translation>Pas encore d&apos;erreurs à revoir : choisis d&apos;abord une table, ou bravo !</translation>
-    </message>
-    <message>
-        <source>Missed facts</source>
-        <translation>Mes erreurs</translation>
-    </message>
-    <message>
         <source>Type your name first, then choose My Facts.</source>
         <translation>Écris d&apos;abord ton nom, puis choisis Mes calculs.</translation>
     </message>
@@ -860,16 +898,35 @@ Les remplacer ?</translation>
         <translation>Mes calculs : %1</translation>
     </message>
     <message>
-        <source>A full star for every fact you know, a hollow star for the ones you are learning.</source>
-        <translation>Une étoile pleine pour chaque calcul que tu sais, une étoile vide pour ceux que tu apprends.</translation>
-    </message>
-    <message>
         <source>My facts</source>
         <translation>Mes calculs</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 times %2: you know it in a flash</source>
+        <translation>%1 fois %2 : tu le sais en un éclair</translation>
+    </message>
+    <message>
+        <source>You are learning your facts: each one you know gets a star.</source>
+        <translation>Tu apprends tes calculs : chacun que tu sais reçoit une étoile.</translation>
+    </message>
+    <message>
+        <source>You know %1 of the %2 facts.</source>
+        <translation>Tu sais %1 calculs sur %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them in a flash.</source>
+        <translation>
+            <numerusform>dont %n en un éclair.</numerusform>
+            <numerusform>dont %n en un éclair.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A full star for every fact you know, two stars for the ones you know in a flash (3 seconds or less), a hollow star for the ones you are learning.</source>
+        <translation>Une étoile pleine pour chaque calcul que tu sais, deux étoiles pour ceux que tu sais en un éclair (en 3 secondes ou moins), une étoile vide pour ceux que tu apprends.</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1020,53 @@ Les remplacer ?</translation>
     <message>
         <source>The report could not be printed.</source>
         <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Pas encore de réponse.</translation>
+    </message>
+    <message>
+        <source>From the week of %1 to the week of %2: known facts from %3 to %4, automatic facts from %5 to %6, out of %7.</source>
+        <translation>De la semaine du %1 à la semaine du %2 : calculs sus de %3 à %4, automatiques de %5 à %6, sur %7.</translation>
+    </message>
+    <message>
+        <source>Solid green line: known facts. Dashed blue line: automatic facts (at least 9 of the last 10 right within 3 s).</source>
+        <translation>Ligne verte continue : calculs sus. Ligne bleue en tirets : calculs automatiques (au moins 9 des 10 derniers justes en 3 s).</translation>
+    </message>
+    <message>
+        <source>Known and automatic facts by week</source>
+        <translation>Calculs sus et automatiques par semaine</translation>
+    </message>
+    <message>
+        <source>Week of</source>
+        <translation>Semaine du</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Sus</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiques</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Print Progress</source>
+        <translation>Imprimer les progrès</translation>
+    </message>
+    <message>
+        <source>The progress could not be printed.</source>
+        <translation>Les progrès n&apos;ont pas pu être imprimés.</translation>
     </message>
 </context>
 <context>

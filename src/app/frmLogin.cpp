@@ -205,10 +205,6 @@ void frmLogin::cmdStart_Click() {
     case Refusal::MissingData:
         return m_ctx.services.message(this, tr("Time or Number of Problems Must Have an Entry"),
                                       tr("Missing Data"));
-    case Refusal::NoMissedFacts:
-        return m_ctx.services.message(
-            this, tr("No missed facts yet: choose a table first, or well done!"),
-            tr("Missed facts"));
     case Refusal::InvalidNumber:
         m_ctx.services.message(this, tr("Number needs be between 1 and 30"), tr("Invalid Number"));
         // In teacher mode the bound box is hidden; the name box takes the focus instead.

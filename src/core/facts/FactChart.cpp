@@ -2,6 +2,7 @@
 
 #include "core/common/Formats.h"
 #include "core/report/ReportLayout.h"
+#include "core/store/FactMemory.h"
 
 #include <QCoreApplication>
 
@@ -10,12 +11,12 @@
 FactColour factColour(const FactCell& cell) {
     if (cell.asked <= 0)
         return FactColour::None;
-    const double share = double(cell.right) / double(cell.asked);
-    if (share < 0.6)
-        return FactColour::Red;
-    if (share >= 0.9 && cell.medianMs && *cell.medianMs <= 5000)
+    if (fact_rule::automatic(cell.asked, cell.right, cell.medianMs))
+        return FactColour::Automatic;
+    if (fact_rule::known(cell.asked, cell.right, cell.medianMs))
         return FactColour::Green;
-    return FactColour::Amber;
+    const double share = double(cell.right) / double(cell.asked);
+    return share < 0.6 ? FactColour::Red : FactColour::Amber;
 }
 
 quint32 fillColour(FactColour colour) {
@@ -26,6 +27,8 @@ quint32 fillColour(FactColour colour) {
         return 0xFFF8D27A;
     case FactColour::Green:
         return 0xFF9CDB9C;
+    case FactColour::Automatic:
+        return 0xFF7FC8E8;
     case FactColour::None:
         break;
     }
@@ -40,6 +43,8 @@ QString factMark(FactColour colour) {
         return QStringLiteral("A");
     case FactColour::Green:
         return QStringLiteral("G");
+    case FactColour::Automatic:
+        return QStringLiteral("G+");
     case FactColour::None:
         break;
     }
@@ -49,8 +54,9 @@ QString factMark(FactColour colour) {
 QString factLegend() {
     return QCoreApplication::translate(
         "FactChart", "Each pupil's last 10 answers to a fact count. R, red: below 60 % right. G, "
-                     "green: from 90 % right with a median of at "
-                     "most 5 s. A, amber: in between. Blank: no answers yet.");
+                     "green: from 90 % right with a median of at most 5 s. G+, blue: automatic, "
+                     "at least 9 of the last 10 right with a median of at most 3 s. A, amber: "
+                     "in between. Blank: no answers yet.");
 }
 
 FactChart FactChart::fromSummary(const QList<FactAnswers>& facts) {
@@ -74,6 +80,26 @@ FactChart FactChart::fromSummary(const QList<FactAnswers>& facts) {
             chart.m_cells[a][b].medianMs = medianOf(times[a][b]);
     }
     return chart;
+}
+
+int FactChart::known() const {
+    int n = 0;
+    for (const auto& row : m_cells) {
+        for (const FactCell& c : row) {
+            const FactColour colour = factColour(c);
+            n += colour == FactColour::Green || colour == FactColour::Automatic ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+int FactChart::automatic() const {
+    int n = 0;
+    for (const auto& row : m_cells) {
+        for (const FactCell& c : row)
+            n += factColour(c) == FactColour::Automatic ? 1 : 0;
+    }
+    return n;
 }
 
 namespace {

@@ -18,16 +18,19 @@ struct FactCell {
     QDateTime lastAsked;
 };
 
-// How a cell is coloured: never asked, mostly wrong, on its way, known.
-enum class FactColour { None, Red, Amber, Green };
+// How a cell is coloured: never asked, mostly wrong, on its way, known,
+// known so well that it comes without counting.
+enum class FactColour { None, Red, Amber, Green, Automatic };
 
 // Red while fewer than 60 % of the answers are right; green from 90 % right
-// with a median of at most 5 seconds; amber in between.
+// with a median of at most 5 seconds; amber in between. Automatic: green,
+// with at least 9 of the last 10 right and a median of at most 3 seconds.
 FactColour factColour(const FactCell& cell);
 // Its shade as 0xAARRGGBB.
 quint32 fillColour(FactColour colour);
 // The letter that tells the colour without it (a black-and-white printer,
-// a reader who does not see red from green): "R", "A", "G", or nothing.
+// a reader who does not see red from green): "R", "A", "G", "G+", or
+// nothing.
 QString factMark(FactColour colour);
 // The colour rule in words, for the chart on screen and on paper.
 QString factLegend();
@@ -43,6 +46,9 @@ public:
     const FactCell& cell(int first, int second) const { return m_cells[first - 1][second - 1]; }
     int outside() const { return m_outside; }
     int answers() const { return m_answers; }
+    // How many cells are green or automatic, and how many automatic.
+    int known() const;
+    int automatic() const;
 
 private:
     std::array<std::array<FactCell, Size>, Size> m_cells{};

@@ -2,10 +2,12 @@
 
 #include "core/common/NumberReading.h"
 #include "core/common/Spaces.h"
-#include "core/facts/MissedFacts.h"
+#include "core/facts/Practice.h"
 #include "core/store/Answers.h"
 #include "core/store/StudentRecord.h"
 #include "core/teacher/ProgramMode.h"
+
+#include <QDateTime>
 
 namespace quiz_start {
 
@@ -63,14 +65,17 @@ Outcome run(Context& c, const QString& name, const PanelText& panel,
     out.settings = active();
     const QuizChoice choice = out.settings.choice;
     if (choice.kind == QuizChoice::Kind::Missed) {
-        // The pupil's own deck instead of a range.
-        const auto facts = AnswerStore(c.store).recent({name});
-        if (!facts)
+        // The pupil's own session instead of a range: reviews, missed
+        // facts and a few new ones, from what the pupil holds now.
+        const AnswerStore answers(c.store);
+        const auto facts = answers.recent({name});
+        const auto memory = facts ? answers.memory(name) : std::nullopt;
+        if (!facts || !memory)
             return std::move(stop(out, Refusal::AnswersUnreadable, c.store.lastError()));
-        const QList<Factors> deck = missedFacts(FactChart::fromSummary(*facts));
-        if (deck.isEmpty())
-            return std::move(stop(out, Refusal::NoMissedFacts));
-        out.source = std::make_unique<MissedDeck>(deck, c.random);
+        // Never empty: there is always a new pair, a review or a known one.
+        PracticePlan plan = planPractice(*memory, FactChart::fromSummary(*facts),
+                                         QDateTime::currentMSecsSinceEpoch());
+        out.source = std::make_unique<PracticeDeck>(std::move(plan), c.random);
         return out;
     }
     QString level;

@@ -46,8 +46,7 @@ enum class Refusal {
     InvalidNumber,     // the random bound is not from 1 to 30
     NoName,            // the name is empty or only spaces
     LevelUnreadable,   // the pupil's level cannot be read
-    AnswersUnreadable, // the pupil's answers cannot be read (missed facts)
-    NoMissedFacts,
+    AnswersUnreadable, // the pupil's answers cannot be read (practice)
 };
 
 struct Outcome {

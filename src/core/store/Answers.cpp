@@ -1,9 +1,11 @@
 #include "core/store/Answers.h"
 
 #include "core/common/Median.h"
+#include "core/store/FactLearning.h"
 #include "core/store/SettingsStore.h"
 
 #include <QMap>
+#include <QSet>
 
 #include <algorithm>
 
@@ -91,31 +93,129 @@ std::optional<qint64> AnswerStore::pupilId(const QString& pupil) {
     return rows->first().first().toLongLong();
 }
 
-bool AnswerStore::updateFacts(qint64 pupil, const QList<Answer>& answers) {
-    // Each fact the quiz asked, with its answers in the order given.
-    QMap<QPair<int, int>, QList<const Answer*>> facts;
-    for (const Answer& a : answers)
-        facts[{a.first, a.second}].append(&a);
-    QList<SettingsStore::Row> rows;
-    rows.reserve(facts.size());
-    for (auto it = facts.cbegin(); it != facts.cend(); ++it) {
-        const auto stored =
-            m_store.readRows(Sql::ReadFact, {pupil, it.key().first, it.key().second});
+namespace {
+
+PairMemory memoryRow(const SettingsStore::Row& row) {
+    PairMemory m;
+    m.low = row.at(0).toInt();
+    m.high = row.at(1).toInt();
+    m.stability = row.at(2).toDouble();
+    m.difficulty = row.at(3).toDouble();
+    m.lastSeen = row.at(4).toLongLong();
+    m.orders = quint8(row.at(5).toInt());
+    return m;
+}
+
+// What the learner touched, as rows of the three tables.
+bool saveLearnt(SettingsStore& store, qint64 pupil, const FactLearner& learner, bool facts) {
+    if (facts) {
+        QList<SettingsStore::Row> rows;
+        rows.reserve(learner.recent().size());
+        for (auto it = learner.recent().cbegin(); it != learner.recent().cend(); ++it) {
+            const RecentAnswers& r = it.value();
+            rows.append({pupil, it.key().first, it.key().second, r.asked(), r.right(),
+                         qint64(r.rightBits), r.packedTimes(), r.median().value_or(0),
+                         r.lastAsked});
+        }
+        if (!store.writeRows(Sql::SaveFact, rows))
+            return false;
+    }
+    QList<SettingsStore::Row> pairs;
+    pairs.reserve(learner.memory().size());
+    for (const PairMemory& m : learner.memory())
+        pairs.append({pupil, m.low, m.high, m.stability, m.difficulty, m.lastSeen, int(m.orders)});
+    QList<SettingsStore::Row> weeks;
+    for (auto it = learner.weeks().cbegin(); it != learner.weeks().cend(); ++it)
+        weeks.append({pupil, it.key(), it.value().known, it.value().automatic});
+    return store.writeRows(Sql::SaveMemory, pairs) && store.writeRows(Sql::SaveProgress, weeks);
+}
+
+} // namespace
+
+bool AnswerStore::learn(qint64 pupil, const QList<Answer>& answers) {
+    FactLearner learner;
+    // The states of the facts this quiz asked, as they stand.
+    QSet<QPair<int, int>> facts;
+    for (const Answer& a : answers) {
+        const QPair<int, int> fact{a.first, a.second};
+        if (facts.contains(fact))
+            continue;
+        facts.insert(fact);
+        const auto stored = m_store.readRows(Sql::ReadFact, {pupil, a.first, a.second});
         if (!stored)
             return false;
-        RecentAnswers recent;
         if (!stored->isEmpty()) {
             const SettingsStore::Row& row = stored->first();
-            recent = RecentAnswers::unpack(quint32(row.at(0).toLongLong()), row.at(1).toByteArray(),
-                                           row.at(2).toLongLong());
+            learner.setRecent(fact, RecentAnswers::unpack(quint32(row.at(0).toLongLong()),
+                                                          row.at(1).toByteArray(),
+                                                          row.at(2).toLongLong()));
         }
-        for (const Answer* a : it.value())
-            recent.add(a->right, a->ms, toMs(a->asked));
-        rows.append({pupil, it.key().first, it.key().second, recent.asked(), recent.right(),
-                     qint64(recent.rightBits), recent.packedTimes(), recent.median().value_or(0),
-                     recent.lastAsked});
     }
-    return m_store.writeRows(Sql::SaveFact, rows);
+    const auto memory = m_store.readRows(Sql::ReadMemory, {pupil});
+    const auto counts = m_store.readRows(Sql::LatestProgress, {pupil});
+    if (!memory || !counts)
+        return false;
+    for (const SettingsStore::Row& row : *memory)
+        learner.setMemory(memoryRow(row));
+    if (!counts->isEmpty())
+        learner.setCounts({counts->first().at(0).toInt(), counts->first().at(1).toInt()});
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (const Answer& a : answers)
+        learner.take(a, a.asked.isValid() ? toMs(a.asked) : now);
+    return saveLearnt(m_store, pupil, learner, true);
+}
+
+bool AnswerStore::relearnAll() {
+    return m_store.writeTransaction([&] {
+        if (!m_store.run(Sql::ClearMemory) || !m_store.run(Sql::ClearProgress))
+            return false;
+        const auto pupils = m_store.readRows(Sql::PupilIds);
+        if (!pupils)
+            return false;
+        for (const SettingsStore::Row& p : *pupils) {
+            const qint64 pupil = p.first().toLongLong();
+            const auto log = m_store.readRows(Sql::PupilLog, {pupil});
+            if (!log)
+                return false;
+            FactLearner learner;
+            for (const SettingsStore::Row& row : *log)
+                learner.take({row.at(0).toInt(),
+                              row.at(1).toInt(),
+                              row.at(2).toInt() != 0,
+                              row.at(3).toLongLong(),
+                              {}},
+                             row.at(4).toLongLong());
+            // The facts' summary was kept all along; only the rest is new.
+            if (!saveLearnt(m_store, pupil, learner, false))
+                return false;
+        }
+        return true;
+    });
+}
+
+std::optional<QList<PairMemory>> AnswerStore::memory(const QString& pupil) const {
+    const auto rows = m_store.readRows(Sql::PupilMemory, {pupil});
+    if (!rows)
+        return std::nullopt;
+    QList<PairMemory> out;
+    out.reserve(rows->size());
+    for (const SettingsStore::Row& row : *rows)
+        out.append(memoryRow(row));
+    return out;
+}
+
+std::optional<QList<AnswerStore::WeekRow>> AnswerStore::progress(const QStringList& pupils) const {
+    if (pupils.isEmpty())
+        return QList<WeekRow>();
+    const auto rows = m_store.readRows(Sql::PupilProgress, {store_sql::jsonArray(pupils)});
+    if (!rows)
+        return std::nullopt;
+    QList<WeekRow> out;
+    out.reserve(rows->size());
+    for (const SettingsStore::Row& row : *rows)
+        out.append(
+            {row.at(0).toString(), row.at(1).toLongLong(), row.at(2).toInt(), row.at(3).toInt()});
+    return out;
 }
 
 bool AnswerStore::save(const QString& pupil, const QList<Answer>& answers) {
@@ -130,7 +230,7 @@ bool AnswerStore::save(const QString& pupil, const QList<Answer>& answers) {
         int seq = 0;
         for (const Answer& a : answers)
             rows.append({*id, toMs(a.asked), seq++, a.first, a.second, a.right ? 1 : 0, a.ms});
-        return m_store.writeRows(Sql::SaveAnswer, rows) && updateFacts(*id, answers);
+        return m_store.writeRows(Sql::SaveAnswer, rows) && learn(*id, answers);
     });
 }
 
@@ -179,8 +279,9 @@ bool AnswerStore::moveOldAnswers() {
         // An old table beside today's: a store from before, or answers an
         // older program wrote after the store moved. Either way they are
         // taken in once, and the pupils that program deleted go too.
-        for (const Sql forget : {Sql::ForgetUnrecordedAnswers, Sql::ForgetUnrecordedFacts,
-                                 Sql::ForgetUnrecordedPupils}) {
+        for (const Sql forget :
+             {Sql::ForgetUnrecordedAnswers, Sql::ForgetUnrecordedFacts, Sql::ForgetUnrecordedMemory,
+              Sql::ForgetUnrecordedProgress, Sql::ForgetUnrecordedPupils}) {
             if (!m_store.writeRows(forget, {{}}))
                 return false;
         }
@@ -194,7 +295,7 @@ bool AnswerStore::moveOldAnswers() {
             return false;
         qint64 pupil = -1;
         QList<Answer> answers;
-        const auto flush = [&] { return answers.isEmpty() || updateFacts(pupil, answers); };
+        const auto flush = [&] { return answers.isEmpty() || learn(pupil, answers); };
         for (const SettingsStore::Row& row : *rows) {
             if (row.at(0).toLongLong() != pupil) {
                 if (!flush())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/store/FactMemory.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -69,6 +71,19 @@ public:
     // Every answer the given pupils ever gave, one row per pupil and fact.
     std::optional<QList<FactAnswers>> history(const QStringList& pupils) const;
 
+    // The pupil's memory of each pair of facts they answered.
+    std::optional<QList<PairMemory>> memory(const QString& pupil) const;
+
+    // Each of the given pupils' counts of known and automatic facts at the
+    // end of each week they answered in, by name and week.
+    struct WeekRow {
+        QString pupil;
+        qint64 week = 0; // the Monday that starts it, as a Julian day
+        int known = 0;
+        int automatic = 0;
+    };
+    std::optional<QList<WeekRow>> progress(const QStringList& pupils) const;
+
     // Every answer of every pupil, for copying the store.
     std::optional<QList<QPair<QString, Answer>>> all() const;
 
@@ -76,10 +91,16 @@ public:
     // an older program's answers written after the move) into today's
     // tables and the facts' summary, once; joins the caller's transaction.
     bool moveOldAnswers();
+    // Makes every pupil's memory of the facts and their weekly counts again
+    // from the whole answer log (a store from before they were kept);
+    // joins the caller's transaction.
+    bool relearnAll();
 
 private:
     std::optional<qint64> pupilId(const QString& pupil);
-    bool updateFacts(qint64 pupil, const QList<Answer>& answers);
+    // Brings the pupil's facts, memory and weekly counts up to date with
+    // answers given after those already taken in.
+    bool learn(qint64 pupil, const QList<Answer>& answers);
 
     SettingsStore& m_store;
 };

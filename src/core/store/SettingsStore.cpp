@@ -234,6 +234,8 @@ bool SettingsStore::saveForEach(const QStringList& pupils, const Values& values)
 bool SettingsStore::deleteSection(const QString& pupil) {
     return writeTransaction([&] {
         return writeRows(Sql::DeletePupil, {{pupil}}) && writeRows(Sql::DeleteAnswers, {{pupil}}) &&
-               writeRows(Sql::DeleteFacts, {{pupil}}) && writeRows(Sql::DeletePupilId, {{pupil}});
+               writeRows(Sql::DeleteFacts, {{pupil}}) && writeRows(Sql::DeleteMemory, {{pupil}}) &&
+               writeRows(Sql::DeleteProgress, {{pupil}}) &&
+               writeRows(Sql::DeletePupilId, {{pupil}});
     });
 }

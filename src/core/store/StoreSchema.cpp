@@ -53,8 +53,10 @@ bool StoreSchema::prepareSqlite(SettingsStore& store, QString& error) {
                     return false;
             }
         }
-        // An old table of answers is taken in once, whenever it turns up.
-        return AnswerStore(store).moveOldAnswers() &&
+        // An old table of answers is taken in once, whenever it turns up;
+        // a store from before the facts' memory gets it from its answers.
+        AnswerStore answers(store);
+        return answers.moveOldAnswers() && (found >= MemoryVersion || answers.relearnAll()) &&
                (found == Version ||
                 store.execRows(QStringLiteral("PRAGMA user_version = %1").arg(Version), e));
     });
@@ -82,7 +84,8 @@ bool StoreSchema::prepareLab(SettingsStore& store, QString& error) {
         found = stored->toInt();
         if (found > Version)
             return false;
-        return AnswerStore(store).moveOldAnswers() &&
+        AnswerStore answers(store);
+        return answers.moveOldAnswers() && (found >= MemoryVersion || answers.relearnAll()) &&
                store.saveData(versionKey, QString::number(Version));
     });
     if (ok)

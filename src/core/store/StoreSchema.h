@@ -15,7 +15,9 @@ class StoreSchema {
 
 public:
     // The version of the tables this program makes.
-    static constexpr int Version = 2;
+    static constexpr int Version = 3;
+    // The first version that keeps each pupil's memory of the facts.
+    static constexpr int MemoryVersion = 3;
 
     // Makes, moves or checks the tables of the opened store; false, with
     // `error` set for the user, when the store cannot be used.

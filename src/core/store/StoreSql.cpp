@@ -223,6 +223,55 @@ QString sql(Sql statement, Dialect dialect) {
         return QStringLiteral("DELETE FROM fact_summary WHERE pupil_id IN (%1)").arg(unrecorded);
     case Sql::ForgetUnrecordedPupils:
         return QStringLiteral("DELETE FROM pupils WHERE id IN (%1)").arg(unrecorded);
+    case Sql::ForgetUnrecordedMemory:
+        return QStringLiteral("DELETE FROM fact_memory WHERE pupil_id IN (%1)").arg(unrecorded);
+    case Sql::ForgetUnrecordedProgress:
+        return QStringLiteral("DELETE FROM fact_progress WHERE pupil_id IN (%1)").arg(unrecorded);
+    case Sql::ReadMemory:
+        return QStringLiteral("SELECT low, high, stability, difficulty, last_seen, orders"
+                              " FROM fact_memory WHERE pupil_id = ?");
+    case Sql::PupilMemory:
+        return QStringLiteral("SELECT low, high, stability, difficulty, last_seen, orders"
+                              " FROM fact_memory WHERE pupil_id IN"
+                              " (SELECT id FROM pupils WHERE name = ?)");
+    case Sql::SaveMemory:
+        return pg ? QStringLiteral("INSERT INTO fact_memory (pupil_id, low, high, stability,"
+                                   " difficulty, last_seen, orders) VALUES (?, ?, ?, ?, ?, ?, ?)"
+                                   " ON CONFLICT (pupil_id, low, high) DO UPDATE SET stability ="
+                                   " EXCLUDED.stability, difficulty = EXCLUDED.difficulty,"
+                                   " last_seen = EXCLUDED.last_seen, orders = EXCLUDED.orders")
+                  : QStringLiteral("INSERT OR REPLACE INTO fact_memory (pupil_id, low, high,"
+                                   " stability, difficulty, last_seen, orders)"
+                                   " VALUES (?, ?, ?, ?, ?, ?, ?)");
+    case Sql::DeleteMemory:
+        return QStringLiteral("DELETE FROM fact_memory WHERE pupil_id IN"
+                              " (SELECT id FROM pupils WHERE name = ?)");
+    case Sql::LatestProgress:
+        return QStringLiteral("SELECT known, automatic FROM fact_progress WHERE pupil_id = ?"
+                              " ORDER BY week DESC LIMIT 1");
+    case Sql::SaveProgress:
+        return pg ? QStringLiteral("INSERT INTO fact_progress (pupil_id, week, known, automatic)"
+                                   " VALUES (?, ?, ?, ?) ON CONFLICT (pupil_id, week) DO UPDATE"
+                                   " SET known = EXCLUDED.known, automatic = EXCLUDED.automatic")
+                  : QStringLiteral("INSERT OR REPLACE INTO fact_progress (pupil_id, week, known,"
+                                   " automatic) VALUES (?, ?, ?, ?)");
+    case Sql::PupilProgress:
+        return QStringLiteral("SELECT p.name, f.week, f.known, f.automatic FROM fact_progress"
+                              " AS f JOIN pupils AS p ON p.id = f.pupil_id WHERE f.pupil_id IN"
+                              " (%1) ORDER BY p.name, f.week")
+            .arg(pupilIds);
+    case Sql::DeleteProgress:
+        return QStringLiteral("DELETE FROM fact_progress WHERE pupil_id IN"
+                              " (SELECT id FROM pupils WHERE name = ?)");
+    case Sql::PupilIds:
+        return QStringLiteral("SELECT id FROM pupils ORDER BY id");
+    case Sql::PupilLog:
+        return QStringLiteral("SELECT first, second, is_right, ms, asked FROM answer_log"
+                              " WHERE pupil_id = ? ORDER BY asked, seq");
+    case Sql::ClearMemory:
+        return QStringLiteral("DELETE FROM fact_memory");
+    case Sql::ClearProgress:
+        return QStringLiteral("DELETE FROM fact_progress");
     case Sql::DropOldAnswers:
         return QStringLiteral("DROP TABLE answers");
     case Sql::HoldsPupils:
@@ -252,9 +301,10 @@ QString saveForEach(Dialect dialect, int pairs) {
 }
 
 const QStringList& tables() {
-    static const QStringList names{QStringLiteral("program_values"), QStringLiteral("pupil_values"),
-                                   QStringLiteral("pupils"),         QStringLiteral("answer_log"),
-                                   QStringLiteral("fact_summary"),   QStringLiteral("roster")};
+    static const QStringList names{
+        QStringLiteral("program_values"), QStringLiteral("pupil_values"), QStringLiteral("pupils"),
+        QStringLiteral("answer_log"),     QStringLiteral("fact_summary"), QStringLiteral("roster"),
+        QStringLiteral("fact_memory"),    QStringLiteral("fact_progress")};
     return names;
 }
 
@@ -299,6 +349,20 @@ QStringList createTables(Dialect dialect) {
         // On one computer the roster lives in name.lst; the table serves a
         // lab's shared store and copies into it.
         QStringLiteral("CREATE TABLE IF NOT EXISTS roster (name TEXT PRIMARY KEY NOT NULL)") +
+            keyed,
+        // What practice deals from: per pupil and pair of facts (7 x 8 and
+        // 8 x 7 are one), how well it is held, updated with every quiz.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS fact_memory (pupil_id BIGINT NOT NULL,"
+                       " low INTEGER NOT NULL, high INTEGER NOT NULL, stability %1 NOT NULL,"
+                       " difficulty %1 NOT NULL, last_seen BIGINT NOT NULL,"
+                       " orders INTEGER NOT NULL, PRIMARY KEY (pupil_id, low, high))")
+                .arg(pg ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL")) +
+            keyed,
+        // The progress chart: each pupil's counts of known and automatic
+        // facts at the end of each week they answered in.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS fact_progress (pupil_id BIGINT NOT NULL,"
+                       " week INTEGER NOT NULL, known INTEGER NOT NULL,"
+                       " automatic INTEGER NOT NULL, PRIMARY KEY (pupil_id, week))") +
             keyed,
     };
 }

@@ -54,6 +54,23 @@ enum class Sql {
     ForgetUnrecordedAnswers,
     ForgetUnrecordedFacts,
     ForgetUnrecordedPupils,
+    ForgetUnrecordedMemory,
+    ForgetUnrecordedProgress,
+    // Each pupil's memory of each pair of facts, and their counts of known
+    // and automatic facts week by week.
+    ReadMemory,
+    PupilMemory,
+    SaveMemory,
+    DeleteMemory,
+    LatestProgress,
+    SaveProgress,
+    PupilProgress,
+    DeleteProgress,
+    // Taking the whole answer log in again, pupil after pupil.
+    PupilIds,
+    PupilLog,
+    ClearMemory,
+    ClearProgress,
 };
 
 // The channel a lab's store notifies of every change.

@@ -1,5 +1,7 @@
 #include "gui/facts/frmFactChart.h"
 
+#include "gui/facts/frmProgress.h"
+
 #include "core/store/Answers.h"
 #include "gui/report/ReportPrinter.h"
 #include "gui/ui/WidgetLook.h"
@@ -131,8 +133,9 @@ QString FactGrid::spoken(int first, int second, const FactCell& cell) {
                               .arg(figures::percentageFigure(cell.right, cell.asked));
     if (!cell.medianMs)
         return share;
-    return tr("%1, median %2 seconds")
-        .arg(share, QString::number(double(*cell.medianMs) / 1000.0, 'f', 1));
+    const QString timed = tr("%1, median %2 seconds")
+                              .arg(share, QString::number(double(*cell.medianMs) / 1000.0, 'f', 1));
+    return factColour(cell) == FactColour::Automatic ? tr("%1, automatic").arg(timed) : timed;
 }
 
 void FactGrid::setChart(const FactChart& chart) {
@@ -193,6 +196,7 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     lblOutside = named(new QLabel(this), "lblOutside");
     lblLegend = named(new QLabel(factLegend(), this), "lblLegend");
     lblLegend->setWordWrap(true);
+    cmdProgress = named(new QPushButton(tr("Pro&gress..."), this), "cmdProgress");
     cmdPrint = named(new QPushButton(tr("&Print..."), this), "cmdPrint");
     cmdExport = named(new QPushButton(tr("&Export CSV..."), this), "cmdExport");
     cmdClose = named(new QPushButton(tr("Close"), this), "cmdClose");
@@ -205,6 +209,7 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     right->addWidget(lblOutside);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->addWidget(cmdProgress);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdExport);
     buttons->addWidget(cmdClose);
@@ -214,6 +219,7 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     layout->addLayout(right);
 
     connect(lstPupils, &QListWidget::currentRowChanged, this, [this] { showCurrent(); });
+    connect(cmdProgress, &QPushButton::clicked, this, &frmFactChart::cmdProgress_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmFactChart::cmdPrint_Click);
     connect(cmdExport, &QPushButton::clicked, this, &frmFactChart::cmdExport_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -283,6 +289,20 @@ void frmFactChart::cmdPrint_Click() {
                                          printing.lastError());
     } else if (const QString written = printing.filesWrittenMessage(); !written.isEmpty())
         m_ctx.services.message(this, written);
+}
+
+void frmFactChart::cmdProgress_Click() {
+    const int row = std::max(lstPupils->currentRow(), 0);
+    const QStringList pupils = row == 0 ? m_roster : QStringList{m_roster.value(row - 1)};
+    const auto weeks = AnswerStore(m_ctx.store).progress(pupils);
+    if (!weeks) {
+        m_ctx.services.reportFailure(this, tr("The answers could not be read."),
+                                     m_ctx.store.lastError());
+        return;
+    }
+    frmProgress progress(m_ctx, tr("Progress of %1").arg(rowTitle(row)),
+                         progressSeries(*weeks, QDate::currentDate()), this);
+    m_ctx.services.showModal(&progress);
 }
 
 void frmFactChart::cmdExport_Click() {

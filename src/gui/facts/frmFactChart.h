@@ -51,11 +51,14 @@ public:
     std::optional<FactChart> chartOf(int row);
     void cmdPrint_Click();
     void cmdExport_Click();
+    // The known and automatic facts week by week, for the current row.
+    void cmdProgress_Click();
 
     QListWidget* lstPupils = nullptr;
     FactGrid* grdFacts = nullptr;
     QLabel* lblLegend = nullptr;
     QLabel* lblOutside = nullptr;
+    QPushButton* cmdProgress = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdExport = nullptr;
     QPushButton* cmdClose = nullptr;

@@ -11,6 +11,8 @@
 
 QString frmMyFacts::mark(const FactCell& cell) {
     switch (factColour(cell)) {
+    case FactColour::Automatic:
+        return QStringLiteral("\u2605\u2605");
     case FactColour::Green:
         return QStringLiteral("\u2605");
     case FactColour::Red:
@@ -24,6 +26,8 @@ QString frmMyFacts::mark(const FactCell& cell) {
 
 QString frmMyFacts::spoken(int first, int second, const FactCell& cell) {
     switch (factColour(cell)) {
+    case FactColour::Automatic:
+        return tr("%1 times %2: you know it in a flash").arg(first).arg(second);
     case FactColour::Green:
         return tr("%1 times %2: you know it").arg(first).arg(second);
     case FactColour::Red:
@@ -35,16 +39,29 @@ QString frmMyFacts::spoken(int first, int second, const FactCell& cell) {
     return tr("%1 times %2: not asked yet").arg(first).arg(second);
 }
 
+QString frmMyFacts::countText(const FactChart& chart) {
+    const int total = FactChart::Size * FactChart::Size;
+    if (chart.known() == 0)
+        return tr("You are learning your facts: each one you know gets a star.");
+    const QString known = tr("You know %1 of the %2 facts.").arg(chart.known()).arg(total);
+    if (chart.automatic() == 0)
+        return known;
+    return known + QLatin1Char(' ') + tr("%n of them in a flash.", nullptr, chart.automatic());
+}
+
 frmMyFacts::frmMyFacts(const QString& pupil, const FactChart& chart, QWidget* owner)
     : QDialog(owner) {
     setObjectName(QStringLiteral("frmMyFacts"));
     setWindowTitle(tr("My Facts: %1").arg(pupil));
 
-    lblIntro = named(new QLabel(tr("A full star for every fact you know, a hollow star for the "
-                                   "ones you are learning."),
+    lblIntro = named(new QLabel(tr("A full star for every fact you know, two stars for the ones "
+                                   "you know in a flash (3 seconds or less), a hollow star for "
+                                   "the ones you are learning."),
                                 this),
                      "lblIntro");
     lblIntro->setWordWrap(true);
+    lblCount = named(new QLabel(countText(chart), this), "lblCount");
+    lblCount->setWordWrap(true);
 
     grdMyFacts = named(new QTableWidget(FactChart::Size, FactChart::Size, this), "grdMyFacts");
     grdMyFacts->setAccessibleName(tr("My facts"));
@@ -95,6 +112,7 @@ frmMyFacts::frmMyFacts(const QString& pupil, const FactChart& chart, QWidget* ow
     buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblIntro);
+    layout->addWidget(lblCount);
     layout->addWidget(grdMyFacts);
     layout->addLayout(buttons);
     grdMyFacts->setCurrentCell(0, 0);

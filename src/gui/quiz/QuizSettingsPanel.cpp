@@ -122,9 +122,13 @@ QLayout* QuizSettingsPanel::buildRandomRow() {
     return row;
 }
 
-// The facts the pupil's fact chart does not show green.
+// The pupil's own practice: reviews, missed facts and a few new ones.
 QLayout* QuizSettingsPanel::buildMissedRow() {
-    optMissed = named(new QRadioButton(tr("Missed facts"), this), "optMissed");
+    optMissed = named(new QRadioButton(tr("Practice my facts"), this), "optMissed");
+    const QString what = tr("Facts due for review first, then missed facts, then up to four new "
+                            "ones, each among facts you know.");
+    optMissed->setToolTip(what);
+    optMissed->setAccessibleDescription(what);
     auto* row = new QHBoxLayout;
     row->addWidget(optMissed);
     row->addStretch(1);
@@ -271,7 +275,7 @@ QString QuizSettingsPanel::today(const QuizSettings& settings) {
         what = tr("your own level");
         break;
     case QuizChoice::Kind::Missed:
-        what = tr("your missed facts");
+        what = tr("your practice");
         break;
     }
     QStringList limits;

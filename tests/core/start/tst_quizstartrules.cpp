@@ -65,11 +65,11 @@ private slots:
                                  << ""
                                  << "12"
                                  << "" << 0 << Refusal::NoName << QStringList{"Anna"};
-        QTest::newRow("no missed facts yet")
+        QTest::newRow("practice before any answer: new facts")
             << "10"
             << ""
             << "12"
-            << "Anna" << -1 << Refusal::NoMissedFacts << QStringList{"Anna"};
+            << "Anna" << -1 << Refusal::None << QStringList{"Anna"};
     }
     void theChecksInTheirOrder() {
         QFETCH(QString, count);
@@ -113,7 +113,9 @@ private slots:
         if (listed.contains(name))
             QCOMPARE(store.read(name, RecordKey::Level), QStringLiteral("1"));
         if (refusal == Refusal::None) {
-            QCOMPARE(range.intSpan1, std::int16_t(bound.toInt()));
+            // Practice has no range; the others set it.
+            if (choice != -1)
+                QCOMPARE(range.intSpan1, std::int16_t(bound.toInt()));
             QVERIFY2(file.load(listed) == Roster::LoadResult::Loaded && listed.contains(name),
                      "the roster holds the new name");
         }

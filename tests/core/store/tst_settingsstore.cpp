@@ -3,9 +3,11 @@
 #include "core/results/QuizRecord.h"
 #include "core/roster/RosterTable.h"
 #include "core/store/Answers.h"
+#include "core/store/FactMemory.h"
 #include "core/store/LabConnection.h"
 #include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
+#include "core/store/StoreSchema.h"
 #include "core/store/StudentRecord.h"
 
 #include <QDir>
@@ -199,6 +201,72 @@ private slots:
         QCOMPARE(AnswerStore(store).history({"Anna"})->size(), 0);
         QCOMPARE(AnswerStore(store).recent({"Anna"})->size(), 0);
         QCOMPARE(AnswerStore(store).all()->size(), 1);
+    }
+
+    // Each quiz brings the pupil's memory of each pair and their weekly
+    // counts up to date with it; a store from before gets both from the
+    // answers it kept, as if each quiz had been recorded now.
+    void theFactsMemoryAndProgressFollowEveryQuiz() {
+        StoreConfig owner = config();
+        owner.createTables = true;
+        const QDateTime monday = QDateTime(QDate(2026, 11, 2), QTime(9, 0)).toUTC();
+        const auto quiz = [&](int week, bool right) {
+            QList<Answer> answers;
+            for (int i = 0; i < 10; ++i)
+                answers << Answer{i % 2 ? 7 : 8, i % 2 ? 8 : 7, right || i > 0, 2000,
+                                  monday.addDays(7 * week).addSecs(i)};
+            return answers;
+        };
+        using Rows = QList<AnswerStore::WeekRow>;
+        const auto rows = [](const Rows& r) {
+            QStringList out;
+            for (const auto& w : r)
+                out << QStringLiteral("%1 %2 %3/%4")
+                           .arg(w.pupil, QDate::fromJulianDay(w.week).toString(Qt::ISODate))
+                           .arg(w.known)
+                           .arg(w.automatic);
+            return out;
+        };
+        QList<PairMemory> memory;
+        {
+            SettingsStore store(owner);
+            QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
+            AnswerStore answers(store);
+            QVERIFY(answers.save("Anna", quiz(0, false)));
+            QVERIFY(answers.save("Anna", quiz(2, true)));
+            QVERIFY(answers.save("Ben", {{3, 4, false, 9000, monday}}));
+            memory = *answers.memory("Anna");
+            QCOMPARE(memory.size(), 1); // 7 x 8 and 8 x 7: one pair
+            QCOMPARE(memory[0].low, 7);
+            QCOMPARE(memory[0].orders, quint8(15));
+            QCOMPARE(memory[0].lastSeen, monday.addDays(14).addSecs(9).toMSecsSinceEpoch());
+            QVERIFY(memory[0].stability > 10);
+            // Week one: 8 x 7 had its one miss among 5 answers (not known);
+            // week three: both cells with ten answers, 9 and 10 right.
+            QCOMPARE(
+                rows(*answers.progress({"Anna", "Ben", "Cara"})),
+                (QStringList{"Anna 2026-11-02 1/0", "Anna 2026-11-16 2/2", "Ben 2026-11-02 0/0"}));
+        }
+        // The same answers in a store of the version before.
+        QVERIFY(behindTheProgram({"DELETE FROM fact_memory", "DELETE FROM fact_progress",
+                                  test_store::postgres()
+                                      ? "UPDATE program_values SET value = '2' WHERE key ="
+                                        " 'SchemaVersion'"
+                                      : "PRAGMA user_version = 2"}));
+        SettingsStore store(owner);
+        QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
+        const auto again = AnswerStore(store).memory("Anna");
+        QVERIFY(again);
+        QCOMPARE(again->size(), 1);
+        QCOMPARE(again->at(0).stability, memory[0].stability);
+        QCOMPARE(again->at(0).orders, memory[0].orders);
+        QCOMPARE(rows(*AnswerStore(store).progress({"Anna"})),
+                 (QStringList{"Anna 2026-11-02 1/0", "Anna 2026-11-16 2/2"}));
+        // A pupil deleted takes them along.
+        QVERIFY(store.deleteSection("Anna"));
+        QCOMPARE(AnswerStore(store).memory("Anna")->size(), 0);
+        QCOMPARE(AnswerStore(store).progress({"Anna"})->size(), 0);
+        QCOMPARE(AnswerStore(store).memory("Ben")->size(), 1);
     }
 
     // The class chart sums the pupils it is given, whoever else has answers.
@@ -498,7 +566,8 @@ private slots:
         SettingsStore store(config());
         QVERIFY(!store.isOpen());
         const QString said = store.lastError();
-        QVERIFY2(said.contains("store version 99") && said.contains("up to 2") &&
+        QVERIFY2(said.contains("store version 99") &&
+                     said.contains(QStringLiteral("up to %1").arg(StoreSchema::Version)) &&
                      said.contains(store.path()),
                  qPrintable(said));
         QVERIFY(!store.save("Anna", RecordKey::Level, "1"));

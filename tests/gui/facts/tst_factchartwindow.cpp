@@ -2,6 +2,7 @@
 #include "Quiz.h"
 #include "core/store/Answers.h"
 #include "gui/facts/frmFactChart.h"
+#include "gui/facts/frmProgress.h"
 #include "gui/teacher/frmTeacherMode.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <cerrno>
 #include <cstring>
@@ -141,6 +143,42 @@ private slots:
         QVERIFY2(q.messages.isEmpty(), qPrintable(firstMessage(q)));
         QCOMPARE(pages(pdf), 2);
         QCOMPARE(caption, QStringLiteral("Print Fact Chart"));
+    }
+
+    // Progress week by week, for the class (the mean of its pupils) and
+    // for a pupil: a chart, the same figures as a table, and printing.
+    void theProgressOfTheClassIsDrawnTabledAndPrinted() {
+        Quiz q;
+        QVERIFY(twoQuizzes(q));
+        const QString pdf = q.dir() + "/progress.pdf";
+        q.services.setPrinterHandler([&](QPrinter& printer, const QString&) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        QStringList seen;
+        q.onModal = [&](QDialog* d) {
+            if (auto* chart = qobject_cast<frmFactChart*>(d)) {
+                QTest::mouseClick(chart->cmdProgress, Qt::LeftButton);
+                chart->lstPupils->setCurrentRow(2); // Ben
+                QTest::mouseClick(chart->cmdProgress, Qt::LeftButton);
+            } else if (auto* progress = qobject_cast<frmProgress*>(d)) {
+                const QTableWidget* weeks = progress->grdWeeks;
+                QCOMPARE(weeks->rowCount(), 1);
+                seen << progress->windowTitle() + ": " + weeks->item(0, 1)->text() + "/" +
+                            weeks->item(0, 2)->text();
+                QVERIFY(!progress->chtProgress->accessibleName().isEmpty());
+                QVERIFY(progress->chtProgress->accessibleDescription().contains("out of 144"));
+                if (seen.size() == 1)
+                    QTest::mouseClick(progress->cmdPrint, Qt::LeftButton);
+            }
+        };
+        QTest::mouseClick(q.window().teacherWindow()->cmdFactChart, Qt::LeftButton);
+        q.onModal = nullptr;
+        // Ben knows 1 x 3 (twice right, quickly); Anna knows nothing yet.
+        QCOMPARE(seen, (QStringList{"Progress of Whole class: 0.5/0", "Progress of Ben: 1/0"}));
+        QVERIFY2(q.messages.isEmpty(), qPrintable(firstMessage(q)));
+        QCOMPARE(pages(pdf), 1);
     }
 
     void everyAnswerIsExported() {

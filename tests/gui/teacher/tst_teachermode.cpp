@@ -324,7 +324,7 @@ private slots:
                                      << "Today: your own level, 1 problem";
         QTest::newRow("both limits") << QuizChoice::missed() << "20"
                                      << "60"
-                                     << "Today: your missed facts, 20 problems or 60 seconds";
+                                     << "Today: your practice, 20 problems or 60 seconds";
     }
     void todaysQuizIsSaidInOneLine() {
         QFETCH(QuizChoice, choice);

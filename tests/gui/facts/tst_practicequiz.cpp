@@ -5,6 +5,7 @@
 #include "gui/facts/frmMyFacts.h"
 #include "gui/teacher/frmTeacherMode.h"
 
+#include <QLabel>
 #include <QTableWidget>
 
 namespace {
@@ -42,11 +43,13 @@ QStringList drillThrough(Quiz& q, const QSet<QString>& wrong = {}) {
 
 } // namespace
 
-class tst_MissedFactsQuiz : public QObject {
+class tst_PracticeQuiz : public QObject {
     Q_OBJECT
 
 private slots:
-    void aPupilIsDrilledOnTheFactsMissedAndTheQuizIsRecorded() {
+    // Practice: the missed facts first, each among the facts the pupil
+    // knows, then new ones; a miss comes back three problems later.
+    void aPupilPractisesMissedFactsAmongKnownOnesAndTheQuizIsRecorded() {
         Quiz q;
         QVERIFY(tookAQuiz(q, "Anna", {{7, 8}, {6, 7}}));
         q.settings().optMissed->setChecked(true);
@@ -55,10 +58,12 @@ private slots:
         QVERIFY(q.drill);
         const QStringList asked = drillThrough(q, {"7x8"});
         QCOMPARE(asked.size(), 6);
-        QCOMPARE(QSet<QString>(asked.cbegin(), asked.cend()), (QSet<QString>{"6x7", "7x8"}));
-        // 7 x 8 missed once comes back three problems later.
+        QCOMPARE(QSet<QString>(asked.cbegin(), asked.cbegin() + 4),
+                 (QSet<QString>{"6x7", "7x8", "2x2"}));
+        QCOMPARE(asked.value(1), QStringLiteral("2x2"));
         const qsizetype miss = asked.indexOf("7x8");
         QCOMPARE(asked.value(miss + 3), QStringLiteral("7x8"));
+        QVERIFY(asked.contains("1x1")); // the first new fact
 
         // Recorded like any quiz; no level moves.
         QVERIFY(q.results);
@@ -70,24 +75,25 @@ private slots:
         for (const FactAnswers& f : *history)
             given += f.asked;
         QCOMPARE(given, 9);
+        QCOMPARE(AnswerStore(q.store()).memory("Anna")->size(), 4); // 1 x 1 is new
         q.leaveResults();
         QVERIFY(q.messages.isEmpty());
     }
 
-    void noMissedFactsMeansNoDrill() {
+    // Nothing missed yet: practice brings new facts, never a refusal.
+    void aPupilWithNothingMissedLearnsNewFacts() {
         Quiz q;
         QVERIFY(tookAQuiz(q, "Ben", {}));
         q.settings().optMissed->setChecked(true);
+        q.settings().txtNumberProblem->setText("4");
         q.begin("Ben");
-        QCOMPARE(q.drillsOpened, 0);
-        QCOMPARE(q.messages.size(), 1);
-        QCOMPARE(q.messages[0].text,
-                 QStringLiteral("No missed facts yet: choose a table first, or well done!"));
-        QCOMPARE(q.store().read("Ben", RecordKey::TotalAttempted), QStringLiteral("1"));
+        QVERIFY(q.drill);
+        QCOMPARE(drillThrough(q).mid(0, 2), (QStringList{"1x1", "2x2"}));
+        QVERIFY(q.messages.isEmpty());
     }
 
     // The teacher's choice, kept as "MissedFacts", gives each pupil their
-    // own deck.
+    // own practice.
     void inTeacherModeEachPupilHasTheirOwnDeck() {
         Quiz q;
         QVERIFY(tookAQuiz(q, "Anna", {{7, 8}}));
@@ -106,7 +112,7 @@ private slots:
             q.results = nullptr;
             q.begin(pupil);
             QVERIFY(q.drill);
-            QCOMPARE(drillThrough(q), (QStringList{fact, fact, fact}));
+            QCOMPARE(drillThrough(q), (QStringList{fact, "2x2", "1x1"}));
             q.leaveResults();
         }
     }
@@ -129,6 +135,7 @@ private slots:
         QCOMPARE(cells->item(7, 6)->text(), QString());
         QCOMPARE(cells->item(6, 7)->data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("7 times 8: you are learning it"));
+        QCOMPARE(grid->lblCount->text(), QStringLiteral("You know 1 of the 144 facts."));
         QCOMPARE(cells->horizontalHeaderItem(7)->text(), QStringLiteral("\u00D7 8"));
         QVERIFY(cells->editTriggers() == QAbstractItemView::NoEditTriggers);
         grid->close();
@@ -140,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MissedFactsQuiz)
-#include "tst_missedfactsquiz.moc"
+QTEST_MAIN(tst_PracticeQuiz)
+#include "tst_practicequiz.moc"

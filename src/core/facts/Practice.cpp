@@ -1,0 +1,140 @@
+#include "core/facts/Practice.h"
+
+#include "core/facts/MissedFacts.h"
+
+#include <QMap>
+
+#include <algorithm>
+
+namespace {
+
+using Pair = QPair<int, int>;
+
+} // namespace
+
+PracticePlan planPractice(const QList<PairMemory>& memory, const FactChart& chart, qint64 now) {
+    QMap<Pair, PairMemory> held;
+    for (const PairMemory& m : memory) {
+        if (m.seen() && m.low >= 1 && m.high <= FactChart::Size)
+            held.insert({m.low, m.high}, m);
+    }
+    // The chart's missed cells, as pairs: when only one order is missed,
+    // that order is the one to ask.
+    QMap<Pair, std::optional<bool>> missed;
+    for (const Factors& f : missedFacts(chart)) {
+        const Pair pair{std::min(f.first, f.second), std::max(f.first, f.second)};
+        const bool lowFirst = f.first <= f.second;
+        const auto it = missed.find(pair);
+        if (it == missed.end())
+            missed.insert(pair, lowFirst);
+        else if (it.value() != lowFirst)
+            it.value() = std::nullopt; // both orders missed
+    }
+    PracticePlan plan;
+    QList<PairMemory> due;
+    QList<PairMemory> known;
+    for (const PairMemory& m : held) {
+        if (m.due(now))
+            due.append(m);
+        else if (!missed.contains({m.low, m.high}))
+            known.append(m);
+    }
+    const auto byRecall = [now](const PairMemory& x, const PairMemory& y) {
+        return x.recall(now) < y.recall(now);
+    };
+    std::stable_sort(due.begin(), due.end(), byRecall);
+    std::stable_sort(known.begin(), known.end(), byRecall);
+    const auto item = [&missed](const PairMemory& m) {
+        std::optional<bool> order = m.lowFirstWanted();
+        if (!order)
+            order = missed.value({m.low, m.high});
+        return PracticeItem{m.low, m.high, order};
+    };
+    for (const PairMemory& m : due)
+        plan.due.append(item(m));
+    for (const PairMemory& m : known)
+        plan.known.append(item(m));
+    for (auto it = missed.cbegin(); it != missed.cend(); ++it) {
+        const auto h = held.constFind(it.key());
+        if (h == held.cend() || !h->due(now))
+            plan.missed.append(h == held.cend()
+                                   ? PracticeItem{it.key().first, it.key().second, it.value()}
+                                   : item(*h));
+    }
+    // New pairs from the smallest up: the ones and twos before the twelves.
+    for (int high = 1; high <= FactChart::Size && plan.fresh.size() < PracticePlan::MaxNew;
+         ++high) {
+        for (int low = 1; low <= high && plan.fresh.size() < PracticePlan::MaxNew; ++low) {
+            if (!held.contains({low, high}) && !missed.contains({low, high}))
+                plan.fresh.append({low, high, std::nullopt});
+        }
+    }
+    return plan;
+}
+
+PracticeDeck::PracticeDeck(PracticePlan plan, RandomSource& random)
+    : m_plan(std::move(plan)), m_random(random) {}
+
+Factors PracticeDeck::asked(const PracticeItem& item) {
+    const bool lowFirst = item.lowFirst ? *item.lowFirst : m_random.next() < 0.5;
+    const int first = lowFirst ? item.low : item.high;
+    const int second = lowFirst ? item.high : item.low;
+    return {std::int16_t(first), std::int16_t(second)};
+}
+
+PracticeItem PracticeDeck::nextKnown() {
+    const PracticeItem out = m_plan.known.at(m_nextKnown);
+    m_nextKnown = (m_nextKnown + 1) % m_plan.known.size();
+    return out;
+}
+
+void PracticeDeck::dealRound() {
+    // The missed facts in a new order each round, the new ones after them.
+    QList<PracticeItem> unknown = m_plan.missed;
+    for (qsizetype i = unknown.size() - 1; i > 0; --i) {
+        const auto j = std::min(qsizetype(m_random.next() * double(i + 1)), i);
+        std::swap(unknown[i], unknown[j]);
+    }
+    unknown += m_plan.fresh;
+    QList<PracticeItem> reviews = m_rounds == 0 ? m_plan.due : QList<PracticeItem>();
+    ++m_rounds;
+    for (const PracticeItem& u : unknown) {
+        m_queue.append(u);
+        // Never the same known fact twice in one gap.
+        for (int k = 0; k < KnownBetween; ++k) {
+            if (!reviews.isEmpty())
+                m_queue.append(reviews.takeFirst());
+            else if (k < m_plan.known.size())
+                m_queue.append(nextKnown());
+        }
+    }
+    m_queue += reviews;
+    if (!m_queue.isEmpty())
+        return;
+    // Nothing unknown and no review left: the known facts nearest to
+    // forgetting, or the reviews again when they are all there is.
+    if (!m_plan.known.isEmpty()) {
+        for (qsizetype k = 0; k < m_plan.known.size(); ++k)
+            m_queue.append(nextKnown());
+    } else {
+        m_queue = m_plan.due;
+    }
+}
+
+Factors PracticeDeck::next() {
+    const qint64 number = ++m_dealt;
+    for (qsizetype i = 0; i < m_returns.size(); ++i) {
+        if (m_returns[i].first == number)
+            return m_returns.takeAt(i).second;
+    }
+    if (m_queue.isEmpty())
+        dealRound();
+    if (m_queue.isEmpty())
+        return {};
+    return asked(m_queue.takeFirst());
+}
+
+void PracticeDeck::judged(const Factors& problem, bool right) {
+    if (!right)
+        m_returns.append({m_dealt + ReturnsAfter, problem});
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/facts/FactChart.h"
+#include "core/quiz/ProblemSource.h"
+#include "core/store/FactMemory.h"
+
+#include <QList>
+
+#include <optional>
+
+// One pair of facts to ask, and the order to ask it in when one order is
+// wanted (the one the pupil got wrong).
+struct PracticeItem {
+    int low = 0;
+    int high = 0;
+    std::optional<bool> lowFirst;
+};
+
+// What a practice session deals, from the pupil's memory of each pair of
+// the grid and their fact chart.
+struct PracticePlan {
+    static constexpr int MaxNew = 4;
+
+    QList<PracticeItem> due;    // reviews: recall below 90 %, the most forgotten first
+    QList<PracticeItem> missed; // the chart's red and amber facts that are not due
+    QList<PracticeItem> fresh;  // at most MaxNew pairs never asked, the smallest first
+    QList<PracticeItem> known;  // every other pair asked, the nearest to due first
+
+    bool isEmpty() const {
+        return due.isEmpty() && missed.isEmpty() && fresh.isEmpty() && known.isEmpty();
+    }
+};
+
+PracticePlan planPractice(const QList<PairMemory>& memory, const FactChart& chart, qint64 now);
+
+// Problems dealt from a plan. The first round: each unknown fact (missed,
+// then new) with known ones around it, the reviews among them first, then
+// the reviews left. Later rounds: the unknown facts again among known ones,
+// or, once nothing is unknown, the known facts nearest to due. A fact
+// answered wrong comes back three problems later, as in every practice.
+class PracticeDeck : public ProblemSource {
+public:
+    static constexpr int ReturnsAfter = 3;
+    // Known facts dealt between two unknown ones, where there are enough.
+    static constexpr int KnownBetween = 3;
+
+    PracticeDeck(PracticePlan plan, RandomSource& random);
+    Factors next() override;
+    void judged(const Factors& problem, bool right) override;
+
+private:
+    void dealRound();
+    PracticeItem nextKnown();
+    Factors asked(const PracticeItem& item);
+
+    PracticePlan m_plan;
+    RandomSource& m_random;
+    QList<PracticeItem> m_queue; // this round, in order
+    qsizetype m_nextKnown = 0;
+    int m_rounds = 0;
+    QList<QPair<qint64, Factors>> m_returns;
+    qint64 m_dealt = 0;
+};

@@ -1,0 +1,40 @@
+#include "core/store/FactLearning.h"
+
+#include <QDateTime>
+
+namespace {
+
+constexpr int GridSize = 12;
+
+WeekCounts standing(const RecentAnswers& r) {
+    const std::optional<qint64> median = r.median();
+    return {fact_rule::known(r.asked(), r.right(), median) ? 1 : 0,
+            fact_rule::automatic(r.asked(), r.right(), median) ? 1 : 0};
+}
+
+} // namespace
+
+qint64 FactLearner::weekOf(qint64 ms) {
+    const QDate day = QDateTime::fromMSecsSinceEpoch(ms).date();
+    return day.addDays(1 - day.dayOfWeek()).toJulianDay();
+}
+
+void FactLearner::take(const Answer& answer, qint64 at) {
+    const Fact fact{answer.first, answer.second};
+    RecentAnswers& recent = m_recent[fact];
+    const bool onGrid = answer.first >= 1 && answer.first <= GridSize && answer.second >= 1 &&
+                        answer.second <= GridSize;
+    const WeekCounts before = onGrid ? standing(recent) : WeekCounts{};
+    recent.add(answer.right, answer.ms, at);
+    if (onGrid) {
+        const WeekCounts after = standing(recent);
+        m_counts.known += after.known - before.known;
+        m_counts.automatic += after.automatic - before.automatic;
+    }
+    const PairMemory blank = PairMemory::of(answer.first, answer.second);
+    auto it = m_memory.find({blank.low, blank.high});
+    if (it == m_memory.end())
+        it = m_memory.insert({blank.low, blank.high}, blank);
+    it->answer(answer.first, answer.second, answer.right, answer.ms, at);
+    m_weeks[weekOf(at)] = m_counts;
+}

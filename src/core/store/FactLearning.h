@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/store/Answers.h"
+#include "core/store/FactMemory.h"
+
+#include <QDate>
+#include <QMap>
+#include <QPair>
+
+// How many of the grid's facts a pupil knew and had automatic at the end
+// of a week.
+struct WeekCounts {
+    int known = 0;
+    int automatic = 0;
+    bool operator==(const WeekCounts& o) const {
+        return known == o.known && automatic == o.automatic;
+    }
+};
+
+// What a pupil's answers add up to: the latest answers per fact (what the
+// fact chart reads), the memory of each pair (what practice deals from),
+// and the counts of known and automatic facts week by week. One quiz is
+// taken in from the states its facts had before; a whole answer log is
+// taken in from nothing. Either way the same rules apply.
+class FactLearner {
+public:
+    using Fact = QPair<int, int>;
+
+    void setRecent(const Fact& fact, const RecentAnswers& recent) { m_recent[fact] = recent; }
+    void setMemory(const PairMemory& memory) { m_memory[{memory.low, memory.high}] = memory; }
+    void setCounts(const WeekCounts& counts) { m_counts = counts; }
+
+    // One more answer, given at `at` (milliseconds since 1970, UTC), after
+    // those already taken in.
+    void take(const Answer& answer, qint64 at);
+
+    // What was touched, with its state now.
+    const QMap<Fact, RecentAnswers>& recent() const { return m_recent; }
+    const QMap<Fact, PairMemory>& memory() const { return m_memory; }
+    // By week: the Monday that starts it, as a Julian day.
+    const QMap<qint64, WeekCounts>& weeks() const { return m_weeks; }
+    const WeekCounts& counts() const { return m_counts; }
+
+    // The week of a moment, on the computer's calendar.
+    static qint64 weekOf(qint64 ms);
+
+private:
+    QMap<Fact, RecentAnswers> m_recent;
+    QMap<Fact, PairMemory> m_memory;
+    QMap<qint64, WeekCounts> m_weeks;
+    WeekCounts m_counts;
+};
