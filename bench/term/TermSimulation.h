@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+// A simulated school term: a class whose memory of the facts follows a
+// model of its own (ACT-R's activation with spacing, not the scheduler's),
+// drilled three times a week for ten minutes by one method, then tested at
+// the end of the term and four weeks later. See docs/term-simulation.md.
+namespace term {
+
+enum class Method {
+    Practice,     // the program's practice: reviews, missed and new facts
+    MissedDeck,   // the missed facts alone; the week's table when none are missed
+    TableOfWeek,  // the tables in order, one a week: the 1's in week 1, the 12's in week 12
+    TableRotation // the tables in order, one a quiz: 1's, 2's, ... 12's, 1's, ...
+};
+
+QString methodName(Method method);
+
+struct Setup {
+    int pupils = 25;
+    int weeks = 12;
+    int sessionsPerWeek = 3;
+    double sessionSeconds = 600;
+    int problemsPerQuiz = 20;
+    int weeksAfter = 4; // from the term's end to the second test
+    std::uint64_t seed = 1;
+};
+
+// What one method gave, per pupil on average.
+struct Outcome {
+    Method method = Method::Practice;
+    double recalledAtEnd = 0;  // facts of the 144 recalled at the term's end
+    double recalledAfter = 0;  // ... and `weeksAfter` weeks later
+    double automaticAtEnd = 0; // recalled surely (90 %) within 3 seconds
+    double minutes = 0;        // practice time per pupil
+    double answers = 0;        // problems answered per pupil
+    double knownByChart = 0;   // facts the program's own chart shows known at the end
+    QList<double> perPupilAfter;
+};
+
+Outcome run(Method method, const Setup& setup);
+
+} // namespace term
