@@ -3,8 +3,10 @@
 // into such a store; and what the store takes per answer.
 #include "BenchSupport.h"
 #include "core/facts/FactChart.h"
+#include "core/facts/Practice.h"
 #include "core/results/QuizRecord.h"
 #include "core/store/Answers.h"
+#include "core/store/FactLearning.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
 
@@ -115,5 +117,73 @@ void BM_RecordQuizWithAnswers(benchmark::State& state) {
             recordQuiz(*kept.store, name, {15, 20, 60}, false, quizOf(random, 20, when)));
 }
 BENCHMARK(BM_RecordQuizWithAnswers)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// What the memory of the facts adds to recording a quiz, in CPU alone: a
+// quiz of 20 answers taken in by the learner from the states the store
+// holds (its reads and writes are the three statements beside the summary's).
+void BM_LearnQuiz(benchmark::State& state) {
+    std::mt19937 random(5);
+    qint64 when = QDateTime(QDate(2026, 9, 1), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
+    FactLearner history;
+    for (int i = 0; i < 2000; ++i)
+        for (const Answer& a : quizOf(random, 1, when))
+            history.take(a, a.asked.toMSecsSinceEpoch());
+    const QList<Answer> quiz = quizOf(random, 20, when);
+    for (auto _ : state) {
+        FactLearner learner;
+        for (const PairMemory& m : history.memory())
+            learner.setMemory(m);
+        for (const Answer& a : quiz)
+            learner.take(a, a.asked.toMSecsSinceEpoch());
+        benchmark::DoNotOptimize(learner.weeks());
+    }
+}
+BENCHMARK(BM_LearnQuiz)->Unit(benchmark::kMicrosecond);
+
+// A practice session dealt for a pupil with ten years of answers (120,000:
+// 40 weeks a year, three quizzes of 100 answers a week) in the store of a
+// million: the pupil's facts and memory read, the plan made, 20 problems
+// dealt.
+void BM_DealPractice(benchmark::State& state) {
+    Kept& kept = storeWith(1'000'000);
+    static const QString veteran = QStringLiteral("Ten Years");
+    static const bool made = [&] {
+        std::mt19937 random(3);
+        qint64 when = QDateTime(QDate(2016, 9, 1), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
+        seedStudentRecord(*kept.store, veteran);
+        return kept.store->writeTransaction([&] {
+            for (int quiz = 0; quiz < 1200; ++quiz) {
+                when += 2 * 86400000LL;
+                if (!AnswerStore(*kept.store).save(veteran, quizOf(random, 100, when)))
+                    return false;
+            }
+            return true;
+        });
+    }();
+    if (!made) {
+        state.SkipWithError("the pupil's answers could not be stored");
+        return;
+    }
+    FixedSeedRandom random;
+    const qint64 now = QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
+    for (auto _ : state) {
+        const AnswerStore answers(*kept.store);
+        const auto facts = answers.recent({veteran});
+        const auto memory = answers.memory(veteran);
+        PracticeDeck deck(planPractice(*memory, FactChart::fromSummary(*facts), now), random);
+        for (int i = 0; i < 20; ++i)
+            benchmark::DoNotOptimize(deck.next());
+    }
+}
+BENCHMARK(BM_DealPractice)->Unit(benchmark::kMillisecond);
+
+// A store of the version before, its million answers taken into the facts'
+// memory and weekly counts when it first opens.
+void BM_RelearnStore(benchmark::State& state) {
+    Kept& kept = storeWith(1'000'000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AnswerStore(*kept.store).relearnAll());
+}
+BENCHMARK(BM_RelearnStore)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

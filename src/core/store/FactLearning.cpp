@@ -19,6 +19,16 @@ qint64 FactLearner::weekOf(qint64 ms) {
     return day.addDays(1 - day.dayOfWeek()).toJulianDay();
 }
 
+qint64 FactLearner::weekAt(qint64 ms) {
+    if (ms >= m_weekFrom && ms < m_weekTo)
+        return m_week;
+    m_week = weekOf(ms);
+    const QDate monday = QDate::fromJulianDay(m_week);
+    m_weekFrom = monday.startOfDay().toMSecsSinceEpoch();
+    m_weekTo = monday.addDays(7).startOfDay().toMSecsSinceEpoch();
+    return m_week;
+}
+
 void FactLearner::take(const Answer& answer, qint64 at) {
     const Fact fact{answer.first, answer.second};
     RecentAnswers& recent = m_recent[fact];
@@ -36,5 +46,5 @@ void FactLearner::take(const Answer& answer, qint64 at) {
     if (it == m_memory.end())
         it = m_memory.insert({blank.low, blank.high}, blank);
     it->answer(answer.first, answer.second, answer.right, answer.ms, at);
-    m_weeks[weekOf(at)] = m_counts;
+    m_weeks[weekAt(at)] = m_counts;
 }

@@ -45,6 +45,13 @@ public:
     static qint64 weekOf(qint64 ms);
 
 private:
+    // The week last found, as the moments it runs over: a log read in order
+    // stays in one week for many answers.
+    qint64 weekAt(qint64 ms);
+
+    qint64 m_weekFrom = 0;
+    qint64 m_weekTo = 0;
+    qint64 m_week = 0;
     QMap<Fact, RecentAnswers> m_recent;
     QMap<Fact, PairMemory> m_memory;
     QMap<qint64, WeekCounts> m_weeks;
