@@ -11,8 +11,8 @@
         </translation>
     </message>
     <message>
-        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. G+, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
-        <translation>Es zählen die letzten 10 Antworten jedes Kindes zu einer Aufgabe. R, rot: unter 60 % richtig. G, grün: ab 90 % richtig und im Median höchstens 5 s. G+, blau: automatisch, mindestens 9 der letzten 10 richtig und im Median höchstens 3 s. A, gelb: dazwischen. Leer: noch keine Antworten.</translation>
+        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. B, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
+        <translation>Es zählen die letzten 10 Antworten jedes Kindes zu einer Aufgabe. R, rot: unter 60 % richtig. G, grün: ab 90 % richtig und im Median höchstens 5 s. B, blau: automatisch, mindestens 9 der letzten 10 richtig und im Median höchstens 3 s. A, gelb: dazwischen. Leer: noch keine Antworten.</translation>
     </message>
 </context>
 <context>
@@ -199,16 +199,16 @@
         <translation>Heute: %1, %2</translation>
     </message>
     <message>
-        <source>Practice my facts</source>
-        <translation>Meine Aufgaben üben</translation>
-    </message>
-    <message>
         <source>Facts due for review first, then missed facts, then up to four new ones, each among facts you know.</source>
         <translation>Zuerst die Aufgaben, die zur Wiederholung dran sind, dann die falsch beantworteten, dann bis zu vier neue, jede zwischen Aufgaben, die du kannst.</translation>
     </message>
     <message>
         <source>your practice</source>
         <translation>dein Übungsprogramm</translation>
+    </message>
+    <message>
+        <source>Practice facts</source>
+        <translation>Aufgaben üben</translation>
     </message>
 </context>
 <context>

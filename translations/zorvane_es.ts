@@ -11,8 +11,8 @@
         </translation>
     </message>
     <message>
-        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. G+, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
-        <translation>Cuentan las 10 últimas respuestas de cada alumno a una operación. R, rojo: menos del 60 % bien. G, verde: desde el 90 % bien con una mediana de 5 s como mucho. G+, azul: automática, al menos 9 de las 10 últimas bien con una mediana de 3 s como mucho. A, ámbar: entre medias. En blanco: aún sin respuestas.</translation>
+        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. B, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
+        <translation>Cuentan las 10 últimas respuestas de cada alumno a una operación. R, rojo: menos del 60 % bien. G, verde: desde el 90 % bien con una mediana de 5 s como mucho. B, azul: automática, al menos 9 de las 10 últimas bien con una mediana de 3 s como mucho. A, ámbar: entre medias. En blanco: aún sin respuestas.</translation>
     </message>
 </context>
 <context>
@@ -199,16 +199,16 @@
         <translation>Hoy: %1, %2</translation>
     </message>
     <message>
-        <source>Practice my facts</source>
-        <translation>Practicar mis tablas</translation>
-    </message>
-    <message>
         <source>Facts due for review first, then missed facts, then up to four new ones, each among facts you know.</source>
         <translation>Primero las operaciones que toca repasar, luego las falladas, luego hasta cuatro nuevas, cada una entre operaciones que ya sabes.</translation>
     </message>
     <message>
         <source>your practice</source>
         <translation>tu práctica</translation>
+    </message>
+    <message>
+        <source>Practice facts</source>
+        <translation>Practicar las tablas</translation>
     </message>
 </context>
 <context>

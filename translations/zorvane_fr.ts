@@ -11,8 +11,8 @@
         </translation>
     </message>
     <message>
-        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. G+, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
-        <translation>Les 10 dernières réponses de chaque élève à un calcul comptent. R, rouge : moins de 60 % juste. G, vert : au moins 90 % juste avec une médiane d&apos;au plus 5 s. G+, bleu : automatique, au moins 9 des 10 dernières justes avec une médiane d&apos;au plus 3 s. A, orange : entre les deux. Vide : pas encore de réponse.</translation>
+        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. B, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
+        <translation>Les 10 dernières réponses de chaque élève à un calcul comptent. R, rouge : moins de 60 % juste. G, vert : au moins 90 % juste avec une médiane d&apos;au plus 5 s. B, bleu : automatique, au moins 9 des 10 dernières justes avec une médiane d&apos;au plus 3 s. A, orange : entre les deux. Vide : pas encore de réponse.</translation>
     </message>
 </context>
 <context>
@@ -199,16 +199,16 @@
         <translation>Aujourd&apos;hui : %1, %2</translation>
     </message>
     <message>
-        <source>Practice my facts</source>
-        <translation>Réviser mes calculs</translation>
-    </message>
-    <message>
         <source>Facts due for review first, then missed facts, then up to four new ones, each among facts you know.</source>
         <translation>D&apos;abord les calculs à revoir, puis ceux qui ont été manqués, puis jusqu&apos;à quatre nouveaux, chacun parmi des calculs que tu sais.</translation>
     </message>
     <message>
         <source>your practice</source>
         <translation>ta révision</translation>
+    </message>
+    <message>
+        <source>Practice facts</source>
+        <translation>Réviser les calculs</translation>
     </message>
 </context>
 <context>

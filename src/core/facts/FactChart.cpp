@@ -44,7 +44,7 @@ QString factMark(FactColour colour) {
     case FactColour::Green:
         return QStringLiteral("G");
     case FactColour::Automatic:
-        return QStringLiteral("G+");
+        return QStringLiteral("B");
     case FactColour::None:
         break;
     }
@@ -54,7 +54,7 @@ QString factMark(FactColour colour) {
 QString factLegend() {
     return QCoreApplication::translate(
         "FactChart", "Each pupil's last 10 answers to a fact count. R, red: below 60 % right. G, "
-                     "green: from 90 % right with a median of at most 5 s. G+, blue: automatic, "
+                     "green: from 90 % right with a median of at most 5 s. B, blue: automatic, "
                      "at least 9 of the last 10 right with a median of at most 3 s. A, amber: "
                      "in between. Blank: no answers yet.");
 }

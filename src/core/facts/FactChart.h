@@ -29,8 +29,8 @@ FactColour factColour(const FactCell& cell);
 // Its shade as 0xAARRGGBB.
 quint32 fillColour(FactColour colour);
 // The letter that tells the colour without it (a black-and-white printer,
-// a reader who does not see red from green): "R", "A", "G", "G+", or
-// nothing.
+// a reader who does not see red from green): "R", "A", "G", "B" (blue,
+// automatic), or nothing.
 QString factMark(FactColour colour);
 // The colour rule in words, for the chart on screen and on paper.
 QString factLegend();

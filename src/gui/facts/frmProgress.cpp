@@ -90,16 +90,20 @@ void ProgressChart::paintEvent(QPaintEvent*) {
         p.drawText(area, Qt::AlignCenter, tr("No answers yet."));
         return;
     }
-    // Week labels, as many as fit without overlapping.
+    // Week labels, as many as fit without overlapping: each centred under
+    // its week, but never past the plot's left edge (where the counts
+    // stand) nor the widget's right one.
     const int labelWidth =
         m.horizontalAdvance(weekText(m_points.first().week)) + m.averageCharWidth() * 2;
-    const qsizetype every =
-        std::max<qsizetype>(1, qsizetype(std::ceil(double(labelWidth) * double(m_points.size()) /
-                                                   std::max(1.0, area.width()))));
-    for (qsizetype w = 0; w < m_points.size(); w += every) {
-        const double x = pointAt(w, 0).x();
-        p.drawText(QRectF(x - labelWidth / 2.0, area.bottom() + 2, labelWidth, m.lineSpacing()),
+    double free = area.left();
+    for (qsizetype w = 0; w < m_points.size(); ++w) {
+        const double x = std::clamp(pointAt(w, 0).x() - labelWidth / 2.0, area.left(),
+                                    std::max(area.left(), double(width() - labelWidth)));
+        if (x < free)
+            continue;
+        p.drawText(QRectF(x, area.bottom() + 2, labelWidth, m.lineSpacing()),
                    Qt::AlignHCenter | Qt::AlignTop, weekText(m_points[w].week));
+        free = x + labelWidth;
     }
     const auto line = [&](auto value, QColor colour, Qt::PenStyle style) {
         QPainterPath path;

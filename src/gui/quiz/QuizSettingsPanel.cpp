@@ -124,7 +124,7 @@ QLayout* QuizSettingsPanel::buildRandomRow() {
 
 // The pupil's own practice: reviews, missed facts and a few new ones.
 QLayout* QuizSettingsPanel::buildMissedRow() {
-    optMissed = named(new QRadioButton(tr("Practice my facts"), this), "optMissed");
+    optMissed = named(new QRadioButton(tr("Practice facts"), this), "optMissed");
     const QString what = tr("Facts due for review first, then missed facts, then up to four new "
                             "ones, each among facts you know.");
     optMissed->setToolTip(what);

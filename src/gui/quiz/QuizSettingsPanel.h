@@ -52,7 +52,7 @@ public:
                  *Opt9 = nullptr, *Opt10 = nullptr, *Opt11 = nullptr, *Opt12 = nullptr;
     QRadioButton* optRandom = nullptr;
     QLineEdit* txtRandom = nullptr;
-    QRadioButton* optMissed = nullptr; // "Practice my facts"
+    QRadioButton* optMissed = nullptr; // "Practice facts"
     QLabel* Label1 = nullptr;
     QPushButton* NumberProblemsDown = nullptr;
     QLineEdit* txtNumberProblem = nullptr;
