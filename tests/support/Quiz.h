@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/facts/frmFactChart.h"
+
 #include "Harness.h"
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/quiz/frmMain.h"
@@ -60,12 +62,15 @@ public:
 
     // Opens, shown, every dialog of the main window and the teacher settings
     // window: My Facts (for `pupil`), About, Change Password, the fact chart
-    // and the report. Each is handed back while it is still open.
+    // with its progress, and the report. Each is handed back while it is still open.
     QList<QPointer<QDialog>> openEveryDialog(const QString& pupil) {
         QList<QPointer<QDialog>> opened;
         onModal = [&](QDialog* d) {
             d->show();
             opened << d;
+            // The fact chart opens the progress of its current row.
+            if (auto* chart = qobject_cast<frmFactChart*>(d))
+                chart->cmdProgress->click();
         };
         window().txtName->setText(pupil);
         window().mnuMyFacts->trigger();

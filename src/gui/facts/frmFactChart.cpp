@@ -300,9 +300,8 @@ void frmFactChart::cmdProgress_Click() {
                                      m_ctx.store.lastError());
         return;
     }
-    frmProgress progress(m_ctx, tr("Progress of %1").arg(rowTitle(row)),
-                         progressSeries(*weeks, QDate::currentDate()), this);
-    m_ctx.services.showModal(&progress);
+    m_ctx.services.openModal(new frmProgress(m_ctx, tr("Progress of %1").arg(rowTitle(row)),
+                                             progressSeries(*weeks, QDate::currentDate()), this));
 }
 
 void frmFactChart::cmdExport_Click() {

@@ -148,10 +148,11 @@ frmProgress::frmProgress(AppContext context, const QString& title,
     lblSummary->setWordWrap(true);
     chtProgress = named(new ProgressChart(this), "chtProgress");
     chtProgress->setPoints(points);
-    auto* legend = new QLabel(tr("Solid green line: known facts. Dashed blue line: automatic "
-                                 "facts (at least 9 of the last 10 right within 3 s)."),
-                              this);
-    legend->setWordWrap(true);
+    lblLegend = named(new QLabel(tr("Solid green line: known facts. Dashed blue line: automatic "
+                                    "facts (at least 9 of the last 10 right within 3 s)."),
+                                 this),
+                      "lblLegend");
+    lblLegend->setWordWrap(true);
 
     grdWeeks = named(new QTableWidget(int(points.size()), 3, this), "grdWeeks");
     grdWeeks->setAccessibleName(tr("Known and automatic facts by week"));
@@ -191,7 +192,7 @@ frmProgress::frmProgress(AppContext context, const QString& title,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblSummary);
     layout->addLayout(figures, 1);
-    layout->addWidget(legend);
+    layout->addWidget(lblLegend);
     layout->addLayout(buttons);
     grdWeeks->setFocus();
 }

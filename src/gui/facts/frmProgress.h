@@ -45,6 +45,7 @@ public:
     QLabel* lblSummary = nullptr;
     ProgressChart* chtProgress = nullptr;
     QTableWidget* grdWeeks = nullptr;
+    QLabel* lblLegend = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdClose = nullptr;
 

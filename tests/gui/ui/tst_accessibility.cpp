@@ -126,7 +126,7 @@ private slots:
         teacher->hide();
 
         const QList<QPointer<QDialog>> opened = q.openEveryDialog("Anna");
-        QCOMPARE(opened.size(), 5);
+        QCOMPARE(opened.size(), 6);
         bool sawChart = false;
         for (const QPointer<QDialog>& d : opened) {
             QVERIFY(d);

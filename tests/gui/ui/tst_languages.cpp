@@ -47,7 +47,7 @@ void visitEveryWindow(const std::function<void(QWidget*)>& visit) {
     teacher->hide();
 
     const QList<QPointer<QDialog>> opened = q.openEveryDialog("Anna");
-    QCOMPARE(opened.size(), 5);
+    QCOMPARE(opened.size(), 6);
     for (const QPointer<QDialog>& d : opened) {
         QVERIFY(d);
         visit(d);
