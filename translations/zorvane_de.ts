@@ -439,6 +439,10 @@ Sollen sie ersetzt werden?</translation>
         <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
         <translation>Der Server %1 hat noch keine Tabellen für Zorvane: Führen Sie einmal &quot;zorvane --create-tables&quot; mit den Rechten des Datenbank-Eigentümers aus</translation>
     </message>
+    <message>
+        <source>The server %1 holds the tables of an older Zorvane (store version %2; this Zorvane needs %3): run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>Der Server %1 enthält die Tabellen eines älteren Zorvane (Speicherversion %2; dieses Zorvane braucht %3): Führen Sie einmal &quot;zorvane --create-tables&quot; mit den Rechten des Datenbankeigentümers aus</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -439,6 +439,10 @@ Replace them?</source>
         <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
         <translation>El servidor %1 aún no tiene tablas para Zorvane: ejecute una vez &quot;zorvane --create-tables&quot; con los permisos del propietario de la base de datos</translation>
     </message>
+    <message>
+        <source>The server %1 holds the tables of an older Zorvane (store version %2; this Zorvane needs %3): run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>El servidor %1 tiene las tablas de un Zorvane más antiguo (versión de almacén %2; este Zorvane necesita %3): ejecute una vez &quot;zorvane --create-tables&quot; con los permisos del propietario de la base de datos</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -439,6 +439,10 @@ Les remplacer ?</translation>
         <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
         <translation>Le serveur %1 n&apos;a pas encore de tables pour Zorvane : lancez une fois &quot;zorvane --create-tables&quot; avec les droits du propriétaire de la base</translation>
     </message>
+    <message>
+        <source>The server %1 holds the tables of an older Zorvane (store version %2; this Zorvane needs %3): run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>Le serveur %1 contient les tables d&apos;un Zorvane plus ancien (version de stockage %2 ; ce Zorvane a besoin de %3) : lancez une fois &quot;zorvane --create-tables&quot; avec les droits du propriétaire de la base</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

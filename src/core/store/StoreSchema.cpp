@@ -124,6 +124,17 @@ bool StoreSchema::checkLab(SettingsStore& store, QString& error) {
     }
     if (found == Version)
         return true;
+    if (found > 0) {
+        // The tables of an older Zorvane: only the owner brings them up to
+        // date, and a pupils' computer must not write half of a quiz.
+        error = tr("The server %1 holds the tables of an older Zorvane (store version %2; this "
+                   "Zorvane needs %3): run \"zorvane --create-tables\" once, with the rights of "
+                   "the database's owner")
+                    .arg(store.path())
+                    .arg(found)
+                    .arg(Version);
+        return false;
+    }
     // Tables made before they had a version: each is checked.
     for (const QString& table : store_sql::tables()) {
         if (!store.execRows(QStringLiteral("SELECT 1 FROM %1 LIMIT 0").arg(table), e))

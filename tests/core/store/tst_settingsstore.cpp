@@ -555,6 +555,27 @@ private slots:
         }
     }
 
+    // A lab's pupils' computer never writes into the tables of an older
+    // program: it names the command that brings them up to date.
+    void aLabOfAnOlderVersionIsRefusedByThePupilsComputers() {
+        if (!test_store::postgres())
+            QSKIP("a shared store's server");
+        StoreConfig owner = config();
+        owner.createTables = true;
+        QVERIFY(SettingsStore(owner).isOpen());
+        QVERIFY(behindTheProgram(
+            {"UPDATE program_values SET value = '2' WHERE key = 'SchemaVersion'"}));
+        StoreConfig pupils = config();
+        pupils.createTables = false;
+        SettingsStore store(pupils);
+        QVERIFY(!store.isOpen());
+        QVERIFY2(store.lastError().contains("older Zorvane (store version 2") &&
+                     store.lastError().contains("zorvane --create-tables"),
+                 qPrintable(store.lastError()));
+        QVERIFY(SettingsStore(owner).isOpen());
+        QVERIFY(SettingsStore(pupils).isOpen());
+    }
+
     // A store made by a newer program is refused, naming both versions.
     void aNewerStoreIsRefused() {
         if (!test_store::postgres())
