@@ -8,8 +8,14 @@
 namespace reading {
 namespace {
 
+// A decimal digit of any script: an answer typed with Arabic-Indic,
+// Persian, Devanagari or full-width digits counts by its value.
 bool isDigit(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    return c.category() == QChar::Number_DecimalDigit;
+}
+
+char asciiDigit(QChar c) {
+    return static_cast<char>('0' + c.digitValue());
 }
 
 // Collects sign, digits, point and exponent; returns how far the number went.
@@ -27,7 +33,7 @@ qsizetype scanNumber(const QString& text, qsizetype pos, bool skipSpaces, std::s
     }
     int digits = 0;
     while (p < text.size() && isDigit(text.at(p))) {
-        out += static_cast<char>(text.at(p).unicode());
+        out += asciiDigit(text.at(p));
         ++digits;
         p = skip(p + 1);
     }
@@ -35,7 +41,7 @@ qsizetype scanNumber(const QString& text, qsizetype pos, bool skipSpaces, std::s
         out += '.';
         p = skip(p + 1);
         while (p < text.size() && isDigit(text.at(p))) {
-            out += static_cast<char>(text.at(p).unicode());
+            out += asciiDigit(text.at(p));
             ++digits;
             p = skip(p + 1);
         }
@@ -53,7 +59,7 @@ qsizetype scanNumber(const QString& text, qsizetype pos, bool skipSpaces, std::s
         }
         int expDigits = 0;
         while (q < text.size() && isDigit(text.at(q))) {
-            exponent += static_cast<char>(text.at(q).unicode());
+            exponent += asciiDigit(text.at(q));
             ++expDigits;
             q = skip(q + 1);
         }

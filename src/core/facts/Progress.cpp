@@ -48,11 +48,11 @@ QList<ProgressPoint> progressSeries(const QList<AnswerStore::WeekRow>& rows, con
     return out;
 }
 
-QString progressFigure(double value) {
+QString progressFigure(double value, const QLocale& locale) {
     const double rounded = std::round(value * 10.0) / 10.0;
     if (rounded == std::floor(rounded))
         return QString::number(qint64(rounded));
-    return QLocale().toString(rounded, 'f', 1);
+    return locale.toString(rounded, 'f', 1);
 }
 
 PrintDocument progressDocument(const QString& title, const QList<ProgressPoint>& points) {

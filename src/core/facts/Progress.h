@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 // One week of the progress chart: how many of the grid's facts were known
@@ -25,5 +26,6 @@ QList<ProgressPoint> progressSeries(const QList<AnswerStore::WeekRow>& rows, con
 // counts and a bar for each, out of the grid's 144 facts.
 PrintDocument progressDocument(const QString& title, const QList<ProgressPoint>& points);
 
-// A count as the windows show it: "52" for a pupil, "51.4" for a class mean.
-QString progressFigure(double value);
+// A count: "52" for a pupil, "51.4" for a class mean, with the decimal
+// point of `locale` (the C locale's on paper).
+QString progressFigure(double value, const QLocale& locale = QLocale::c());

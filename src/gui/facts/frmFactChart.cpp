@@ -4,6 +4,7 @@
 
 #include "core/store/Answers.h"
 #include "gui/report/ReportPrinter.h"
+#include "gui/ui/Languages.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
 
@@ -133,8 +134,9 @@ QString FactGrid::spoken(int first, int second, const FactCell& cell) {
                               .arg(figures::percentageFigure(cell.right, cell.asked));
     if (!cell.medianMs)
         return share;
-    const QString timed = tr("%1, median %2 seconds")
-                              .arg(share, QString::number(double(*cell.medianMs) / 1000.0, 'f', 1));
+    const QString timed =
+        tr("%1, median %2 seconds")
+            .arg(share, languages::numbers().toString(double(*cell.medianMs) / 1000.0, 'f', 1));
     return factColour(cell) == FactColour::Automatic ? tr("%1, automatic").arg(timed) : timed;
 }
 
@@ -175,7 +177,7 @@ void FactGrid::paintEvent(QPaintEvent*) {
                        markedShareText(c));
             p.setFont(small);
             p.drawText(cell.adjusted(0, m_cellHeight / 2 - 2, 0, -2), Qt::AlignCenter,
-                       secondsText(c));
+                       languages::figure(secondsText(c)));
         }
     }
 }

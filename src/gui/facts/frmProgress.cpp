@@ -2,6 +2,7 @@
 
 #include "core/facts/FactChart.h"
 #include "gui/report/ReportPrinter.h"
+#include "gui/ui/Languages.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
 
@@ -23,7 +24,11 @@ namespace {
 constexpr int Total = FactChart::Size * FactChart::Size;
 
 QString weekText(const QDate& week) {
-    return QLocale().toString(week, QLocale::ShortFormat);
+    return languages::numbers().toString(week, QLocale::ShortFormat);
+}
+
+QString count(double value) {
+    return progressFigure(value, languages::numbers());
 }
 
 } // namespace
@@ -133,8 +138,8 @@ QString frmProgress::summary(const QList<ProgressPoint>& points) {
     return tr("From the week of %1 to the week of %2: known facts from %3 to %4, automatic facts "
               "from %5 to %6, out of %7.")
         .arg(weekText(points.first().week), weekText(points.last().week),
-             progressFigure(points.first().known), progressFigure(points.last().known),
-             progressFigure(points.first().automatic), progressFigure(points.last().automatic))
+             count(points.first().known), count(points.last().known),
+             count(points.first().automatic), count(points.last().automatic))
         .arg(Total);
 }
 
@@ -163,8 +168,7 @@ frmProgress::frmProgress(AppContext context, const QString& title,
     // The latest week first: the one a teacher looks for.
     for (qsizetype i = 0; i < points.size(); ++i) {
         const ProgressPoint& pt = points[points.size() - 1 - i];
-        const QStringList cells{weekText(pt.week), progressFigure(pt.known),
-                                progressFigure(pt.automatic)};
+        const QStringList cells{weekText(pt.week), count(pt.known), count(pt.automatic)};
         for (int c = 0; c < 3; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter

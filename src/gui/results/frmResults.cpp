@@ -2,6 +2,7 @@
 
 #include "core/common/Formats.h"
 #include "core/results/QuizRecord.h"
+#include "gui/ui/Languages.h"
 #include "gui/ui/WidgetLook.h"
 
 #include <QGridLayout>
@@ -156,7 +157,8 @@ void frmResults::showResults(const QString& pupil, const FinishedQuiz& quiz,
         CurrentPercentage->setText(percentText(figures::percentageFigure(t.right, t.completed)));
     // Seconds per answer, as the other two time figures.
     if (t.seconds > 0 && t.completed > 0)
-        CurrentTime->setText(figures::fixed0(double(t.seconds) / double(t.completed)));
+        CurrentTime->setText(
+            languages::figure(figures::fixed0(double(t.seconds) / double(t.completed))));
 
     if (!result.advanceRule)
         lblResults->hide();
@@ -167,7 +169,7 @@ void frmResults::showResults(const QString& pupil, const FinishedQuiz& quiz,
     const RecordFigures& before = result.recorded->before;
     if (const std::optional<int> lastPercent = before.lastPercent()) {
         LastCorrect->setText(before.lastCorrect);
-        LastTime->setText(figures::fixedNoZero(*before.lastSecondsPerAnswer()));
+        LastTime->setText(languages::figure(figures::fixedNoZero(*before.lastSecondsPerAnswer())));
         LastPercentage->setText(percentText(*lastPercent));
     }
 
@@ -177,7 +179,8 @@ void frmResults::showResults(const QString& pupil, const FinishedQuiz& quiz,
         lblResults->setText(tr("Congratulations, You moved up to level %1").arg(after.level));
     OverallCorrect->setText(after.totalCorrect);
     if (RecordFigures::number(after.totalAttempted) > 0) {
-        OverallTime->setText(figures::fixedNoZero(*after.overallSecondsPerAnswer()));
+        OverallTime->setText(
+            languages::figure(figures::fixedNoZero(*after.overallSecondsPerAnswer())));
         OverallPercentage->setText(percentText(*after.overallPercent()));
     }
     CurrentLevel->setText(after.level);

@@ -70,4 +70,13 @@ QString current() {
     return chosen();
 }
 
+QLocale numbers() {
+    return chosen().isEmpty() ? QLocale(QLocale::English) : QLocale(chosen());
+}
+
+QString figure(const QString& withPoint) {
+    QString out = withPoint;
+    return out.replace(QLatin1Char('.'), numbers().decimalPoint());
+}
+
 } // namespace languages

@@ -22,4 +22,11 @@ QString install(const QLocale& locale, const QStringList& where = folders());
 // The language install() chose last; empty before the first call.
 QString current();
 
+// The windows' numbers in the form of the language they speak: a decimal
+// comma in German, French and Spanish, a point in English. Files, the
+// store and the printed report keep the point.
+QLocale numbers();
+// A figure made with a point ("2.70", "1.3 s"), as the windows show it.
+QString figure(const QString& withPoint);
+
 } // namespace languages

@@ -24,6 +24,12 @@ private slots:
         QTest::newRow("stops at a letter") << "12abc" << 12.0;
         QTest::newRow("fraction") << "2.5" << 2.5;
         QTest::newRow("point first") << ".5" << 0.5;
+        // Digits of other scripts count by their value.
+        QTest::newRow("Arabic-Indic") << QString::fromUtf8("\u0665\u0666") << 56.0;
+        QTest::newRow("Persian") << QString::fromUtf8("\u06F5\u06F6") << 56.0;
+        QTest::newRow("Devanagari") << QString::fromUtf8("\u096B\u096C") << 56.0;
+        QTest::newRow("full-width") << QString::fromUtf8("\uFF15\uFF16") << 56.0;
+        QTest::newRow("full-width, then a letter") << QString::fromUtf8("\uFF17x") << 7.0;
         QTest::newRow("second point stops") << "1.2.3" << 1.2;
         QTest::newRow("negative") << "-7" << -7.0;
         QTest::newRow("exponent") << "2e3" << 2000.0;

@@ -222,9 +222,7 @@ private slots:
                                    "2026-09-28 17/5"}));
         QCOMPARE(progressSeries({}, w1).size(), 0);
         QCOMPARE(progressFigure(0.5), QStringLiteral("0.5"));
-        QLocale::setDefault(QLocale(QLocale::German));
-        QCOMPARE(progressFigure(0.54), QStringLiteral("0,5"));
-        QLocale::setDefault(QLocale::c());
+        QCOMPARE(progressFigure(0.54, QLocale(QLocale::German)), QStringLiteral("0,5"));
 
         // On paper: a line per week, bars never wider than their column.
         const PrintDocument doc = progressDocument("Progress of Anna", progressSeries(rows, w1));

@@ -1,4 +1,6 @@
 #include "Quiz.h"
+#include "gui/facts/frmFactChart.h"
+#include "gui/results/frmResults.h"
 #include "gui/teacher/frmTeacherMode.h"
 #include "gui/ui/Languages.h"
 
@@ -214,6 +216,41 @@ private slots:
                 untranslated << it.key() + QStringLiteral(": ") + it.value();
         }
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
+    }
+
+    // The windows' decimal figures take the language's form; English keeps
+    // the point.
+    void numbersTakeTheLanguagesForm_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("point");
+        QTest::newRow("English") << "en"
+                                 << ".";
+        QTest::newRow("German") << "de"
+                                << ",";
+        QTest::newRow("French") << "fr"
+                                << ",";
+        QTest::newRow("Spanish") << "es"
+                                 << ",";
+    }
+    void numbersTakeTheLanguagesForm() {
+        QFETCH(QString, language);
+        QFETCH(QString, point);
+        Language speaking(language);
+        QCOMPARE(languages::figure("2.70"), "2" + point + "70");
+        QCOMPARE(languages::figure(".50"), point + "50");
+        Quiz q;
+        q.settings().txtNumberProblem->setText("1");
+        q.begin("Anna");
+        QVERIFY(q.drill);
+        for (int second = 0; second < 3; ++second)
+            q.drill->Timer1_Timer();
+        q.answer(QString::number(q.module.tally.intNumber1 * q.module.tally.intNumber2));
+        QVERIFY(q.results);
+        const QString time = q.results->CurrentTime->text();
+        QCOMPARE(time, "3" + point + "00");
+        FactCell cell{4, 4, 2500, {}};
+        QVERIFY(FactGrid::spoken(3, 7, cell).contains("2" + point + "5"));
+        q.leaveResults();
     }
 
     // English counts its plurals from its own small file.
