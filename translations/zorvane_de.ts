@@ -1105,7 +1105,7 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <source>Last Statistics</source>
-        <translation>Letzter Test</translation>
+        <translation>Vorheriger Test</translation>
     </message>
     <message>
         <source>Overall Statistics</source>
@@ -1121,7 +1121,7 @@ Sollen sie ersetzt werden?</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Results for %1</source>

@@ -1121,7 +1121,7 @@ Replace them?</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Salir</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Results for %1</source>

@@ -848,7 +848,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>Percentage Correct</source>
-        <translation>Pourcentage juste</translation>
+        <translation>Pourcentage de réussite</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -1097,7 +1097,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>Percentage Right:</source>
-        <translation>Pourcentage juste :</translation>
+        <translation>Pourcentage de réussite :</translation>
     </message>
     <message>
         <source>Time Per Answer</source>
@@ -1121,7 +1121,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Results for %1</source>

@@ -253,6 +253,51 @@ private slots:
         q.leaveResults();
     }
 
+    // Words a class reads aloud: the results' "Exit" is "done", not "quit
+    // the program"; the last quiz is the one before.
+    void wordsAClassReadsAloud_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("de Exit") << "de"
+                                 << "frmResults"
+                                 << "Exit"
+                                 << "Fertig";
+        QTest::newRow("fr Exit") << "fr"
+                                 << "frmResults"
+                                 << "Exit"
+                                 << "Terminé";
+        QTest::newRow("es Exit") << "es"
+                                 << "frmResults"
+                                 << "Exit"
+                                 << "Listo";
+        QTest::newRow("de last quiz") << "de"
+                                      << "frmResults"
+                                      << "Last Statistics"
+                                      << "Vorheriger Test";
+        QTest::newRow("fr percentage") << "fr"
+                                       << "frmResults"
+                                       << "Percentage Right:"
+                                       << "Pourcentage de réussite :";
+        QTest::newRow("fr drill percentage") << "fr"
+                                             << "frmMain"
+                                             << "Percentage Correct"
+                                             << "Pourcentage de réussite";
+        QTest::newRow("fr practice, no \"mes\"") << "fr"
+                                                 << "QuizSettingsPanel"
+                                                 << "Practice facts"
+                                                 << "Réviser les calculs";
+    }
+    void wordsAClassReadsAloud() {
+        QFETCH(QString, language);
+        QFETCH(QString, context);
+        QFETCH(QString, english);
+        QFETCH(QString, said);
+        Language speaking(language);
+        QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(english)), said);
+    }
+
     // English counts its plurals from its own small file.
     void englishPluralsAreCounted() {
         Language english(QStringLiteral("en"));
