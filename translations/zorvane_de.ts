@@ -882,6 +882,10 @@ Sollen sie ersetzt werden?</translation>
         <source>Time is up</source>
         <translation>Die Zeit ist um</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMyFacts</name>

@@ -882,6 +882,10 @@ Replace them?</source>
         <source>Time is up</source>
         <translation>Se acabó el tiempo</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMyFacts</name>

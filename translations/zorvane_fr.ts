@@ -882,6 +882,10 @@ Les remplacer ?</translation>
         <source>Time is up</source>
         <translation>Le temps est écoulé</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>frmMyFacts</name>

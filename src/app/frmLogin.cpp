@@ -229,7 +229,13 @@ void frmLogin::openDrill(const QuizSettings& active, std::unique_ptr<ProblemSour
         return problem;
     });
     // The quiz over, the next pupil types a name.
-    connect(drill, &QDialog::finished, txtName, [this] { txtName->setFocus(); });
+    // Back to the name box, in a window that has the keyboard again, under
+    // any window manager.
+    connect(drill, &QDialog::finished, txtName, [this] {
+        raise();
+        activateWindow();
+        txtName->setFocus();
+    });
     m_ctx.services.openModal(drill);
 }
 

@@ -67,7 +67,15 @@ QuizSettingsPanel::QuizSettingsPanel(int timerPeriodMs, const QString& advanceNa
         m_group->addButton(option);
     m_group->addButton(optRandom);
     m_group->addButton(optMissed);
+    // Tab lands on the ticked choice alone; the arrow keys move among them,
+    // as in any group of options.
+    const auto tabToTicked = [this] {
+        for (QAbstractButton* option : m_group->buttons())
+            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    connect(m_group, &QButtonGroup::buttonToggled, this, tabToTicked);
     setChoice(initial);
+    tabToTicked();
 
     connectSteps();
     startTimer1(timerPeriodMs);

@@ -8,6 +8,7 @@
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QFrame>
 #include <QKeyEvent>
@@ -253,6 +254,13 @@ void frmMain::answer() {
     showCounts();
     showProblem();
     txtAnswer->clear();
+    // A screen reader reads what changes on the focused box: the verdict,
+    // then the next question, in one sentence.
+    const QString verdict = right ? tr("Correct") : lblWrongAnswer->accessibleName();
+    txtAnswer->setAccessibleDescription(
+        m_drill.isOver() ? verdict : tr("%1. %2").arg(verdict, lblQuestion->accessibleName()));
+    QAccessibleEvent described(txtAnswer, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
     if (m_drill.isOver())
         TestOver();
 }
@@ -267,6 +275,7 @@ void frmMain::Timer1_Timer() {
         // Spoken as the clock ends the quiz: "Time is up: 60 secs".
         nameFigure(Label1, tr("Time is up"));
         announce(Label1, true);
+        m_endedByTime = true;
         TestOver();
     }
 }
@@ -288,6 +297,8 @@ void frmMain::TestOver() {
     else if (m_keepListed)
         RosterMessages::say(m_ctx.services, this, m_keepListed(m_pupil));
     auto* results = new frmResults(m_pupil, quiz, result, this);
+    if (m_endedByTime)
+        results->setOpening(tr("Time is up"));
     // Leaving the results leaves the drill too.
     connect(results, &QDialog::finished, this, &frmMain::finish);
     m_ctx.services.openModal(results);

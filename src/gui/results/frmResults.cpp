@@ -195,7 +195,39 @@ void frmResults::showEvent(QShowEvent* event) {
 }
 
 void frmResults::Timer1_Timer() {
+    if (Command1->isEnabled())
+        return;
     Command1->setEnabled(true);
+    // The keyboard focus goes to "Exit" once it can be pressed, carrying
+    // this quiz's figures and the level message: a screen reader reads
+    // them with the button, as nothing else in the window takes the focus.
+    Command1->setAccessibleDescription(spokenSummary());
+    Command1->setFocus();
+}
+
+void frmResults::setOpening(const QString& said) {
+    m_opening = said;
+}
+
+QString frmResults::spokenSummary() const {
+    QStringList figures;
+    for (QLabel* value : Frame1->findChildren<QLabel*>()) {
+        if (value->property("caption").isValid())
+            figures << value->property("caption").toString() + QLatin1Char(' ') + value->text();
+    }
+    QStringList sentences;
+    if (!m_opening.isEmpty())
+        sentences << m_opening;
+    sentences << Frame1->title() + QStringLiteral(": ") + figures.join(QStringLiteral(", "));
+    if (lblResults->isVisibleTo(this))
+        sentences << lblResults->text().simplified();
+    sentences << CurrentLevel->property("caption").toString() + QLatin1Char(' ') +
+                     CurrentLevel->text();
+    for (QString& s : sentences) {
+        if (!s.endsWith(QLatin1Char('.')) && !s.endsWith(QLatin1Char('!')))
+            s += QLatin1Char('.');
+    }
+    return sentences.join(QLatin1Char(' '));
 }
 
 void frmResults::Command1_Click() {

@@ -19,8 +19,13 @@ public:
     frmResults(const QString& pupil, const FinishedQuiz& quiz, const QuizResult& result,
                QWidget* drill);
 
-    // Makes "Exit" usable; the 500 ms timer calls it.
+    // Makes "Exit" usable and gives it the focus, with what a screen reader
+    // reads of the results; the 500 ms timer calls it.
     void Timer1_Timer();
+    // A sentence read before the figures, such as "Time is up".
+    void setOpening(const QString& said);
+    // "Time is up. Current Statistics: Total Correct 5, ... Number Level 3."
+    QString spokenSummary() const;
     // "Exit": closes this window; its opener closes the drill window and
     // hands the focus back to the name box.
     void Command1_Click();
@@ -47,6 +52,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QString m_opening;
     void buildControls();
     void showResults(const QString& pupil, const FinishedQuiz& quiz, const QuizResult& result);
 };

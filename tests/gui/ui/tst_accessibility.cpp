@@ -85,13 +85,33 @@ private slots:
             q.settings().txtNumberProblem->setText("2");
             q.begin("Anna", {pick(2, 12), pick(7, 12), pick(2, 12), pick(7, 12)});
             QVERIFY(q.drill);
+            const int first = q.module.tally.intNumber1;
+            const int second = q.module.tally.intNumber2;
             q.answer("23");
             QCOMPARE(alerts(), QStringList{"lblWrongAnswer"});
+            // The focused answer box carries the verdict and the next
+            // question: what a screen reader reads of the focused object.
             const DrillTally& asked = q.module.tally;
+            QCOMPARE(q.drill->txtAnswer->accessibleDescription(),
+                     QStringLiteral("Sorry, %1 times %2 is %3. %4 times %5")
+                         .arg(first)
+                         .arg(second)
+                         .arg(first * second)
+                         .arg(asked.intNumber1)
+                         .arg(asked.intNumber2));
             q.answer(QString::number(asked.intNumber1 * asked.intNumber2));
             QVERIFY(q.results);
             q.results->show();
             QCOMPARE(alerts(), (QStringList{"lblWrongAnswer", "lblCorrectAnswer", "lblResults"}));
+            // "Exit" takes the focus once it can be pressed, with this quiz's
+            // figures and the level message.
+            q.results->Timer1_Timer();
+            QCOMPARE(q.results->focusWidget(), q.results->Command1);
+            QCOMPARE(q.results->Command1->text(), QStringLiteral("Exit"));
+            QCOMPARE(q.results->Command1->accessibleDescription(),
+                     QStringLiteral("Current Statistics: Total Correct 1, Percentage Right 50 %, "
+                                    "Time Per Answer N/A. Sorry, You didn't move up to next "
+                                    "level. Better luck next time. Number Level 1."));
             q.leaveResults();
 
             alerts().clear();
@@ -104,6 +124,11 @@ private slots:
             q.drill->Timer1_Timer();
             QCOMPARE(alerts().join(QLatin1Char(',')), QStringLiteral("Label1,lblResults"));
             QCOMPARE(q.drill->Label1->accessibleName(), QStringLiteral("Time is up: 2 secs"));
+            QVERIFY(q.results);
+            q.results->Timer1_Timer();
+            QVERIFY2(q.results->Command1->accessibleDescription().startsWith(
+                         "Time is up. Current Statistics: Total Correct 0"),
+                     qPrintable(q.results->Command1->accessibleDescription()));
         }
         listenToAnnouncements(before);
     }

@@ -1,12 +1,15 @@
 #include "Harness.h"
 #include "gui/about/frmAbout.h"
 #include "gui/facts/frmFactChart.h"
+#include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/report/frmPrint.h"
 #include "gui/teacher/frmPassword.h"
 #include "gui/teacher/frmTeacherMode.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 // Enter presses the button that has the focus; the window's default button
@@ -96,6 +99,32 @@ private slots:
         auto* t = static_cast<frmTeacherMode*>(dialog.get());
         QCOMPARE(t->cmdFactChart->nextInFocusChain(), t->cmdPrint);
         QCOMPARE(t->cmdPrint->nextInFocusChain(), t->Command1);
+    }
+
+    // Tab into the quiz choices lands on the ticked one, whichever it is;
+    // the arrow keys move the tick and the focus together.
+    void tabLandsOnTheTickedChoice() {
+        Harness h;
+        Seen seen;
+        std::unique_ptr<QDialog> dialog(make("teacher settings", h, seen));
+        auto* t = static_cast<frmTeacherMode*>(dialog.get());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QuizSettingsPanel* panel = t->settings;
+        const auto tabToChoices = [&] {
+            t->Command1->setFocus();
+            for (int i = 0; i < 40 && !qobject_cast<QRadioButton*>(QApplication::focusWidget());
+                 ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        };
+        panel->Opt7->setChecked(true);
+        QCOMPARE(tabToChoices(), panel->Opt7);
+        QTest::keyClick(panel->Opt7, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), panel->Opt8);
+        QVERIFY(panel->Opt8->isChecked());
+        panel->optMissed->setChecked(true);
+        QCOMPARE(tabToChoices(), panel->optMissed);
     }
 };
 
