@@ -1,0 +1,216 @@
+#!/usr/bin/python3
+# A quiz as a blind pupil takes it, heard from the AT-SPI bus: Zorvane runs
+# on its own X server (Xvfb) in this D-Bus session, with the accessibility
+# bridge on; this script listens to the bus as a screen reader does and
+# drives the program with the keyboard and the buttons' actions. It checks
+# that the object with the focus carries each verdict and the next
+# question, that "Time is up" and the figures are on the focused "Exit" when
+# the results open, and that the name box has the focus again afterwards.
+#
+# Run under dbus-run-session, with the program as its argument and the
+# language as an optional second ("de" for German). Needs Xvfb, xdotool,
+# python3-gi and gir1.2-atspi-2.0 (scripts/install-deps).
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+import gi
+
+gi.require_version('Atspi', '2.0')
+from gi.repository import Atspi, GLib  # noqa: E402
+
+PROGRAM = sys.argv[1]
+LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else 'en'
+WORDS = {
+    'en': {'name': 'Your name', 'answer': 'Your answer', 'start': 'Start Quiz',
+           'time': 'Time in seconds', 'count': 'Number of problems', 'exit': 'Exit',
+           'right': 'Correct', 'sorry': 'Sorry, {a} times {b} is {p}', 'times': ' times ',
+           'up': 'Time is up', 'figures': 'Current Statistics: Total Correct 1'},
+    'de': {'name': 'Dein Name', 'answer': 'Deine Antwort', 'start': 'Test starten',
+           'time': 'Zeit in Sekunden', 'count': 'Anzahl der Aufgaben', 'exit': 'Fertig',
+           'right': 'Richtig', 'sorry': 'Leider falsch, {a} mal {b} ist {p}', 'times': ' mal ',
+           'up': 'Die Zeit ist um', 'figures': 'Dieser Test: Richtig 1'},
+}[LANGUAGE]
+
+heard = []    # what a screen reader reads: the focused object's changes
+failures = []
+
+
+def said(accessible):
+    """The focused object as a screen reader reads it."""
+    try:
+        name = accessible.get_name()
+        role = accessible.get_role_name()
+        description = accessible.get_description()
+    except GLib.Error:
+        return None
+    return f'{name} {role}' + (f'. {description}' if description else '')
+
+
+def on_event(event):
+    try:
+        focused = event.source.get_state_set().contains(Atspi.StateType.FOCUSED)
+    except GLib.Error:
+        return
+    if event.type.startswith('object:state-changed:focused') and event.detail1 == 1:
+        line = said(event.source)
+    elif event.type.startswith('object:property-change:accessible-description') and focused:
+        line = said(event.source)
+    else:
+        return
+    if line and (not heard or heard[-1] != line):
+        heard.append(line)
+        print('heard:', line, flush=True)
+
+
+def wait_for(test, seconds, what):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = test()
+        if found:
+            return found
+        time.sleep(0.05)
+    failures.append(f'not heard within {seconds} s: {what}')
+    raise TimeoutError(what)
+
+
+def heard_line(text):
+    return lambda: next((line for line in heard if text in line), None)
+
+
+def find(node, role, name):
+    try:
+        if node.get_role_name() == role and node.get_name() == name:
+            return node
+        for i in range(node.get_child_count()):
+            child = node.get_child_at_index(i)
+            if child is not None:
+                found = find(child, role, name)
+                if found:
+                    return found
+    except GLib.Error:
+        pass
+    return None
+
+
+def program():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        child = desktop.get_child_at_index(i)
+        if child is not None and child.get_name() == 'Zorvane':
+            return child
+    return None
+
+
+def key(*args):
+    subprocess.run(['xdotool', *args], check=True)
+
+
+def point_at(accessible):
+    # Without a window manager the keyboard goes to the window under the
+    # pointer.
+    e = accessible.get_extents(Atspi.CoordType.SCREEN)
+    key('mousemove', str(e.x + e.width // 2), str(e.y + e.height // 2))
+
+
+def question():
+    """The question the focused answer box carries now: (a, b)."""
+    line = heard[-1]
+    last = line.split('. ')[-1]
+    a, b = last.split(WORDS['times'])
+    return int(a.split()[-1]), int(b.split()[0])
+
+
+def drive(loop, app):
+    try:
+        zorvane = wait_for(program, 20, 'Zorvane on the bus')
+        frame = wait_for(lambda: find(zorvane, 'frame', 'Zorvane'), 10, 'the main window')
+        name = wait_for(lambda: find(frame, 'text', WORDS['name']), 10, 'the name box')
+        point_at(name)
+        key('click', '1')
+        wait_for(heard_line(WORDS['name']), 10, 'the name box focused')
+        key('type', 'Ben')
+        # Two limits: ten problems, or three seconds.
+        find(frame, 'text', WORDS['time']).set_text_contents('3')
+        find(frame, 'push button', WORDS['start']).do_action(0)
+        answer = wait_for(lambda: find(zorvane, 'text', WORDS['answer']), 10, 'the drill')
+        point_at(answer)
+        wait_for(heard_line(WORDS['answer']), 10, 'the answer box focused')
+        a, b = question()
+        key('type', str(a * b))
+        key('key', 'Return')
+        right = wait_for(heard_line(f"{WORDS['answer']} text. {WORDS['right']}. "), 5,
+                         'the verdict Correct and the next question')
+        a2, b2 = question()
+        key('type', str(a2 * b2 + 1))
+        key('key', 'Return')
+        wrong = WORDS['sorry'].format(a=a2, b=b2, p=a2 * b2)
+        wait_for(heard_line(wrong + '. '), 5, 'the verdict Sorry and the next question')
+        # The clock ends the quiz; "Exit" takes the focus with the figures.
+        results = wait_for(heard_line(f"{WORDS['exit']} push button. {WORDS['up']}. "), 8,
+                           'Time is up and the figures on Exit')
+        if WORDS['figures'] not in results:
+            failures.append(f'the figures are missing from: {results}')
+        key('key', 'space')
+        wait_for(lambda: len(heard) > 0 and WORDS['name'] in heard[-1] and heard[-1], 5,
+                 'the name box focused again after the results')
+        del right
+    except (TimeoutError, GLib.Error, AttributeError, ValueError, IndexError) as e:
+        if not failures:
+            failures.append(f'{type(e).__name__}: {e}')
+    finally:
+        GLib.idle_add(loop.quit)
+
+
+def main():
+    home = tempfile.mkdtemp(prefix='zorvane-atspi-')
+    try:
+        # The program in a folder of its own, so that its roster is there.
+        folder = os.path.join(home, 'program')
+        os.makedirs(folder)
+        shutil.copy2(PROGRAM, folder)
+        translations = os.path.join(os.path.dirname(PROGRAM), 'translations')
+        if os.path.isdir(translations):
+            shutil.copytree(translations, os.path.join(folder, 'translations'))
+        xvfb = subprocess.Popen(['Xvfb', '-displayfd', '1', '-screen', '0', '1280x1024x24',
+                                 '-nolisten', 'tcp'], stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL)
+        display = ':' + xvfb.stdout.readline().decode().strip()
+        os.environ['DISPLAY'] = display
+        locale = {'en': 'C.UTF-8', 'de': 'de_DE.UTF-8'}[LANGUAGE]
+        env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, 'data'),
+                   XDG_CONFIG_HOME=os.path.join(home, 'config'),
+                   XDG_RUNTIME_DIR=home, QT_QPA_PLATFORM='xcb',
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', LANG=locale, LANGUAGE=LANGUAGE,
+                   LC_ALL=locale)
+        env.pop('QT_SCALE_FACTOR', None)
+        listener = Atspi.EventListener.new(on_event)
+        for kind in ('object:state-changed:focused',
+                     'object:property-change:accessible-description'):
+            listener.register(kind)
+        app = subprocess.Popen([os.path.join(folder, os.path.basename(PROGRAM))], env=env,
+                               cwd=home)
+        loop = GLib.MainLoop()
+        threading.Thread(target=drive, args=(loop, app), daemon=True).start()
+        GLib.timeout_add_seconds(90, loop.quit)
+        loop.run()
+        app.kill()
+        app.wait()
+        xvfb.kill()
+        xvfb.wait()
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+    print('\n'.join(['', 'What the focused objects said:'] + heard))
+    if failures:
+        print('\n'.join(['', 'FAIL:'] + failures), file=sys.stderr)
+        return 1
+    print('\nPASS')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
