@@ -201,7 +201,9 @@ PrintDocument chartsDocument(const QList<QPair<QString, FactChart>>& charts) {
             }
             doc.lines << shares << seconds;
         }
-        doc.lines << PrintLine() << PrintLine{I::textItem(factLegend())};
+        // The legend within the grid's width, so within the page.
+        doc.lines << PrintLine()
+                  << wrappedText(factLegend(), firstColumn + FactChart::Size * width);
         if (chart.outside() > 0)
             doc.lines << PrintLine{I::textItem(QCoreApplication::translate(
                 "FactChart", "%n answer(s) lie outside the grid.", nullptr, chart.outside()))};

@@ -86,10 +86,10 @@ PrintDocument progressDocument(const QString& title, const QList<ProgressPoint>&
         doc.lines << line;
     }
     doc.lines << PrintLine()
-              << PrintLine{I::textItem(
-                     QCoreApplication::translate("Progress",
-                                                 "Out of the %1 facts of the grid; a class shows "
-                                                 "the mean of its pupils who have answered.")
-                         .arg(total))};
+              << wrappedText(QCoreApplication::translate(
+                                 "Progress", "Out of the %1 facts of the grid; a class shows "
+                                             "the mean of its pupils who have answered.")
+                                 .arg(total),
+                             automaticAt + 6 + barColumns);
     return doc;
 }

@@ -1,5 +1,7 @@
 #include "core/report/ReportLayout.h"
 
+#include <utility>
+
 #include "core/common/Formats.h"
 #include "core/common/NumberReading.h"
 
@@ -9,6 +11,25 @@
 QString PrintItem::numberText(double value) {
     QString digits = QString::number(std::fabs(value), 'g', 15);
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits + QLatin1Char(' ');
+}
+
+QList<PrintLine> wrappedText(const QString& text, int columns) {
+    QList<PrintLine> out;
+    QString line;
+    for (QString word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        while (word.size() > columns) {
+            if (!line.isEmpty())
+                out << PrintLine{PrintItem::textItem(std::exchange(line, QString()))};
+            out << PrintLine{PrintItem::textItem(word.left(columns))};
+            word = word.mid(columns);
+        }
+        if (!line.isEmpty() && line.size() + 1 + word.size() > columns)
+            out << PrintLine{PrintItem::textItem(std::exchange(line, QString()))};
+        line += line.isEmpty() ? word : QLatin1Char(' ') + word;
+    }
+    if (!line.isEmpty())
+        out << PrintLine{PrintItem::textItem(line)};
+    return out;
 }
 
 namespace report {

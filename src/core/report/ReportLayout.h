@@ -73,6 +73,11 @@ struct PrintDocument {
     QList<PrintLine> lines;
 };
 
+// A text as lines of at most `columns` characters, broken between words (a
+// word longer than a line is broken inside): a paragraph that stays within
+// the page's margins.
+QList<PrintLine> wrappedText(const QString& text, int columns);
+
 // The class report: a heading line and one line per pupil of the roster,
 // then on request the levels and percentages charts of "*".
 namespace report {

@@ -108,6 +108,18 @@ QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
 
 } // namespace
 
+QSize GridScrollArea::sizeHint() const {
+    // The whole grid where the screen allows; QScrollArea's own hint stops
+    // short of it.
+    const int frame = 2 * frameWidth();
+    return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+}
+
+QSize GridScrollArea::minimumSizeHint() const {
+    const QFontMetrics m(font());
+    return {m.averageCharWidth() * 24, m.lineSpacing() * 8};
+}
+
 // The grid's measures grow with the desktop's text.
 FactGrid::FactGrid(QWidget* parent)
     : QWidget(parent), m_cellWidth(DesignScale()(54)), m_cellHeight(DesignScale()(36)),
@@ -205,8 +217,13 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     // Enter in the list closes the chart; on a button it presses that one.
     cmdClose->setDefault(true);
 
+    // The grid scrolls when the window cannot show it whole (large text on
+    // a small screen); the legend and the buttons stay in view.
+    auto* scroll = named(new GridScrollArea(this), "scrFacts");
+    scroll->setAccessibleName(tr("Fact Chart"));
+    scroll->setWidget(grdFacts);
     auto* right = new QVBoxLayout;
-    right->addWidget(grdFacts);
+    right->addWidget(scroll, 1);
     right->addWidget(lblLegend);
     right->addWidget(lblOutside);
     auto* buttons = new QHBoxLayout;
@@ -228,6 +245,7 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
 
     lstPupils->setCurrentRow(0);
     lstPupils->setFocus();
+    fitToScreen(this);
 }
 
 QString frmFactChart::rowTitle(int row) const {

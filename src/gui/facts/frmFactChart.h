@@ -4,6 +4,7 @@
 #include "gui/ui/AppContext.h"
 
 #include <QDialog>
+#include <QScrollArea>
 #include <QStringList>
 #include <QWidget>
 
@@ -34,6 +35,16 @@ private:
     int m_cellWidth;
     int m_cellHeight;
     int m_header;
+};
+
+// The grid's frame: the whole grid when it fits, scroll bars when it does
+// not.
+class GridScrollArea : public QScrollArea {
+    Q_OBJECT
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };
 
 // Which facts each pupil has not learnt yet: the roster on the left (the

@@ -18,6 +18,16 @@ void centreOverOwner(QWidget* window) {
     centreOn(window, area);
 }
 
+void fitToScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    // Room for a title bar and a frame the window manager adds.
+    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+    window->setMaximumSize(room.expandedTo(window->minimumSizeHint()));
+    window->resize(window->sizeHint().boundedTo(room));
+}
+
 void centreOnScreen(QWidget* window) {
     if (const QScreen* screen = window->screen())
         centreOn(window, screen->availableGeometry());

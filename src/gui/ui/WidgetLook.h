@@ -69,3 +69,7 @@ void centreOverOwner(QWidget* window);
 
 // Centred over the screen the window is on.
 void centreOnScreen(QWidget* window);
+
+// Sized to what it asks for, but never larger than the screen's free area
+// less a margin for the window's frame, so that its buttons stay on screen.
+void fitToScreen(QWidget* window);

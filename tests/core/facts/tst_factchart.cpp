@@ -242,8 +242,22 @@ private slots:
         QVERIFY2(row7.startsWith(QStringLiteral("7 \u00D7")) && row7.contains("R 33%"),
                  qPrintable(row7));
         QVERIFY(text[4 + 2 * 6].contains("2.0 s"));
-        // The colour rule is on the page.
-        QCOMPARE(text.count(factLegend()), 2);
+        // The colour rule is on the page, within the grid's width (so
+        // within the page's margins), every word of it.
+        const int width = 7 + 12 * 8; // the grid: the row heads, then 12 cells of 8 columns
+        int legendLines = 0;
+        QString legend;
+        for (const QString& line : text) {
+            if (line.startsWith("Each pupil's") || legendLines > 0) {
+                if (line.isEmpty() || line.startsWith('\f'))
+                    break;
+                QVERIFY2(line.size() <= width, qPrintable(line));
+                legend += (legend.isEmpty() ? "" : " ") + line;
+                ++legendLines;
+            }
+        }
+        QVERIFY(legendLines > 1);
+        QCOMPARE(legend, factLegend());
     }
 
     // Each colour has its letter, so the chart reads on a black-and-white
@@ -256,6 +270,7 @@ private slots:
         QTest::newRow("amber at 60 %") << 6 << qint64(1000) << "A 60%";
         QTest::newRow("amber: right but slow") << 10 << qint64(5100) << "A 100%";
         QTest::newRow("green") << 9 << qint64(5000) << "G 90%";
+        QTest::newRow("blue: automatic") << 10 << qint64(2900) << "B 100%";
     }
     void everyColourHasItsLetter() {
         QFETCH(int, right);

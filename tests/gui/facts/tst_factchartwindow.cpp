@@ -5,12 +5,16 @@
 #include "gui/facts/frmProgress.h"
 #include "gui/teacher/frmTeacherMode.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <cerrno>
@@ -60,6 +64,12 @@ bool withChart(Quiz& q, const std::function<void(frmFactChart&)>& use) {
     QTest::mouseClick(q.window().teacherWindow()->cmdFactChart, Qt::LeftButton);
     q.onModal = nullptr;
     return opened;
+}
+
+// The grid is larger than its frame: it scrolls instead of being cut.
+bool grdIsScrolled(const QScrollArea* scroll) {
+    return scroll->horizontalScrollBar()->maximum() > 0 ||
+           scroll->verticalScrollBar()->maximum() > 0;
 }
 
 QString firstMessage(const Quiz& q) {
@@ -179,6 +189,36 @@ private slots:
         QCOMPARE(seen, (QStringList{"Progress of Whole class: 0.5/0", "Progress of Ben: 1/0"}));
         QVERIFY2(q.messages.isEmpty(), qPrintable(firstMessage(q)));
         QCOMPARE(pages(pdf), 1);
+    }
+
+    // Large text on a small screen: the window stays on the screen with its
+    // buttons, the grid scrolls, and the legend never lies over the grid.
+    void theChartFitsTheScreenAtLargeText() {
+        const QFont before = QApplication::font();
+        QFont large = before;
+        large.setPointSizeF(18);
+        QApplication::setFont(large);
+        Quiz q;
+        QVERIFY(twoQuizzes(q));
+        QVERIFY(withChart(q, [&](frmFactChart& f) {
+            f.show();
+            const QSize screen = f.screen()->availableGeometry().size();
+            QVERIFY2(f.width() <= screen.width() && f.height() <= screen.height(),
+                     qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                    .arg(f.width())
+                                    .arg(f.height())
+                                    .arg(screen.width())
+                                    .arg(screen.height())));
+            for (QPushButton* button : {f.cmdProgress, f.cmdPrint, f.cmdExport, f.cmdClose})
+                QVERIFY(f.rect().contains(QRect(button->mapTo(&f, QPoint()), button->size())));
+            auto* scroll = f.findChild<QScrollArea*>();
+            QVERIFY(scroll);
+            const QRect grid(scroll->mapTo(&f, QPoint()), scroll->size());
+            const QRect legend(f.lblLegend->mapTo(&f, QPoint()), f.lblLegend->size());
+            QVERIFY(!grid.intersects(legend));
+            QVERIFY(grdIsScrolled(scroll));
+        }));
+        QApplication::setFont(before);
     }
 
     void everyAnswerIsExported() {
