@@ -176,11 +176,15 @@ def main():
         translations = os.path.join(os.path.dirname(PROGRAM), 'translations')
         if os.path.isdir(translations):
             shutil.copytree(translations, os.path.join(folder, 'translations'))
-        xvfb = subprocess.Popen(['Xvfb', '-displayfd', '1', '-screen', '0', '1280x1024x24',
-                                 '-nolisten', 'tcp'], stdout=subprocess.PIPE,
-                                stderr=subprocess.DEVNULL)
-        display = ':' + xvfb.stdout.readline().decode().strip()
-        os.environ['DISPLAY'] = display
+        # By hand, beside a screen reader: the display it watches.
+        xvfb = None
+        if not os.environ.get('ZORVANE_ATSPI_DISPLAY'):
+            xvfb = subprocess.Popen(['Xvfb', '-displayfd', '1', '-screen', '0', '1280x1024x24',
+                                     '-nolisten', 'tcp'], stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL)
+            os.environ['DISPLAY'] = ':' + xvfb.stdout.readline().decode().strip()
+        else:
+            os.environ['DISPLAY'] = os.environ['ZORVANE_ATSPI_DISPLAY']
         locale = {'en': 'C.UTF-8', 'de': 'de_DE.UTF-8'}[LANGUAGE]
         env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, 'data'),
                    XDG_CONFIG_HOME=os.path.join(home, 'config'),
@@ -200,8 +204,9 @@ def main():
         loop.run()
         app.kill()
         app.wait()
-        xvfb.kill()
-        xvfb.wait()
+        if xvfb:
+            xvfb.kill()
+            xvfb.wait()
     finally:
         shutil.rmtree(home, ignore_errors=True)
     print('\n'.join(['', 'What the focused objects said:'] + heard))
