@@ -106,6 +106,11 @@ def program():
     return None
 
 
+def exited(app):
+    failures.append(f'Zorvane ended with exit code {app.returncode} before it was on the bus')
+    raise TimeoutError('Zorvane ended')
+
+
 def key(*args):
     subprocess.run(['xdotool', *args], check=True)
 
@@ -127,7 +132,9 @@ def question():
 
 def drive(loop, app):
     try:
-        zorvane = wait_for(program, 20, 'Zorvane on the bus')
+        # A build with sanitizers on a busy machine takes its time to start.
+        zorvane = wait_for(lambda: program() if app.poll() is None else exited(app), 90,
+                           'Zorvane on the bus')
         frame = wait_for(lambda: find(zorvane, 'frame', 'Zorvane'), 10, 'the main window')
         name = wait_for(lambda: find(frame, 'text', WORDS['name']), 10, 'the name box')
         point_at(name)
@@ -200,7 +207,7 @@ def main():
                                cwd=home)
         loop = GLib.MainLoop()
         threading.Thread(target=drive, args=(loop, app), daemon=True).start()
-        GLib.timeout_add_seconds(90, loop.quit)
+        GLib.timeout_add_seconds(180, loop.quit)
         loop.run()
         app.kill()
         app.wait()
