@@ -1,19 +1,9 @@
+#include "CycleRandom.h"
 #include "core/facts/MissedFacts.h"
 
 #include <QTest>
 
 namespace {
-
-// Hands out the numbers given, over and over.
-class Cycle : public RandomSource {
-public:
-    explicit Cycle(QList<double> values) : m_values(std::move(values)) {}
-    double next() override { return m_values[m_at++ % m_values.size()]; }
-
-private:
-    QList<double> m_values;
-    qsizetype m_at = 0;
-};
 
 FactAnswers fact(int a, int b, int asked, int right, qint64 medianMs) {
     return {{}, a, b, asked, right, {medianMs}, {}};

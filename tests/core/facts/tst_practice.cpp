@@ -1,3 +1,4 @@
+#include "CycleRandom.h"
 #include "core/facts/Practice.h"
 #include "core/facts/Progress.h"
 #include "core/store/FactLearning.h"
@@ -8,16 +9,6 @@ namespace {
 
 constexpr qint64 Day = 86400000;
 const qint64 t0 = QDateTime(QDate(2026, 9, 7), QTime(9, 0)).toMSecsSinceEpoch(); // a Monday
-
-class Cycle : public RandomSource {
-public:
-    explicit Cycle(QList<double> values) : m_values(std::move(values)) {}
-    double next() override { return m_values[m_at++ % m_values.size()]; }
-
-private:
-    QList<double> m_values;
-    qsizetype m_at = 0;
-};
 
 PairMemory held(int a, int b, std::initializer_list<QPair<qint64, bool>> answers,
                 qint64 ms = 2000) {
