@@ -212,6 +212,17 @@
     </message>
 </context>
 <context>
+    <name>ReadAloud</name>
+    <message>
+        <source>No speech engine answers. Install speech-dispatcher with espeak-ng.</source>
+        <translation>Keine Sprachausgabe antwortet. Installieren Sie speech-dispatcher mit espeak-ng.</translation>
+    </message>
+    <message>
+        <source>This Zorvane was built without speech.</source>
+        <translation>Dieses Zorvane wurde ohne Sprachausgabe gebaut.</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message numerus="yes">
         <source>Printed to %n files:
@@ -826,6 +837,22 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <source>Import Names...</source>
         <translation>Namen importieren...</translation>
+    </message>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation>&amp;Vorlesen</translation>
+    </message>
+    <message>
+        <source>Starting the speech engine...</source>
+        <translation>Die Sprachausgabe startet...</translation>
+    </message>
+    <message>
+        <source>Reads each question, the verdict and the level message aloud.</source>
+        <translation>Liest jede Aufgabe, das Ergebnis und die Stufenmeldung vor.</translation>
+    </message>
+    <message>
+        <source>The choice to read aloud could not be saved.</source>
+        <translation>Die Einstellung zum Vorlesen konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,17 @@
     </message>
 </context>
 <context>
+    <name>ReadAloud</name>
+    <message>
+        <source>No speech engine answers. Install speech-dispatcher with espeak-ng.</source>
+        <translation>Ningún motor de voz responde. Instale speech-dispatcher con espeak-ng.</translation>
+    </message>
+    <message>
+        <source>This Zorvane was built without speech.</source>
+        <translation>Este Zorvane se compiló sin voz.</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message numerus="yes">
         <source>Printed to %n files:
@@ -826,6 +837,22 @@ Replace them?</source>
     <message>
         <source>Import Names...</source>
         <translation>Importar nombres...</translation>
+    </message>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation>&amp;Leer en voz alta</translation>
+    </message>
+    <message>
+        <source>Starting the speech engine...</source>
+        <translation>Iniciando la voz...</translation>
+    </message>
+    <message>
+        <source>Reads each question, the verdict and the level message aloud.</source>
+        <translation>Lee en voz alta cada operación, el resultado y el mensaje de nivel.</translation>
+    </message>
+    <message>
+        <source>The choice to read aloud could not be saved.</source>
+        <translation>No se ha podido guardar la opción de leer en voz alta.</translation>
     </message>
 </context>
 <context>

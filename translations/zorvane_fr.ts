@@ -212,6 +212,17 @@
     </message>
 </context>
 <context>
+    <name>ReadAloud</name>
+    <message>
+        <source>No speech engine answers. Install speech-dispatcher with espeak-ng.</source>
+        <translation>Aucun moteur de synthèse vocale ne répond. Installez speech-dispatcher avec espeak-ng.</translation>
+    </message>
+    <message>
+        <source>This Zorvane was built without speech.</source>
+        <translation>Ce Zorvane a été compilé sans synthèse vocale.</translation>
+    </message>
+</context>
+<context>
     <name>ReportPrinter</name>
     <message numerus="yes">
         <source>Printed to %n files:
@@ -826,6 +837,22 @@ Les remplacer ?</translation>
     <message>
         <source>Import Names...</source>
         <translation>Importer des noms...</translation>
+    </message>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation>&amp;Lire à voix haute</translation>
+    </message>
+    <message>
+        <source>Starting the speech engine...</source>
+        <translation>Démarrage de la synthèse vocale...</translation>
+    </message>
+    <message>
+        <source>Reads each question, the verdict and the level message aloud.</source>
+        <translation>Lit à voix haute chaque calcul, le verdict et le message de niveau.</translation>
+    </message>
+    <message>
+        <source>The choice to read aloud could not be saved.</source>
+        <translation>Le choix de la lecture à voix haute n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>

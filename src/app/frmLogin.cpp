@@ -21,6 +21,7 @@
 #include "gui/teacher/frmTeacherMode.h"
 #include "gui/ui/AppIcon.h"
 #include "gui/ui/Module1.h"
+#include "gui/ui/ReadAloud.h"
 #include "gui/ui/RosterMessages.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
@@ -105,7 +106,10 @@ bool frmLogin::event(QEvent* event) {
     // taken before then learns it first.
     if (event->type() == QEvent::Paint && !m_roster->recordsLearnt() && !m_learning) {
         m_learning = true;
-        QTimer::singleShot(0, this, [this] { m_roster->learnRecordsOnce(); });
+        QTimer::singleShot(0, this, [this] {
+            m_roster->learnRecordsOnce();
+            m_ctx.services.readAloud().start(); // the speech engine, after the first paint
+        });
     }
     return done;
 }

@@ -76,6 +76,7 @@ public:
     QAction* div = nullptr;
     QAction* mnuChangePassword = nullptr;
     QAction* mnuImportNames = nullptr; // "Import Names...": a class list in one step
+    QAction* mnuReadAloud = nullptr;   // "Read Aloud": questions and verdicts spoken
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
     // On a lab's shared store: which server it is.
@@ -118,6 +119,7 @@ private:
     void mnuSwitchTeacher_Click();
     void mnuChangePassword_Click();
     void mnuImportNames_Click();
+    void mnuReadAloud_Click(bool on);
     void mnuAbout_Click();
     void mnuMyFacts_Click();
 

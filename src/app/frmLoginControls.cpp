@@ -2,12 +2,17 @@
 // the line that says today's quiz in teacher mode.
 #include "app/NameList.h"
 #include "app/frmLogin.h"
+
 #include "core/roster/PupilName.h"
 #include "core/roster/RosterSession.h"
+#include "core/store/ProgramValues.h"
+#include "core/store/SettingsStore.h"
 #include "core/teacher/ProgramMode.h"
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/teacher/frmTeacherMode.h"
+#include "gui/ui/ReadAloud.h"
 #include "gui/ui/WidgetLook.h"
+#include "gui/ui/WindowServices.h"
 
 #include <QAction>
 #include <QEvent>
@@ -17,6 +22,7 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -64,6 +70,13 @@ void frmLogin::buildMenu() {
     mnuChangePassword = namedAction(mnuOptions, tr("Change Password"), "mnuChangePassword", true);
     mnuOptions->addSeparator();
     mnuImportNames = namedAction(mnuOptions, tr("Import Names..."), "mnuImportNames", false);
+    mnuOptions->addSeparator();
+    // Greyed until the speech engine has answered, with the reason when it
+    // cannot speak.
+    mnuReadAloud = namedAction(mnuOptions, tr("Read &Aloud"), "mnuReadAloud", false);
+    mnuReadAloud->setCheckable(true);
+    mnuReadAloud->setToolTip(tr("Starting the speech engine..."));
+    mnuOptions->setToolTipsVisible(true);
 
     mnuHelp = named(menuBar()->addMenu(tr("&Help")), "mnuHelp");
     mnuAbout = namedAction(mnuHelp, tr("&About"), "mnuAbout", true);
@@ -76,6 +89,25 @@ void frmLogin::buildMenu() {
     connect(mnuChangePassword, &QAction::triggered, this, &frmLogin::mnuChangePassword_Click);
     connect(mnuImportNames, &QAction::triggered, this, &frmLogin::mnuImportNames_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmLogin::mnuAbout_Click);
+    connect(mnuReadAloud, &QAction::toggled, this, &frmLogin::mnuReadAloud_Click);
+    ReadAloud& speech = m_ctx.services.readAloud();
+    connect(&speech, &ReadAloud::ready, this, [this](bool available, const QString& reason) {
+        mnuReadAloud->setEnabled(available);
+        mnuReadAloud->setToolTip(
+            available ? tr("Reads each question, the verdict and the level message aloud.")
+                      : reason);
+        const QSignalBlocker quiet(mnuReadAloud);
+        mnuReadAloud->setChecked(available &&
+                                 m_ctx.store.readData(DataKey::ReadAloud) == boolText(true));
+        m_ctx.services.readAloud().setEnabled(mnuReadAloud->isChecked());
+    });
+}
+
+void frmLogin::mnuReadAloud_Click(bool on) {
+    m_ctx.services.readAloud().setEnabled(on);
+    if (!m_ctx.store.saveData(DataKey::ReadAloud, boolText(on)))
+        m_ctx.services.reportFailure(this, tr("The choice to read aloud could not be saved."),
+                                     m_ctx.store.lastError());
 }
 
 void frmLogin::buildControls() {

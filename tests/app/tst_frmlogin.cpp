@@ -107,6 +107,8 @@ private slots:
                               "mnuChangePassword|Change Password|1|mnuOptions",
                               "|-|1|mnuOptions",
                               "mnuImportNames|Import Names...|0|mnuOptions",
+                              "|-|1|mnuOptions",
+                              "mnuReadAloud|Read &Aloud|0|mnuOptions",
                               "mnuAbout|&About|1|mnuHelp",
                           }));
         QCOMPARE(w.cmdDeleteName->text(), QStringLiteral("Delete Name"));

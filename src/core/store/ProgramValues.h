@@ -14,6 +14,8 @@ inline const QString MissedFacts = QStringLiteral("MissedFacts");
 inline const QString RandomNumber = QStringLiteral("RandomNumber");
 inline const QString NumberProblem = QStringLiteral("NumberProblem");
 inline const QString Timed = QStringLiteral("Timed");
+// Whether questions and verdicts are read aloud: "True" or "False".
+inline const QString ReadAloud = QStringLiteral("ReadAloud");
 inline QString opt(int table) {
     return QStringLiteral("Opt%1").arg(table);
 }

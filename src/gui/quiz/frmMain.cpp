@@ -3,7 +3,9 @@
 #include "core/quiz/Problem.h"
 #include "core/results/QuizRecord.h"
 #include "gui/results/frmResults.h"
+#include "gui/ui/Languages.h"
 #include "gui/ui/Module1.h"
+#include "gui/ui/ReadAloud.h"
 #include "gui/ui/RosterMessages.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
@@ -65,6 +67,7 @@ frmMain::frmMain(AppContext context, QString pupil, QuizSettings active,
     showCounts();
     Percentage->clear();
     showProblem();
+    say(lblQuestion->accessibleName());
 
     Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(1000);
@@ -261,6 +264,12 @@ void frmMain::answer() {
         m_drill.isOver() ? verdict : tr("%1. %2").arg(verdict, lblQuestion->accessibleName()));
     QAccessibleEvent described(txtAnswer, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
+    // Read aloud too: the verdict and the next question in one sentence,
+    // or, at the end, with the results' first words.
+    if (m_drill.isOver())
+        m_lastVerdict = verdict;
+    else
+        say(txtAnswer->accessibleDescription());
     if (m_drill.isOver())
         TestOver();
 }
@@ -299,9 +308,21 @@ void frmMain::TestOver() {
     auto* results = new frmResults(m_pupil, quiz, result, this);
     if (m_endedByTime)
         results->setOpening(tr("Time is up"));
+    QStringList end;
+    if (!m_lastVerdict.isEmpty())
+        end << m_lastVerdict;
+    if (m_endedByTime)
+        end << tr("Time is up");
+    if (!results->lblResults->isHidden())
+        end << results->lblResults->text().simplified();
+    say(end.join(QStringLiteral(". ")));
     // Leaving the results leaves the drill too.
     connect(results, &QDialog::finished, this, &frmMain::finish);
     m_ctx.services.openModal(results);
+}
+
+void frmMain::say(const QString& text) {
+    m_ctx.services.readAloud().say(text, languages::numbers());
 }
 
 void frmMain::finish() {

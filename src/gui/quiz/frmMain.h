@@ -82,7 +82,9 @@ private:
     std::unique_ptr<ProblemSource> m_source;
     KeepListed m_keepListed;
     Drill m_drill;
-    bool m_over = false;
-    bool m_endedByTime = false; // TestOver has been called
-    QElapsedTimer m_shown;      // since the problem on show was drawn
+    bool m_over = false;        // TestOver has been called
+    bool m_endedByTime = false; // the clock ended the quiz
+    QString m_lastVerdict;      // the verdict of the answer that ended the quiz
+    void say(const QString& text);
+    QElapsedTimer m_shown; // since the problem on show was drawn
 };

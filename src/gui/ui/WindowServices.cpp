@@ -1,5 +1,7 @@
 #include "gui/ui/WindowServices.h"
 
+#include "gui/ui/ReadAloud.h"
+
 #include "Version.h"
 #include "gui/ui/WidgetLook.h"
 
@@ -15,7 +17,9 @@
 #include <QWidget>
 
 WindowServices::WindowServices(QString programDirectory)
-    : m_programDirectory(std::move(programDirectory)) {}
+    : m_programDirectory(std::move(programDirectory)), m_readAloud(std::make_unique<ReadAloud>()) {}
+
+WindowServices::~WindowServices() = default;
 
 ProgramVersion WindowServices::version() {
     return {version::major, version::minor, version::revision};

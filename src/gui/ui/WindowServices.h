@@ -7,10 +7,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QPrinter;
 class QWidget;
+class ReadAloud;
 
 enum class MessageButtons { Ok, OkCancel };
 
@@ -33,6 +35,10 @@ struct ProgramVersion {
 class WindowServices {
 public:
     explicit WindowServices(QString programDirectory = {});
+    ~WindowServices();
+
+    // Reading the drill aloud, for every window.
+    ReadAloud& readAloud() { return *m_readAloud; }
 
     static QString title() { return QStringLiteral("Zorvane"); }
     static ProgramVersion version();
@@ -125,4 +131,5 @@ private:
     QString m_printerMemory;
     QString m_lastPrinter; // a printer's name
     QString m_lastFile;    // or a PDF file
+    std::unique_ptr<ReadAloud> m_readAloud;
 };

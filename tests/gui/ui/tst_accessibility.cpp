@@ -1,6 +1,8 @@
 #include "Quiz.h"
+#include "core/store/ProgramValues.h"
 #include "gui/facts/frmFactChart.h"
 #include "gui/teacher/frmTeacherMode.h"
+#include "gui/ui/ReadAloud.h"
 #include "gui/ui/WidgetLook.h"
 
 #include <QAccessible>
@@ -131,6 +133,54 @@ private slots:
                      qPrintable(q.results->Command1->accessibleDescription()));
         }
         listenToAnnouncements(before);
+    }
+
+    // Read aloud, for a child who cannot read yet: off at first; on, each
+    // question, each verdict with the next question, and the end with the
+    // level message, each sentence stopping the one before. The choice is
+    // kept.
+    void aChildWhoCannotReadHearsTheQuiz() {
+        Quiz q;
+        frmLogin& w = q.window();
+        QVERIFY(!w.mnuReadAloud->isEnabled()); // until the engine has answered
+        ReadAloud& speech = q.services.readAloud();
+        QStringList heard;
+        speech.setListener([&](const QString& text) { heard << text; });
+        emit speech.ready(false, "No speech engine answers.");
+        QVERIFY(!w.mnuReadAloud->isEnabled());
+        QCOMPARE(w.mnuReadAloud->toolTip(), QStringLiteral("No speech engine answers."));
+        emit speech.ready(true, {});
+        QVERIFY(w.mnuReadAloud->isEnabled() && !w.mnuReadAloud->isChecked());
+
+        q.settings().advanceOption->setChecked(true);
+        q.settings().txtNumberProblem->setText("2");
+        q.begin("Anna", {pick(2, 12), pick(7, 12), pick(2, 12), pick(7, 12)});
+        q.answer("23");
+        q.answer("23");
+        QVERIFY(q.results);
+        q.leaveResults();
+        QVERIFY(heard.isEmpty()); // off
+
+        w.mnuReadAloud->trigger();
+        QCOMPARE(q.store().readData(DataKey::ReadAloud), QStringLiteral("True"));
+        q.begin("Anna", {pick(2, 12), pick(7, 12), pick(2, 12), pick(7, 12)});
+        const DrillTally& asked = q.module.tally;
+        const QString first =
+            QStringLiteral("%1 times %2").arg(asked.intNumber1).arg(asked.intNumber2);
+        const int product = asked.intNumber1 * asked.intNumber2;
+        q.answer(QString::number(product + 1));
+        const QString second =
+            QStringLiteral("%1 times %2").arg(asked.intNumber1).arg(asked.intNumber2);
+        q.answer(QString::number(asked.intNumber1 * asked.intNumber2));
+        QVERIFY(q.results);
+        QCOMPARE(heard,
+                 (QStringList{first,
+                              "Sorry, " + first + " is " + QString::number(product) + ". " + second,
+                              "Correct. " + q.results->lblResults->text().simplified()}));
+        q.leaveResults();
+        // Kept for the next start.
+        emit speech.ready(true, {});
+        QVERIFY(w.mnuReadAloud->isChecked() && speech.enabled());
     }
 
     void theOtherWindowsCanBeRead() {

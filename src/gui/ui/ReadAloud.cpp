@@ -1,0 +1,86 @@
+#include "gui/ui/ReadAloud.h"
+
+#include <QThread>
+
+#ifdef ZORVANE_HAS_SPEECH
+#include <QTextToSpeech>
+#endif
+
+ReadAloud::ReadAloud() = default;
+
+ReadAloud::~ReadAloud() {
+    if (!m_thread)
+        return;
+    m_thread->quit();
+    // An engine that never answers keeps its thread: it is left behind
+    // rather than the program waiting on it.
+    if (m_thread->wait(2000))
+        delete m_thread;
+}
+
+bool ReadAloud::built() {
+#ifdef ZORVANE_HAS_SPEECH
+    return true;
+#else
+    return false;
+#endif
+}
+
+void ReadAloud::start() {
+    if (m_started)
+        return;
+    m_started = true;
+#ifdef ZORVANE_HAS_SPEECH
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("speech"));
+    m_worker = new QObject;
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread->start(QThread::LowPriority);
+    QMetaObject::invokeMethod(m_worker, [this] {
+        // In the speech thread: the engine is made and asked here.
+        auto* engine = new QTextToSpeech(m_worker);
+        const bool works =
+            !QTextToSpeech::availableEngines().isEmpty() && engine->state() != QTextToSpeech::Error;
+        const QString reason =
+            works ? QString()
+                  : tr("No speech engine answers. Install speech-dispatcher with espeak-ng.");
+        connect(engine, &QTextToSpeech::stateChanged, this,
+                [this](QTextToSpeech::State s) { emit speaking(s == QTextToSpeech::Speaking); });
+        QMetaObject::invokeMethod(this, [this, engine, works, reason] {
+            m_engine = works ? engine : nullptr;
+            engineReady(works, reason);
+        });
+    });
+#else
+    engineReady(false, tr("This Zorvane was built without speech."));
+#endif
+}
+
+void ReadAloud::engineReady(bool available, const QString& reason) {
+    m_available = available;
+    m_reason = reason;
+    emit ready(available, reason);
+}
+
+void ReadAloud::say(const QString& text, const QLocale& language) {
+    if (!m_enabled || text.isEmpty())
+        return;
+    if (m_listener) {
+        m_listener(text);
+        return;
+    }
+#ifdef ZORVANE_HAS_SPEECH
+    if (!m_engine)
+        return;
+    QTextToSpeech* engine = m_engine;
+    QMetaObject::invokeMethod(m_worker, [engine, text, language] {
+        engine->stop();
+        if (engine->locale().language() != language.language())
+            engine->setLocale(language);
+        engine->say(text);
+    });
+#else
+    Q_UNUSED(language);
+#endif
+}

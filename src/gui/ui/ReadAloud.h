@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QThread;
+class QTextToSpeech;
+
+// Reads the drill aloud for a child who cannot read yet: each question, the
+// verdict with the next question, the end of the time and the level
+// message. Off until the pupil or teacher turns it on. The speech engine
+// lives in a thread of its own, made after the main window's first paint,
+// so that an engine that is slow to answer, or never answers, cannot hold
+// up the drill; a new sentence stops the one being read.
+class ReadAloud : public QObject {
+    Q_OBJECT
+public:
+    ReadAloud();
+    ~ReadAloud() override;
+
+    // Whether this program was built with speech at all.
+    static bool built();
+
+    // Makes the engine, in its thread; `ready` tells when it is known
+    // whether it can speak. Once only.
+    void start();
+    bool started() const { return m_started; }
+    // Known once the engine answered: whether it speaks, and why not.
+    bool available() const { return m_available; }
+    QString unavailableReason() const { return m_reason; }
+
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool on) { m_enabled = on; }
+
+    // Reads `text` in the language given, stopping what is being read.
+    // Nothing when reading aloud is off or there is no engine.
+    void say(const QString& text, const QLocale& language);
+
+    // Tests hear the sentences here instead of an engine.
+    using Listener = std::function<void(const QString&)>;
+    void setListener(Listener listener) { m_listener = std::move(listener); }
+
+signals:
+    void ready(bool available, const QString& reason);
+    // The engine began, and ended, reading a sentence (for measuring).
+    void speaking(bool on);
+
+private:
+    void engineReady(bool available, const QString& reason);
+
+    QThread* m_thread = nullptr;
+    QObject* m_worker = nullptr; // lives in m_thread, owns the engine
+    QTextToSpeech* m_engine = nullptr;
+    bool m_started = false;
+    bool m_available = false;
+    bool m_enabled = false;
+    QString m_reason;
+    Listener m_listener;
+};
