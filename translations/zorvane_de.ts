@@ -854,6 +854,10 @@ Sollen sie ersetzt werden?</translation>
         <source>The choice to read aloud could not be saved.</source>
         <translation>Die Einstellung zum Vorlesen konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>No speech engine is installed: install speech-dispatcher with espeak-ng.</source>
+        <translation>Keine Sprachausgabe ist installiert: Installieren Sie speech-dispatcher mit espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

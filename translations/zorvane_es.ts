@@ -854,6 +854,10 @@ Replace them?</source>
         <source>The choice to read aloud could not be saved.</source>
         <translation>No se ha podido guardar la opción de leer en voz alta.</translation>
     </message>
+    <message>
+        <source>No speech engine is installed: install speech-dispatcher with espeak-ng.</source>
+        <translation>No hay ningún motor de voz instalado: instale speech-dispatcher con espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

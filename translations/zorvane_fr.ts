@@ -854,6 +854,10 @@ Les remplacer ?</translation>
         <source>The choice to read aloud could not be saved.</source>
         <translation>Le choix de la lecture à voix haute n&apos;a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>No speech engine is installed: install speech-dispatcher with espeak-ng.</source>
+        <translation>Aucune synthèse vocale n&apos;est installée : installez speech-dispatcher avec espeak-ng.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -108,7 +108,7 @@ bool frmLogin::event(QEvent* event) {
         m_learning = true;
         QTimer::singleShot(0, this, [this] {
             m_roster->learnRecordsOnce();
-            m_ctx.services.readAloud().start(); // the speech engine, after the first paint
+            prepareReadAloud(); // the speech engine, after the first paint
         });
     }
     return done;

@@ -120,6 +120,9 @@ private:
     void mnuChangePassword_Click();
     void mnuImportNames_Click();
     void mnuReadAloud_Click(bool on);
+    // After the first paint: the speech engine started when reading aloud
+    // is on, or only looked for when it is off (started when turned on).
+    void prepareReadAloud();
     void mnuAbout_Click();
     void mnuMyFacts_Click();
 

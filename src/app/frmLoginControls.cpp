@@ -103,7 +103,26 @@ void frmLogin::buildMenu() {
     });
 }
 
+void frmLogin::prepareReadAloud() {
+    ReadAloud& speech = m_ctx.services.readAloud();
+    if (m_ctx.store.readData(DataKey::ReadAloud) == boolText(true)) {
+        speech.start();
+        return;
+    }
+    // Off: no speech server is started for nothing.
+    const bool installed = ReadAloud::built() && ReadAloud::engineInstalled();
+    mnuReadAloud->setEnabled(installed || speech.started());
+    if (!installed)
+        mnuReadAloud->setToolTip(tr("No speech engine is installed: install speech-dispatcher "
+                                    "with espeak-ng."));
+    else
+        mnuReadAloud->setToolTip(
+            tr("Reads each question, the verdict and the level message aloud."));
+}
+
 void frmLogin::mnuReadAloud_Click(bool on) {
+    if (on)
+        m_ctx.services.readAloud().start();
     m_ctx.services.readAloud().setEnabled(on);
     if (!m_ctx.store.saveData(DataKey::ReadAloud, boolText(on)))
         m_ctx.services.reportFailure(this, tr("The choice to read aloud could not be saved."),

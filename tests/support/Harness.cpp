@@ -1,5 +1,6 @@
 #include "Harness.h"
 #include "gui/ui/Languages.h"
+#include "gui/ui/ReadAloud.h"
 
 #include <QDialog>
 #include <QFile>
@@ -28,6 +29,9 @@ Harness::Harness(const std::optional<StoreConfig>& lab) : m_lab(lab) {
         if (onModal)
             onModal(dialog);
     });
+    // No speech engine in the window tests: what would be read is heard
+    // here, and no speech server of the user's is started.
+    services.readAloud().setListener([this](const QString& text) { spoken << text; });
 }
 
 Harness::~Harness() {

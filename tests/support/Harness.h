@@ -64,6 +64,7 @@ public:
     WindowServices services;
     Module1 module;
     QList<MessageRequest> messages;
+    QStringList spoken; // what Read Aloud would have said
     // The object names of the modal windows shown, in order; none of them
     // runs a modal loop here.
     QStringList modalsShown;

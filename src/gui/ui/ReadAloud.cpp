@@ -26,10 +26,21 @@ bool ReadAloud::built() {
 #endif
 }
 
+bool ReadAloud::engineInstalled() {
+#ifdef ZORVANE_HAS_SPEECH
+    return !QTextToSpeech::availableEngines().isEmpty();
+#else
+    return false;
+#endif
+}
+
 void ReadAloud::start() {
     if (m_started)
         return;
     m_started = true;
+    // A listener stands in for the engine (the tests): none is made.
+    if (m_listener)
+        return;
 #ifdef ZORVANE_HAS_SPEECH
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("speech"));

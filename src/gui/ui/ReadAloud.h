@@ -21,8 +21,10 @@ public:
     ReadAloud();
     ~ReadAloud() override;
 
-    // Whether this program was built with speech at all.
+    // Whether this program was built with speech at all, and whether a
+    // speech engine is installed (without starting it).
     static bool built();
+    static bool engineInstalled();
 
     // Makes the engine, in its thread; `ready` tells when it is known
     // whether it can speak. Once only.
@@ -39,7 +41,8 @@ public:
     // Nothing when reading aloud is off or there is no engine.
     void say(const QString& text, const QLocale& language);
 
-    // Tests hear the sentences here instead of an engine.
+    // Tests hear the sentences here instead of an engine; with a listener,
+    // start() makes none.
     using Listener = std::function<void(const QString&)>;
     void setListener(Listener listener) { m_listener = std::move(listener); }
 
