@@ -37,6 +37,9 @@ WORDS = {
 }[LANGUAGE]
 
 heard = []    # what a screen reader reads: the focused object's changes
+# By hand, beside a screen reader: seconds to wait after each step, as a
+# child would, so that the reader has finished speaking.
+PACE = float(os.environ.get('ZORVANE_ATSPI_PACE', '0'))
 failures = []
 
 
@@ -58,7 +61,7 @@ def on_event(event):
         return
     if event.type.startswith('object:state-changed:focused') and event.detail1 == 1:
         line = said(event.source)
-    elif event.type.startswith('object:property-change:accessible-description') and focused:
+    elif event.type.startswith('object:property-change:accessible-') and focused:
         line = said(event.source)
     else:
         return
@@ -113,6 +116,8 @@ def exited(app):
 
 def key(*args):
     subprocess.run(['xdotool', *args], check=True)
+    if PACE and args[0] == 'key':
+        time.sleep(PACE)
 
 
 def point_at(accessible):
@@ -125,7 +130,7 @@ def point_at(accessible):
 def question():
     """The question the focused answer box carries now: (a, b)."""
     line = heard[-1]
-    last = line.split('. ')[-1]
+    last = line.split('. ')[-1].replace(' text', '')
     a, b = last.split(WORDS['times'])
     return int(a.split()[-1]), int(b.split()[0])
 
@@ -142,15 +147,17 @@ def drive(loop, app):
         wait_for(heard_line(WORDS['name']), 10, 'the name box focused')
         key('type', 'Ben')
         # Two limits: ten problems, or three seconds.
-        find(frame, 'text', WORDS['time']).set_text_contents('3')
+        find(frame, 'text', WORDS['time']).set_text_contents(str(3 + int(PACE * 4)))
+        time.sleep(PACE)
         find(frame, 'push button', WORDS['start']).do_action(0)
+        time.sleep(PACE)
         answer = wait_for(lambda: find(zorvane, 'text', WORDS['answer']), 10, 'the drill')
         point_at(answer)
         wait_for(heard_line(WORDS['answer']), 10, 'the answer box focused')
         a, b = question()
         key('type', str(a * b))
         key('key', 'Return')
-        right = wait_for(heard_line(f"{WORDS['answer']} text. {WORDS['right']}. "), 5,
+        right = wait_for(heard_line(f"{WORDS['right']}. "), 5,
                          'the verdict Correct and the next question')
         a2, b2 = question()
         key('type', str(a2 * b2 + 1))
@@ -158,10 +165,12 @@ def drive(loop, app):
         wrong = WORDS['sorry'].format(a=a2, b=b2, p=a2 * b2)
         wait_for(heard_line(wrong + '. '), 5, 'the verdict Sorry and the next question')
         # The clock ends the quiz; "Exit" takes the focus with the figures.
-        results = wait_for(heard_line(f"{WORDS['exit']} push button. {WORDS['up']}. "), 8,
+        results = wait_for(heard_line(f"{WORDS['exit']} push button. {WORDS['up']}. "),
+                           8 + PACE * 4,
                            'Time is up and the figures on Exit')
         if WORDS['figures'] not in results:
             failures.append(f'the figures are missing from: {results}')
+        time.sleep(PACE * 2)
         key('key', 'space')
         wait_for(lambda: len(heard) > 0 and WORDS['name'] in heard[-1] and heard[-1], 5,
                  'the name box focused again after the results')
@@ -201,6 +210,7 @@ def main():
         env.pop('QT_SCALE_FACTOR', None)
         listener = Atspi.EventListener.new(on_event)
         for kind in ('object:state-changed:focused',
+                     'object:property-change:accessible-name',
                      'object:property-change:accessible-description'):
             listener.register(kind)
         app = subprocess.Popen([os.path.join(folder, os.path.basename(PROGRAM))], env=env,

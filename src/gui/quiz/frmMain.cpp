@@ -257,19 +257,19 @@ void frmMain::answer() {
     showCounts();
     showProblem();
     txtAnswer->clear();
-    // A screen reader reads what changes on the focused box: the verdict,
-    // then the next question, in one sentence.
+    // A screen reader reads what changes on the focused box: its name
+    // becomes the verdict, then the next question, in one sentence (Orca
+    // speaks a change of the focused object's name); its description stays
+    // the question.
     const QString verdict = right ? tr("Correct") : lblWrongAnswer->accessibleName();
-    txtAnswer->setAccessibleDescription(
+    txtAnswer->setAccessibleName(
         m_drill.isOver() ? verdict : tr("%1. %2").arg(verdict, lblQuestion->accessibleName()));
-    QAccessibleEvent described(txtAnswer, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
     // Read aloud too: the verdict and the next question in one sentence,
     // or, at the end, with the results' first words.
     if (m_drill.isOver())
         m_lastVerdict = verdict;
     else
-        say(txtAnswer->accessibleDescription());
+        say(txtAnswer->accessibleName());
     if (m_drill.isOver())
         TestOver();
 }

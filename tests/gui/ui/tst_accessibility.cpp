@@ -94,7 +94,7 @@ private slots:
             // The focused answer box carries the verdict and the next
             // question: what a screen reader reads of the focused object.
             const DrillTally& asked = q.module.tally;
-            QCOMPARE(q.drill->txtAnswer->accessibleDescription(),
+            QCOMPARE(q.drill->txtAnswer->accessibleName(),
                      QStringLiteral("Sorry, %1 times %2 is %3. %4 times %5")
                          .arg(first)
                          .arg(second)
