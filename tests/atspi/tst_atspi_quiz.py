@@ -41,6 +41,8 @@ heard = []    # what a screen reader reads: the focused object's changes
 # child would, so that the reader has finished speaking.
 PACE = float(os.environ.get('ZORVANE_ATSPI_PACE', '0'))
 failures = []
+# The texts of name and description changes of the focused object.
+spoken = []
 
 
 def said(accessible):
@@ -62,6 +64,12 @@ def on_event(event):
     if event.type.startswith('object:state-changed:focused') and event.detail1 == 1:
         line = said(event.source)
     elif event.type.startswith('object:property-change:accessible-') and focused:
+        # Orca speaks a new name or description of the focused object from
+        # the event's own text (its onNameChanged); an event that carries
+        # anything else is not spoken at all.
+        if isinstance(event.any_data, str) and event.any_data:
+            spoken.append(event.any_data)
+            print('spoken:', event.any_data, flush=True)
         line = said(event.source)
     else:
         return
@@ -83,6 +91,10 @@ def wait_for(test, seconds, what):
 
 def heard_line(text):
     return lambda: next((line for line in heard if text in line), None)
+
+
+def spoken_line(text):
+    return lambda: next((line for line in spoken if line.startswith(text)), None)
 
 
 def find(node, role, name):
@@ -160,10 +172,14 @@ def drive(loop, app):
         right = wait_for(heard_line(f"{WORDS['right']}. "), 5,
                          'the verdict Correct and the next question')
         a2, b2 = question()
+        wait_for(spoken_line(f"{WORDS['right']}. {a2}{WORDS['times']}{b2}"), 5,
+                 'the verdict Correct and the next question as the text of a name change')
         key('type', str(a2 * b2 + 1))
         key('key', 'Return')
         wrong = WORDS['sorry'].format(a=a2, b=b2, p=a2 * b2)
         wait_for(heard_line(wrong + '. '), 5, 'the verdict Sorry and the next question')
+        wait_for(spoken_line(wrong + '. '), 5,
+                 'the verdict Sorry and the next question as the text of a name change')
         # The clock ends the quiz; "Exit" takes the focus with the figures.
         results = wait_for(heard_line(f"{WORDS['exit']} push button. {WORDS['up']}. "),
                            8 + PACE * 4,
@@ -174,6 +190,8 @@ def drive(loop, app):
         key('key', 'space')
         wait_for(lambda: len(heard) > 0 and WORDS['name'] in heard[-1] and heard[-1], 5,
                  'the name box focused again after the results')
+        # Beside a screen reader: let it read the name box before the end.
+        time.sleep(PACE * 2)
         del right
     except (TimeoutError, GLib.Error, AttributeError, ValueError, IndexError) as e:
         if not failures:

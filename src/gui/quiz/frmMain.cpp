@@ -7,6 +7,7 @@
 #include "gui/ui/Module1.h"
 #include "gui/ui/ReadAloud.h"
 #include "gui/ui/RosterMessages.h"
+#include "gui/ui/SpokenChange.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
 
@@ -264,6 +265,7 @@ void frmMain::answer() {
     const QString verdict = right ? tr("Correct") : lblWrongAnswer->accessibleName();
     txtAnswer->setAccessibleName(
         m_drill.isOver() ? verdict : tr("%1. %2").arg(verdict, lblQuestion->accessibleName()));
+    sayNameChanged(txtAnswer);
     // Read aloud too: the verdict and the next question in one sentence,
     // or, at the end, with the results' first words.
     if (m_drill.isOver())

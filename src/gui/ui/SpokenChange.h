@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+// Tells a screen reader on the AT-SPI bus that the widget's accessible name
+// changed, with the new name as the event's text. Qt up to 6.7 sends that
+// event with the object itself where the text belongs, and Orca, which
+// speaks a new name of the focused object, then says nothing; this sends the
+// event as the AT-SPI bus defines it, from Qt's own bus connection, so that
+// the path names the same object. A reader that has the name already from
+// Qt's event drops this one as unchanged. Does nothing where no screen reader
+// bus is connected.
+void sayNameChanged(QWidget* widget);
