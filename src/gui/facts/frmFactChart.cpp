@@ -208,7 +208,7 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     lstPupils->addItems(roster);
     grdFacts = named(new FactGrid(this), "grdFacts");
     lblOutside = named(new QLabel(this), "lblOutside");
-    lblLegend = named(new QLabel(factLegend(), this), "lblLegend");
+    lblLegend = named(new QLabel(languages::keepFiguresTogether(factLegend()), this), "lblLegend");
     lblLegend->setWordWrap(true);
     cmdProgress = named(new QPushButton(tr("Pro&gress..."), this), "cmdProgress");
     cmdPrint = named(new QPushButton(tr("&Print..."), this), "cmdPrint");

@@ -1,5 +1,6 @@
 #include "gui/facts/frmMyFacts.h"
 
+#include "gui/ui/Languages.h"
 #include "gui/ui/WidgetLook.h"
 
 #include <QHBoxLayout>
@@ -54,13 +55,15 @@ frmMyFacts::frmMyFacts(const QString& pupil, const FactChart& chart, QWidget* ow
     setObjectName(QStringLiteral("frmMyFacts"));
     setWindowTitle(tr("My Facts: %1").arg(pupil));
 
-    lblIntro = named(new QLabel(tr("A full star for every fact you know, two stars for the ones "
-                                   "you know in a flash (3 seconds or less), a hollow star for "
-                                   "the ones you are learning."),
+    lblIntro = named(new QLabel(languages::keepFiguresTogether(tr(
+                                    "A full star for every fact you know, two stars for the ones "
+                                    "you know in a flash (3 seconds or less), a hollow star for "
+                                    "the ones you are learning.")),
                                 this),
                      "lblIntro");
     lblIntro->setWordWrap(true);
-    lblCount = named(new QLabel(countText(chart), this), "lblCount");
+    lblCount =
+        named(new QLabel(languages::keepFiguresTogether(countText(chart)), this), "lblCount");
     lblCount->setWordWrap(true);
 
     grdMyFacts = named(new QTableWidget(FactChart::Size, FactChart::Size, this), "grdMyFacts");

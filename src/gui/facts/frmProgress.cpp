@@ -149,14 +149,17 @@ frmProgress::frmProgress(AppContext context, const QString& title,
     setObjectName(QStringLiteral("frmProgress"));
     setWindowTitle(title);
 
-    lblSummary = named(new QLabel(summary(points), this), "lblSummary");
+    lblSummary =
+        named(new QLabel(languages::keepFiguresTogether(summary(points)), this), "lblSummary");
     lblSummary->setWordWrap(true);
     chtProgress = named(new ProgressChart(this), "chtProgress");
     chtProgress->setPoints(points);
-    lblLegend = named(new QLabel(tr("Solid green line: known facts. Dashed blue line: automatic "
-                                    "facts (at least 9 of the last 10 right within 3 s)."),
-                                 this),
-                      "lblLegend");
+    lblLegend =
+        named(new QLabel(languages::keepFiguresTogether(
+                             tr("Solid green line: known facts. Dashed blue line: "
+                                "automatic facts (at least 9 of the last 10 right within 3 s).")),
+                         this),
+              "lblLegend");
     lblLegend->setWordWrap(true);
 
     grdWeeks = named(new QTableWidget(int(points.size()), 3, this), "grdWeeks");

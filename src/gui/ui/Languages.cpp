@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <memory>
@@ -80,3 +81,15 @@ QString figure(const QString& withPoint) {
 }
 
 } // namespace languages
+
+QString languages::keepFiguresTogether(const QString& text) {
+    // A space before a figure, a sign or a French mark, or between a figure
+    // and its unit, does not break.
+    static const QRegularExpression breakable(
+        QStringLiteral(
+            "(?<=\\S) (?=[\\d%:;!?=\\x{00D7}]|X\\b)|(?<=\\d) (?=(?:s|secs?|Sek\\.?|seg|min)\\b)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QString out = text;
+    out.replace(breakable, QString(QChar(0x00A0)));
+    return out;
+}

@@ -29,4 +29,9 @@ QLocale numbers();
 // A figure made with a point ("2.70", "1.3 s"), as the windows show it.
 QString figure(const QString& withPoint);
 
+// A text for a label that wraps, with its figures held to their words: no
+// line starts with a number, a unit ("%", "s") or a sign ("=", "X", a
+// French ":"), so that "60 %" or "of 144" never breaks apart.
+QString keepFiguresTogether(const QString& text);
+
 } // namespace languages

@@ -4,6 +4,7 @@
 #include "gui/facts/frmFactChart.h"
 #include "gui/facts/frmProgress.h"
 #include "gui/teacher/frmTeacherMode.h"
+#include "gui/ui/Languages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -116,7 +117,8 @@ private slots:
             shown << f.lblOutside->text();
         }));
         QCOMPARE(q.modalsShown.last(), QStringLiteral("frmFactChart"));
-        QCOMPARE(shown.mid(0, 4), (QStringList{"3", "Whole class", "0", factLegend()}));
+        QCOMPARE(shown.mid(0, 4), (QStringList{"3", "Whole class", "0",
+                                               languages::keepFiguresTogether(factLegend())}));
         QVERIFY(shown.at(4).contains("4 answers"));
         QCOMPARE(cell, (QList<int>{4, 3}));
         QCOMPARE(colour, FactColour::Amber);

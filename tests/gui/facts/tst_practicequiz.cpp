@@ -4,6 +4,7 @@
 #include "core/store/ProgramValues.h"
 #include "gui/facts/frmMyFacts.h"
 #include "gui/teacher/frmTeacherMode.h"
+#include "gui/ui/Languages.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -135,7 +136,8 @@ private slots:
         QCOMPARE(cells->item(7, 6)->text(), QString());
         QCOMPARE(cells->item(6, 7)->data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("7 times 8: you are learning it"));
-        QCOMPARE(grid->lblCount->text(), QStringLiteral("You know 1 of the 144 facts."));
+        QCOMPARE(grid->lblCount->text(),
+                 languages::keepFiguresTogether(QStringLiteral("You know 1 of the 144 facts.")));
         QCOMPARE(cells->horizontalHeaderItem(7)->text(), QStringLiteral("\u00D7 8"));
         QVERIFY(cells->editTriggers() == QAbstractItemView::NoEditTriggers);
         grid->close();

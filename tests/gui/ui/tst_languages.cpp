@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -96,8 +97,46 @@ void collectTexts(QWidget* window, Texts& out) {
     }
 }
 
+// The lines a word-wrapped label breaks each of its paragraphs into at its
+// width.
+QList<QStringList> wrappedLines(const QLabel* label) {
+    QList<QStringList> paragraphs;
+    const int width = label->contentsRect().width() - 2 * label->margin();
+    for (const QString& paragraph : label->text().split(QLatin1Char('\n'))) {
+        QStringList lines;
+        QTextLayout layout(paragraph, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        paragraphs << lines;
+    }
+    return paragraphs;
+}
+
+// A wrapped line that starts with a figure, a unit after a figure, a sign or
+// a French mark: "60 | % right", "out of | 144", "Vide | : pas encore".
+QString brokenFigure(const QLabel* label) {
+    static const QRegularExpression startsBadly(QStringLiteral("^([\\d%:;!?=\\x{00D7}]|X\\b)"));
+    static const QRegularExpression unit(QStringLiteral("^(s|secs?|Sek\\.?|seg|min)\\b"));
+    for (const QStringList& lines : wrappedLines(label))
+        for (int i = 1; i < lines.size(); ++i) {
+            const bool afterFigure = !lines[i - 1].isEmpty() && lines[i - 1].back().isDigit();
+            if (startsBadly.match(lines[i]).hasMatch() ||
+                (afterFigure && unit.match(lines[i]).hasMatch()))
+                return lines[i - 1] + QStringLiteral(" | ") + lines[i];
+        }
+    return {};
+}
+
 // Every text fits its control: a label's lines (wrapped or not), a button's
-// or an option's caption, a group's title.
+// or an option's caption, a group's title; a wrapped label's figures stay
+// with their words.
 QStringList clipped(QWidget* window) {
     QStringList out;
     const auto report = [&](QWidget* w, const QString& text, int need, int have) {
@@ -116,6 +155,10 @@ QStringList clipped(QWidget* window) {
                 const int need = label->heightForWidth(label->width());
                 if (need > label->height())
                     report(w, label->text(), need, label->height());
+                const QString broken = brokenFigure(label);
+                if (!broken.isEmpty())
+                    out << QStringLiteral("%1/%2 breaks a figure from its words: \"%3\"")
+                               .arg(window->objectName(), w->objectName(), broken);
             } else {
                 const QSize need = label->sizeHint();
                 if (need.width() > label->width() || need.height() > label->height() + 2)
