@@ -4,6 +4,14 @@
 
 #ifdef ZORVANE_HAS_SPEECH
 #include <QTextToSpeech>
+
+// Lives in the speech thread and owns the engine there.
+class SpeechWorker : public QObject {
+    Q_OBJECT
+signals:
+    void made(QTextToSpeech* engine, bool works, const QString& reason);
+    void speaking(bool on);
+};
 #endif
 
 ReadAloud::ReadAloud() = default;
@@ -44,24 +52,31 @@ void ReadAloud::start() {
 #ifdef ZORVANE_HAS_SPEECH
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("speech"));
-    m_worker = new QObject;
-    m_worker->moveToThread(m_thread);
-    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    auto* worker = new SpeechWorker;
+    m_worker = worker;
+    worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, worker, &QObject::deleteLater);
+    // The worker answers through signals, never through this object: an
+    // engine that answers after this object is gone then reaches nobody.
+    connect(worker, &SpeechWorker::made, this,
+            [this](QTextToSpeech* engine, bool works, const QString& reason) {
+                m_engine = works ? engine : nullptr;
+                engineReady(works, reason);
+            });
+    connect(worker, &SpeechWorker::speaking, this, &ReadAloud::speaking);
     m_thread->start(QThread::LowPriority);
-    QMetaObject::invokeMethod(m_worker, [this] {
+    QMetaObject::invokeMethod(worker, [worker] {
         // In the speech thread: the engine is made and asked here.
-        auto* engine = new QTextToSpeech(m_worker);
+        auto* engine = new QTextToSpeech(worker);
         const bool works =
             !QTextToSpeech::availableEngines().isEmpty() && engine->state() != QTextToSpeech::Error;
         const QString reason =
             works ? QString()
                   : tr("No speech engine answers. Install speech-dispatcher with espeak-ng.");
-        connect(engine, &QTextToSpeech::stateChanged, this,
-                [this](QTextToSpeech::State s) { emit speaking(s == QTextToSpeech::Speaking); });
-        QMetaObject::invokeMethod(this, [this, engine, works, reason] {
-            m_engine = works ? engine : nullptr;
-            engineReady(works, reason);
+        connect(engine, &QTextToSpeech::stateChanged, worker, [worker](QTextToSpeech::State s) {
+            emit worker->speaking(s == QTextToSpeech::Speaking);
         });
+        emit worker->made(engine, works, reason);
     });
 #else
     engineReady(false, tr("This Zorvane was built without speech."));
@@ -95,3 +110,7 @@ void ReadAloud::say(const QString& text, const QLocale& language) {
     Q_UNUSED(language);
 #endif
 }
+
+#ifdef ZORVANE_HAS_SPEECH
+#include "ReadAloud.moc"
+#endif
