@@ -234,6 +234,12 @@ bool RosterFile::write(const QByteArray& bytes, const QStringList& names, bool c
 }
 
 std::optional<QStringList> RosterFile::apply(const QStringList& add, const QStringList& remove) {
+    // No change at all: the roster as it stands, read only if someone else
+    // changed it; no lock is taken and nothing is written.
+    if (add.isEmpty() && remove.isEmpty()) {
+        LoadResult result = LoadResult::Failed;
+        return current(result);
+    }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     RosterLock lock(m_path + QStringLiteral(".lock"));
     if (!lock.take(lockWaitMs)) {

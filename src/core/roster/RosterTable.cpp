@@ -71,6 +71,14 @@ std::optional<QStringList> RosterTable::apply(const QStringList& add, const QStr
             rows.append({name});
         return rows;
     };
+    // A change that changes nothing (no names, or names already listed and
+    // none to remove) takes no lock, raises no version and tells no other
+    // computer.
+    if (std::optional<QStringList> before = current()) {
+        QStringList after = *before;
+        if (!list_order::applyChange(after, add, remove))
+            return before;
+    }
     std::optional<QStringList> listed;
     QString version;
     const bool ok = m_store.writeTransaction([&] {

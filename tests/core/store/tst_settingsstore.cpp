@@ -409,6 +409,14 @@ private slots:
                  std::optional<QStringList>(QStringList{"Bob", "Dora", "anna"}));
         QCOMPARE(sorted(RosterTable(first).names()),
                  std::optional<QStringList>(QStringList{"Bob", "Dora", "anna"}));
+        // A change that changes nothing (a quiz start, a close) raises no
+        // version, so no other computer is told to read the roster again.
+        const std::optional<QString> version = first.lookupData(QStringLiteral("RosterVersion"));
+        QVERIFY(version && !version->isEmpty());
+        RosterTable table(first);
+        QVERIFY(table.apply({}, {}));
+        QVERIFY(table.apply({"Bob", "anna"}, {"Carl"}));
+        QCOMPARE(second.lookupData(QStringLiteral("RosterVersion")), version);
     }
 
     // The server goes away in the middle of a session: the save fails with
