@@ -234,11 +234,15 @@ bool RosterFile::write(const QByteArray& bytes, const QStringList& names, bool c
 }
 
 std::optional<QStringList> RosterFile::apply(const QStringList& add, const QStringList& remove) {
-    // No change at all: the roster as it stands, read only if someone else
-    // changed it; no lock is taken and nothing is written.
+    // No change at all (a quiz start, a close) to a file as this program
+    // writes it: the roster as it stands, read only if someone else changed
+    // it; no lock is taken and nothing is written. A file made elsewhere is
+    // still written once in the program's form.
     if (add.isEmpty() && remove.isEmpty()) {
         LoadResult result = LoadResult::Failed;
-        return current(result);
+        std::optional<QStringList> names = current(result);
+        if (!names || m_asWritten)
+            return names;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     RosterLock lock(m_path + QStringLiteral(".lock"));
