@@ -1,5 +1,7 @@
 #include "core/quiz/Drill.h"
 
+#include <QUuid>
+
 #include "core/common/Formats.h"
 #include "core/common/NumberReading.h"
 #include "core/common/Spaces.h"
@@ -23,7 +25,7 @@ Factors RangeSource::next() {
 
 Drill::Drill(DrillTally& tally, ProblemSource& source, QString problemCount, QString timeLimit)
     : m_tally(tally), m_source(source), m_problemCount(std::move(problemCount)),
-      m_timeLimit(std::move(timeLimit)) {
+      m_timeLimit(std::move(timeLimit)), m_key(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     draw();
 }
 
@@ -71,5 +73,5 @@ void Drill::tick() {
 }
 
 FinishedQuiz Drill::finished() const {
-    return {{m_tally.intRight, m_tally.intCompleted, m_tally.intSeconds}, m_tally.answers};
+    return {{m_tally.intRight, m_tally.intCompleted, m_tally.intSeconds}, m_tally.answers, m_key};
 }

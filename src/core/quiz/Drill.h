@@ -48,4 +48,5 @@ private:
     QString m_problemCount;
     QString m_timeLimit;
     bool m_over = false;
+    QString m_key; // the quiz's own, made as it starts
 };

@@ -3,6 +3,7 @@
 #include "core/store/Answers.h"
 
 #include <QList>
+#include <QString>
 
 // What one quiz adds to a record.
 struct QuizOutcome {
@@ -15,4 +16,7 @@ struct QuizOutcome {
 struct FinishedQuiz {
     QuizOutcome outcome;
     QList<Answer> answers;
+    // The quiz's own key: the store takes a quiz with a key once, however
+    // often it is sent.
+    QString key;
 };

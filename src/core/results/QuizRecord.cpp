@@ -4,7 +4,10 @@
 #include "core/common/NumberReading.h"
 #include "core/results/LevelRule.h"
 #include "core/store/Answers.h"
+#include "core/store/StoreSql.h"
 #include "core/store/StudentRecord.h"
+
+#include <QDateTime>
 
 #include <cmath>
 
@@ -74,13 +77,25 @@ std::optional<RecordFigures> readRecord(const SettingsStore& store, const QStrin
 
 std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupil,
                                        const QuizOutcome& quiz, bool advancing,
-                                       const QList<Answer>& answers) {
+                                       const QList<Answer>& answers, const QString& key) {
     RecordedQuiz out;
     const bool ok = store.writeTransaction([&] {
         const std::optional<RecordFigures> before = readRecord(store, pupil);
         if (!before)
             return false;
         out.before = *before;
+        if (!key.isEmpty()) {
+            const auto claimed = store.readRows(store_sql::Sql::ClaimQuiz,
+                                                {key, QDateTime::currentMSecsSinceEpoch()});
+            if (!claimed)
+                return false;
+            if (claimed->isEmpty()) {
+                // Recorded before: the record stands as it is.
+                out.already = true;
+                out.after = *before;
+                return true;
+            }
+        }
         SettingsStore::Values writes;
         // A pupil whose record went during the quiz (deleted elsewhere)
         // starts again from level 1, as a fresh record does.
@@ -117,6 +132,6 @@ QuizResult recordFinishedQuiz(SettingsStore& store, const QString& pupil, const 
     result.advanceRule = active.advanceSelected();
     result.advancing = level_rule::advances(std::int16_t(o.completed), std::int16_t(o.right),
                                             result.advanceRule, active.percentage);
-    result.recorded = recordQuiz(store, pupil, o, result.advancing, quiz.answers);
+    result.recorded = recordQuiz(store, pupil, o, result.advancing, quiz.answers, quiz.key);
     return result;
 }

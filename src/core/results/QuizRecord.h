@@ -40,6 +40,9 @@ std::optional<RecordFigures> readRecord(const SettingsStore& store, const QStrin
 struct RecordedQuiz {
     RecordFigures before; // the record as the quiz found it
     RecordFigures after;  // read back once the quiz is written
+    // The store had this quiz already (sent before, from this computer's
+    // journal): nothing was written again, and `before` is the record now.
+    bool already = false;
 };
 
 // Writes a quiz into the pupil's record in one write transaction: "Level"
@@ -48,10 +51,11 @@ struct RecordedQuiz {
 // program recording for the same pupil add up. nullopt, with nothing
 // written, when the store cannot be read or written.
 // The quiz's answers are kept in the same transaction: a quiz's answers and
-// its totals are kept or lost together.
+// its totals are kept or lost together. A quiz with a key is taken once.
 std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupil,
                                        const QuizOutcome& quiz, bool advancing,
-                                       const QList<Answer>& answers = {});
+                                       const QList<Answer>& answers = {},
+                                       const QString& key = {});
 
 // A finished quiz judged by the level rule and written into the pupil's
 // record, as the results window shows it.

@@ -272,6 +272,9 @@ QString sql(Sql statement, Dialect dialect) {
         return QStringLiteral("DELETE FROM fact_memory");
     case Sql::ClearProgress:
         return QStringLiteral("DELETE FROM fact_progress");
+    case Sql::ClaimQuiz:
+        return QStringLiteral("INSERT INTO recorded_quizzes (quiz_key, recorded) VALUES (?, ?)"
+                              " ON CONFLICT DO NOTHING RETURNING quiz_key");
     case Sql::DropOldAnswers:
         return QStringLiteral("DROP TABLE answers");
     case Sql::HoldsPupils:
@@ -302,9 +305,11 @@ QString saveForEach(Dialect dialect, int pairs) {
 
 const QStringList& tables() {
     static const QStringList names{
-        QStringLiteral("program_values"), QStringLiteral("pupil_values"), QStringLiteral("pupils"),
-        QStringLiteral("answer_log"),     QStringLiteral("fact_summary"), QStringLiteral("roster"),
-        QStringLiteral("fact_memory"),    QStringLiteral("fact_progress")};
+        QStringLiteral("program_values"),  QStringLiteral("pupil_values"),
+        QStringLiteral("pupils"),          QStringLiteral("answer_log"),
+        QStringLiteral("fact_summary"),    QStringLiteral("roster"),
+        QStringLiteral("fact_memory"),     QStringLiteral("fact_progress"),
+        QStringLiteral("recorded_quizzes")};
     return names;
 }
 
@@ -363,6 +368,12 @@ QStringList createTables(Dialect dialect) {
         QStringLiteral("CREATE TABLE IF NOT EXISTS fact_progress (pupil_id BIGINT NOT NULL,"
                        " week INTEGER NOT NULL, known INTEGER NOT NULL,"
                        " automatic INTEGER NOT NULL, PRIMARY KEY (pupil_id, week))") +
+            keyed,
+        // Every quiz recorded, by the key its computer gave it: a quiz kept
+        // on a computer while the server was away and sent again is taken
+        // once.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS recorded_quizzes (quiz_key TEXT PRIMARY KEY"
+                       " NOT NULL, recorded BIGINT NOT NULL)") +
             keyed,
     };
 }

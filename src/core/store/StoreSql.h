@@ -71,6 +71,9 @@ enum class Sql {
     PupilLog,
     ClearMemory,
     ClearProgress,
+    // A quiz's own key, taken once: a quiz sent twice (from a computer's
+    // journal after the server came back) is recorded once.
+    ClaimQuiz,
 };
 
 // The channel a lab's store notifies of every change.

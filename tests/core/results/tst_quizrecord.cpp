@@ -58,11 +58,12 @@ private slots:
     void aPupilsComputerNeedsDataRightsOnly() {
         if (!test_store::postgres())
             QSKIP("a shared store's server");
-        QVERIFY(test_store::adminExec(test_store::database(),
-                                      {"DROP ROLE IF EXISTS zorvane_pupil",
-                                       "CREATE ROLE zorvane_pupil LOGIN",
-                                       "GRANT SELECT, INSERT, UPDATE, DELETE ON " +
-                                           store_sql::tables().join(", ") + " TO zorvane_pupil"}));
+        QVERIFY(test_store::adminExec(
+            test_store::database(),
+            {"DROP ROLE IF EXISTS zorvane_pupil", "CREATE ROLE zorvane_pupil LOGIN",
+             "GRANT SELECT, INSERT, UPDATE, DELETE ON " +
+                 QStringList(store_sql::tables().mid(0, 8)).join(", ") + " TO zorvane_pupil",
+             "GRANT SELECT, INSERT ON recorded_quizzes TO zorvane_pupil"}));
         StoreConfig pupil = config();
         pupil.user = "zorvane_pupil";
         {
@@ -71,8 +72,9 @@ private slots:
             QVERIFY(RosterTable(store).apply({"Anna", "Ben"}, {}));
             QVERIFY(seedStudentRecords(store, {"Anna", "Ben"}));
             QVERIFY(store.saveData(DataKey::TeacherMode, "True"));
-            const auto recorded = recordQuiz(store, "Anna", {3, 4, 20}, true,
-                                             {{2, 3, true, 900, QDateTime::currentDateTimeUtc()}});
+            const auto recorded =
+                recordQuiz(store, "Anna", {3, 4, 20}, true,
+                           {{2, 3, true, 900, QDateTime::currentDateTimeUtc()}}, "quiz-1");
             QVERIFY2(recorded, qPrintable(store.lastError()));
             QCOMPARE(recorded->after.level, QStringLiteral("2"));
             QVERIFY(store.deleteSection("Ben"));
@@ -189,6 +191,31 @@ private slots:
         // Deleting the pupil deletes the answers too.
         QVERIFY(store.deleteSection("Anna"));
         QCOMPARE(AnswerStore(store).recent({"Anna"})->size(), 0);
+    }
+
+    // A quiz sent again under its key (a computer's journal, once the
+    // server is back, not knowing whether the first try went through) is
+    // taken once; another quiz is taken as usual.
+    void aQuizWithAKeyIsTakenOnce() {
+        SettingsStore store(config());
+        QVERIFY(writeFreshStudentRecord(store, "Anna"));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QList<Answer> answers{{7, 8, true, 1200, now}, {3, 4, false, 800, now}};
+        const auto first = recordQuiz(store, "Anna", {1, 2, 4}, false, answers, "quiz-1");
+        QVERIFY(first && !first->already);
+        const auto again = recordQuiz(store, "Anna", {1, 2, 4}, true, answers, "quiz-1");
+        QVERIFY(again && again->already);
+        QCOMPARE(again->after.totalAttempted, QStringLiteral("2"));
+        QCOMPARE(again->after.level, QStringLiteral("1"));
+        const auto other = recordQuiz(store, "Anna", {2, 2, 3}, false,
+                                      {{6, 6, true, 900, now.addSecs(60)}}, "quiz-2");
+        QVERIFY(other && !other->already);
+        QCOMPARE(other->after.totalAttempted, QStringLiteral("4"));
+        QCOMPARE(other->after.totalCorrect, QStringLiteral("3"));
+        int asked = 0;
+        for (const FactAnswers& f : *AnswerStore(store).history({"Anna"}))
+            asked += f.asked;
+        QCOMPARE(asked, 3);
     }
 
     void aFailedWriteLeavesTheRecordAsItWas() {
