@@ -54,8 +54,7 @@ struct RecordedQuiz {
 // its totals are kept or lost together. A quiz with a key is taken once.
 std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupil,
                                        const QuizOutcome& quiz, bool advancing,
-                                       const QList<Answer>& answers = {},
-                                       const QString& key = {});
+                                       const QList<Answer>& answers = {}, const QString& key = {});
 
 // A finished quiz judged by the level rule and written into the pupil's
 // record, as the results window shows it.

@@ -212,8 +212,10 @@ private slots:
         QVERIFY(other && !other->already);
         QCOMPARE(other->after.totalAttempted, QStringLiteral("4"));
         QCOMPARE(other->after.totalCorrect, QStringLiteral("3"));
+        const auto facts = AnswerStore(store).history({"Anna"});
+        QVERIFY(facts);
         int asked = 0;
-        for (const FactAnswers& f : *AnswerStore(store).history({"Anna"}))
+        for (const FactAnswers& f : *facts)
             asked += f.asked;
         QCOMPARE(asked, 3);
     }
