@@ -1,4 +1,5 @@
 #include "TestStores.h"
+#include "core/results/QuizJournal.h"
 #include "core/results/QuizRecord.h"
 #include "core/roster/RosterTable.h"
 #include "core/store/Answers.h"
@@ -218,6 +219,58 @@ private slots:
         for (const FactAnswers& f : *facts)
             asked += f.asked;
         QCOMPARE(asked, 3);
+    }
+
+    // A quiz the store could not take is kept on the computer, sent when
+    // the store answers, and taken once even when a first try reached the
+    // store before its file could go; a quiz kept for another store stays.
+    void aKeptQuizIsSentOnceWhenTheStoreAnswers() {
+        QTemporaryDir dir;
+        QuizJournal journal(dir.filePath("unsent"));
+        SettingsStore store(config());
+        QVERIFY(writeFreshStudentRecord(store, "Anna"));
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(1765000000123, Qt::UTC);
+        const KeptQuiz quiz{"6f1c2b8e-0000-4000-8000-000000000001",
+                            store.path(),
+                            "Anna",
+                            {2, 3, 9},
+                            true,
+                            {{7, 8, true, 1200, at}, {6, 9, false, 3400, at.addSecs(4)}}};
+        QVERIFY2(journal.keep(quiz), qPrintable(journal.lastError()));
+        QVERIFY(journal.keep({"6f1c2b8e-0000-4000-8000-000000000002",
+                              "another server",
+                              "Ben",
+                              {1, 1, 2},
+                              false,
+                              {}}));
+        const QList<KeptQuiz> kept = journal.waiting(store.path());
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept[0].answers.size(), 2);
+        QCOMPARE(kept[0].answers[1].asked, at.addSecs(4));
+        QCOMPARE(kept[0].answers[1].ms, qint64(3400));
+
+        // The store still away: nothing is sent, nothing forgotten. (A
+        // file stands where its folder would be.)
+        QFile blocker(dir.filePath("blocked"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        SettingsStore away(StoreConfig::sqlite(dir.filePath("blocked/zorvane.sqlite")));
+        QVERIFY(!away.isOpen());
+        QCOMPARE(journal.send(away), 0);
+
+        QCOMPARE(journal.send(store), 1);
+        QCOMPARE(journal.count(store.path()), 0);
+        QCOMPARE(stored(store, "Anna"), (QStringList{"2", "2", "3", "9", "2", "3", "9"}));
+        // The same quiz again, as if its file had stayed after it was taken.
+        QVERIFY(journal.keep(quiz));
+        QCOMPARE(journal.send(store), 1);
+        QCOMPARE(stored(store, "Anna"), (QStringList{"2", "2", "3", "9", "2", "3", "9"}));
+        QCOMPARE(journal.count("another server"), 1);
+
+        // A folder that cannot be made is said with its path.
+        QuizJournal nowhere(dir.filePath("blocked/unsent"));
+        QVERIFY(!nowhere.keep(quiz));
+        QVERIFY2(nowhere.lastError().contains(dir.filePath("blocked/unsent")),
+                 qPrintable(nowhere.lastError()));
     }
 
     void aFailedWriteLeavesTheRecordAsItWas() {
