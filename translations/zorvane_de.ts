@@ -107,6 +107,17 @@
     </message>
 </context>
 <context>
+    <name>QuizJournal</name>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>QuizSettingsPanel</name>
     <message>
         <source>Percentage Needed to Advance</source>
@@ -858,6 +869,13 @@ Sollen sie ersetzt werden?</translation>
         <source>No speech engine is installed: install speech-dispatcher with espeak-ng.</source>
         <translation>Keine Sprachausgabe ist installiert: Installieren Sie speech-dispatcher mit espeak-ng.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n quizzes of this computer wait for the server</source>
+        <translation>
+            <numerusform>%n Test dieses Computers wartet auf den Server</numerusform>
+            <numerusform>%n Tests dieses Computers warten auf den Server</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -1165,6 +1183,10 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <source>Congratulations, You moved up to level %1</source>
         <translation>Herzlichen Glückwunsch, du bist auf Stufe %1 aufgestiegen</translation>
+    </message>
+    <message>
+        <source>Your results are kept on this computer and will be sent to the class when the server is back</source>
+        <translation>Deine Ergebnisse sind auf diesem Computer gespeichert und gehen an die Klasse, sobald der Server wieder da ist</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,16 @@
     </message>
 </context>
 <context>
+    <name>frmLogin</name>
+    <message numerus="yes">
+        <source>%n quizzes of this computer wait for the server</source>
+        <translation>
+            <numerusform>%n quiz of this computer waits for the server</numerusform>
+            <numerusform>%n quizzes of this computer wait for the server</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmMyFacts</name>
     <message numerus="yes">
         <source>%n of them in a flash.</source>

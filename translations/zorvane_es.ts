@@ -107,6 +107,17 @@
     </message>
 </context>
 <context>
+    <name>QuizJournal</name>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>No se puede crear %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>QuizSettingsPanel</name>
     <message>
         <source>Percentage Needed to Advance</source>
@@ -858,6 +869,13 @@ Replace them?</source>
         <source>No speech engine is installed: install speech-dispatcher with espeak-ng.</source>
         <translation>No hay ningún motor de voz instalado: instale speech-dispatcher con espeak-ng.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n quizzes of this computer wait for the server</source>
+        <translation>
+            <numerusform>%n prueba de este ordenador espera al servidor</numerusform>
+            <numerusform>%n pruebas de este ordenador esperan al servidor</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -1165,6 +1183,10 @@ Replace them?</source>
     <message>
         <source>Congratulations, You moved up to level %1</source>
         <translation>¡Enhorabuena, has subido al nivel %1!</translation>
+    </message>
+    <message>
+        <source>Your results are kept on this computer and will be sent to the class when the server is back</source>
+        <translation>Tus resultados se guardan en este ordenador y se enviarán a la clase cuando vuelva el servidor</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,17 @@
     </message>
 </context>
 <context>
+    <name>QuizJournal</name>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>Impossible de créer %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>QuizSettingsPanel</name>
     <message>
         <source>Percentage Needed to Advance</source>
@@ -858,6 +869,13 @@ Les remplacer ?</translation>
         <source>No speech engine is installed: install speech-dispatcher with espeak-ng.</source>
         <translation>Aucune synthèse vocale n&apos;est installée : installez speech-dispatcher avec espeak-ng.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n quizzes of this computer wait for the server</source>
+        <translation>
+            <numerusform>%n test de cet ordinateur attend le serveur</numerusform>
+            <numerusform>%n tests de cet ordinateur attendent le serveur</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -1165,6 +1183,10 @@ Les remplacer ?</translation>
     <message>
         <source>Congratulations, You moved up to level %1</source>
         <translation>Bravo, tu montes au niveau %1</translation>
+    </message>
+    <message>
+        <source>Your results are kept on this computer and will be sent to the class when the server is back</source>
+        <translation>Tes résultats sont gardés sur cet ordinateur et seront envoyés à la classe quand le serveur sera de retour</translation>
     </message>
 </context>
 <context>

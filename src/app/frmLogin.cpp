@@ -3,6 +3,7 @@
 #include "app/NameList.h"
 #include "core/common/Spaces.h"
 #include "core/facts/FactChart.h"
+#include "core/results/QuizJournal.h"
 #include "core/roster/RosterSession.h"
 #include "core/start/QuizStart.h"
 #include "core/store/Answers.h"
@@ -51,8 +52,13 @@ frmLogin::frmLogin(AppContext context, QWidget* parent)
     buildControls();
     if (m_ctx.store.isShared()) {
         // The lab's pupils and settings are on a server, not on this computer.
-        lblStore = named(new QLabel(tr("Lab store: %1").arg(m_ctx.store.path()), this), "lblStore");
+        lblStore = named(new QLabel(this), "lblStore");
         statusBar()->addWidget(lblStore);
+        // Quizzes kept here while the server was away go now that it
+        // answers; the teacher sees how many still wait.
+        if (m_ctx.journal && m_ctx.store.isOpen())
+            m_ctx.journal->send(m_ctx.store);
+        showWaiting();
     }
     connect(m_roster, &RosterSession::namesChanged, this, &frmLogin::showNames);
     connect(m_mode, &ProgramMode::changed, this, &frmLogin::showMode);
@@ -235,12 +241,24 @@ void frmLogin::openDrill(const QuizSettings& active, std::unique_ptr<ProblemSour
     // The quiz over, the next pupil types a name.
     // Back to the name box, in a window that has the keyboard again, under
     // any window manager.
+    connect(drill, &QDialog::finished, this, &frmLogin::showWaiting);
     connect(drill, &QDialog::finished, txtName, [this] {
         raise();
         activateWindow();
         txtName->setFocus();
     });
     m_ctx.services.openModal(drill);
+}
+
+void frmLogin::showWaiting() {
+    if (!lblStore)
+        return;
+    QString text = tr("Lab store: %1").arg(m_ctx.store.path());
+    const int waiting = m_ctx.journal ? m_ctx.journal->count(m_ctx.store.path()) : 0;
+    if (waiting > 0)
+        text += QStringLiteral(" \u2014 ") +
+                tr("%n quizzes of this computer wait for the server", "", waiting);
+    lblStore->setText(text);
 }
 
 void frmLogin::closeEvent(QCloseEvent* event) {

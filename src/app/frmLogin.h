@@ -81,6 +81,8 @@ public:
     QAction* mnuAbout = nullptr;
     // On a lab's shared store: which server it is.
     QLabel* lblStore = nullptr;
+    // The lab's store, and how many quizzes of this computer wait for it.
+    void showWaiting();
     // In teacher mode, where the pupils' settings are hidden: what today's
     // quiz is.
     QLabel* lblToday = nullptr;

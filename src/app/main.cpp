@@ -1,5 +1,6 @@
 #include "Version.h"
 #include "app/frmLogin.h"
+#include "core/results/QuizJournal.h"
 #include "core/roster/RosterFile.h"
 #include "core/roster/RosterLocation.h"
 #include "core/roster/RosterTable.h"
@@ -193,8 +194,9 @@ int main(int argc, char* argv[]) {
         roster = std::make_unique<RosterFile>(where.path, where.seedFrom);
     }
     Module1 module;
+    QuizJournal journal;
 
-    frmLogin window(AppContext{services, store, *roster, module});
+    frmLogin window(AppContext{services, store, *roster, module, &journal});
     window.show();
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
+#include "Harness.h"
 #include "TestStores.h"
 #include "app/NameList.h"
 #include "app/frmLogin.h"
+#include "core/results/QuizJournal.h"
 #include "core/results/QuizRecord.h"
 #include "core/roster/RosterTable.h"
 #include "core/store/Answers.h"
@@ -9,6 +11,8 @@
 #include "core/store/StudentRecord.h"
 #include "core/teacher/ProgramMode.h"
 #include "gui/quiz/QuizSettingsPanel.h"
+#include "gui/quiz/frmMain.h"
+#include "gui/results/frmResults.h"
 #include "gui/teacher/frmTeacherMode.h"
 #include "gui/ui/Module1.h"
 #include "gui/ui/WindowServices.h"
@@ -18,18 +22,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
 // One computer of the lab: its own connection to the shared store.
 struct Computer {
-    explicit Computer(const StoreConfig& config) : store(config), roster(store) {
+    explicit Computer(const StoreConfig& config, const QString& unsent = {})
+        : store(config), roster(store), journal(unsent) {
         services.setMessageHandler([this](const MessageRequest& m) { messages << m.text; });
-        services.setModalHandler([](QDialog*) {});
-        window = std::make_unique<frmLogin>(AppContext{services, store, roster, module});
+        services.setModalHandler([this](QDialog* dialog) {
+            // A quiz's windows stay open, their clocks stopped.
+            if (auto* d = qobject_cast<frmMain*>(dialog)) {
+                d->Timer1->stop();
+                drill = d;
+            } else if (auto* r = qobject_cast<frmResults*>(dialog)) {
+                r->Timer1->stop();
+                results = r;
+            }
+        });
+        window = std::make_unique<frmLogin>(
+            AppContext{services, store, roster, module, unsent.isEmpty() ? nullptr : &journal});
     }
     void add(const QString& name) {
         window->txtName->setText(name);
@@ -41,6 +58,9 @@ struct Computer {
     RosterTable roster;
     Module1 module;
     QStringList messages;
+    QuizJournal journal;
+    QPointer<frmMain> drill;
+    QPointer<frmResults> results;
     std::unique_ptr<frmLogin> window;
 };
 
@@ -161,6 +181,59 @@ private slots:
         late->window->close();
         SettingsStore check(test_store::config(path()));
         QCOMPARE(check.readData(DataKey::TeacherMode), QStringLiteral("False"));
+    }
+
+    // The server stops before the quiz's last answer: the pupil sees their
+    // results and that they are kept, nothing is lost, and once the server
+    // is back the next quiz sends the kept one, which counts once.
+    void aQuizThatEndsWhileTheServerIsAwayIsKeptAndSentOnce() {
+        QTemporaryDir unsent;
+        Computer a(test_store::config(path()), unsent.filePath("unsent"));
+        a.add("Anna");
+        a.window->settings->txtNumberProblem->setText("2");
+        const auto quiz = [&](bool stopBeforeTheLast) {
+            a.module.random = std::make_unique<ScriptedRandom>(QList<double>{});
+            a.window->txtName->setText("Anna");
+            QTest::mouseClick(a.window->cmdStart, Qt::LeftButton);
+            QVERIFY(a.drill);
+            for (int i = 0; i < 2; ++i) {
+                if (stopBeforeTheLast && i == 1)
+                    QVERIFY(test_store::server("stop"));
+                a.drill->txtAnswer->setText("1");
+                QTest::keyClick(a.drill->txtAnswer, Qt::Key_Return);
+            }
+            QVERIFY(a.results);
+        };
+        QElapsedTimer clock;
+        clock.start();
+        quiz(true);
+        QVERIFY(clock.elapsed() < 10000);
+        QCOMPARE(a.results->lblResults->text(),
+                 QStringLiteral("Your results are kept on this computer and will be sent to the "
+                                "class when the server is back"));
+        QVERIFY(a.results->lblResults->isVisibleTo(a.results));
+        QVERIFY(a.results->CurrentCorrect->text() != QStringLiteral("N/A"));
+        QVERIFY2(a.messages.isEmpty(), qPrintable(a.messages.join('\n')));
+        QCOMPARE(a.journal.count(a.store.path()), 1);
+        a.results->Timer1_Timer();
+        QTest::mouseClick(a.results->Command1, Qt::LeftButton);
+        QVERIFY2(a.window->lblStore->text().contains("1 quiz"),
+                 qPrintable(a.window->lblStore->text()));
+
+        QVERIFY(test_store::server("start"));
+        quiz(false);
+        QCOMPARE(a.journal.count(a.store.path()), 0);
+        a.results->Timer1_Timer();
+        QTest::mouseClick(a.results->Command1, Qt::LeftButton);
+        QVERIFY(!a.window->lblStore->text().contains("wait"));
+        SettingsStore check(test_store::config(path()));
+        QCOMPARE(check.read("Anna", RecordKey::TotalAttempted), QStringLiteral("4"));
+        const auto facts = AnswerStore(check).history({"Anna"});
+        QVERIFY(facts);
+        int asked = 0;
+        for (const FactAnswers& f : *facts)
+            asked += f.asked;
+        QCOMPARE(asked, 4);
     }
 
     void aComputersStoreIsCopiedOnceIntoTheServer() {

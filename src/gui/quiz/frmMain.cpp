@@ -1,6 +1,7 @@
 #include "gui/quiz/frmMain.h"
 
 #include "core/quiz/Problem.h"
+#include "core/results/QuizJournal.h"
 #include "core/results/QuizRecord.h"
 #include "gui/results/frmResults.h"
 #include "gui/ui/Languages.h"
@@ -302,12 +303,29 @@ void frmMain::TestOver() {
     // The results are recorded whatever the roster's state; keeping the
     // pupil listed is a step of its own, reported on its own.
     const QuizResult result = recordFinishedQuiz(m_ctx.store, m_pupil, quiz, m_settings);
-    if (!result.recorded)
+    // A lab's server away: the quiz waits on this computer, and the pupil
+    // is told so in one sentence; it goes to the server once it is back.
+    bool kept = false;
+    if (!result.recorded && m_ctx.store.isShared() && m_ctx.journal) {
+        kept = m_ctx.journal->keep(
+            {quiz.key, m_ctx.store.path(), m_pupil, quiz.outcome, result.advancing, quiz.answers});
+        if (!kept)
+            m_ctx.services.reportFailure(
+                this, tr("The results of %1 could not be saved.").arg(m_pupil),
+                m_ctx.store.lastError() + QLatin1Char('\n') + m_ctx.journal->lastError());
+    } else if (!result.recorded) {
         m_ctx.services.reportFailure(this, tr("The results of %1 could not be saved.").arg(m_pupil),
                                      m_ctx.store.lastError());
-    else if (m_keepListed)
-        RosterMessages::say(m_ctx.services, this, m_keepListed(m_pupil));
+    } else {
+        if (m_keepListed)
+            RosterMessages::say(m_ctx.services, this, m_keepListed(m_pupil));
+        // The server answers: quizzes kept while it was away go now.
+        if (m_ctx.journal && m_ctx.store.isShared())
+            m_ctx.journal->send(m_ctx.store);
+    }
     auto* results = new frmResults(m_pupil, quiz, result, this);
+    if (kept)
+        results->showKept();
     if (m_endedByTime)
         results->setOpening(tr("Time is up"));
     QStringList end;

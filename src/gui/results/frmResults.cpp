@@ -205,6 +205,12 @@ void frmResults::Timer1_Timer() {
     Command1->setFocus();
 }
 
+void frmResults::showKept() {
+    lblResults->setText(tr("Your results are kept on this computer and will be sent to the class "
+                           "when the server is back"));
+    lblResults->show();
+}
+
 void frmResults::setOpening(const QString& said) {
     m_opening = said;
 }

@@ -24,6 +24,9 @@ public:
     void Timer1_Timer();
     // A sentence read before the figures, such as "Time is up".
     void setOpening(const QString& said);
+    // The quiz is kept on this computer until the lab's server is back:
+    // said where the stored figures would be.
+    void showKept();
     // "Time is up. Current Statistics: Total Correct 5, ... Number Level 3."
     QString spokenSummary() const;
     // "Exit": closes this window; its opener closes the drill window and

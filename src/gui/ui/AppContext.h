@@ -4,6 +4,7 @@ class WindowServices;
 class SettingsStore;
 class Roster;
 struct Module1;
+class QuizJournal;
 
 // What the windows share, handed to each at construction.
 struct AppContext {
@@ -11,4 +12,7 @@ struct AppContext {
     SettingsStore& store;
     Roster& roster;
     Module1& module;
+    // Where a lab's quizzes wait while its server is away; none in tests
+    // that do not ask for it.
+    QuizJournal* journal = nullptr;
 };
