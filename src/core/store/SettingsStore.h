@@ -161,7 +161,7 @@ private:
     QString m_openError;
     mutable bool m_broken = false;
     mutable bool m_lost = false; // the last failure lost the connection
-    int m_waitLimitMs = 8000;
+    int m_waitLimitMs = 4000;
     mutable ConnectionWatchdog m_watchdog;
     mutable bool m_watchdogWarned = false;
     std::unique_ptr<LabNotifier> m_notifier;

@@ -36,6 +36,10 @@ SettingsStore::SettingsStore(const StoreConfig& config)
     : m_config(config), m_path(config.serverName()), m_connection(nextConnectionName()) {
     if (isShared())
         m_notifier = std::make_unique<LabNotifier>(*this);
+    // The owner's work on a whole lab (making tables, taking in a store's
+    // answers) may run as long as the server lets a statement run.
+    if (config.createTables)
+        m_waitLimitMs = 8000;
     m_open = openDatabase();
     if (!m_open)
         m_openError = m_lastError;
@@ -98,9 +102,11 @@ void SettingsStore::armWatchdog() const {
 }
 
 bool SettingsStore::retryAfterLoss() const {
-    // Once, outside any caller's transaction, and never after the watchdog
-    // gave up on a server that stopped answering: that wait is spent.
-    if (!m_lost || m_transactionDepth > 0 || m_watchdog.fired())
+    // Once, outside any caller's transaction. After the watchdog gave up on
+    // a connection whose backend stopped answering, a fresh connection often
+    // works (a backend stuck alone); connecting gives up within 2 s when the
+    // whole server is stuck, so that no action waits more than 10 s.
+    if (!m_lost || m_transactionDepth > 0)
         return false;
     m_lost = false;
     m_broken = true;

@@ -456,39 +456,59 @@ private slots:
     }
 
     // A backend that stops answering holds no call longer than the limit:
-    // the connection is cut, the call fails and says so, and the store works
-    // again once the server does.
+    // the connection is cut and the call runs again on a fresh connection,
+    // with nothing said. A whole server that stops answering is given up
+    // within the limit and the 2 s of connecting, and said, naming it; the
+    // store works again once the server does.
     void aServerThatStopsAnsweringIsGivenUp() {
         if (!test_store::postgres())
             QSKIP("a shared store's server");
         SettingsStore store(config());
         store.setWaitLimit(300);
         QVERIFY(store.save("Anna", RecordKey::Level, "2"));
-        QVERIFY(test_store::adminExec(test_store::database(), {}));
-        const auto signalBackends = [](const char* signal) {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "pids");
-            db.setDatabaseName(test_store::database());
+        const auto signalProcesses = [](const char* signal, bool wholeServer) {
             QStringList pids;
-            if (db.open()) {
-                QSqlQuery q(db);
-                q.exec("SELECT pid FROM pg_stat_activity WHERE application_name = 'zorvane'");
-                while (q.next())
-                    pids << q.value(0).toString();
+            if (wholeServer) {
+                QFile pidFile(qEnvironmentVariable("ZORVANE_TEST_PG_DIR") + "/data/postmaster.pid");
+                if (pidFile.open(QIODevice::ReadOnly))
+                    pids << QString::fromLatin1(pidFile.readLine()).trimmed();
+                QProcess children;
+                children.start("pgrep", {"-P", pids.value(0)});
+                children.waitForFinished();
+                pids << QString::fromLatin1(children.readAllStandardOutput())
+                            .split('\n', Qt::SkipEmptyParts);
+            } else {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "pids");
+                db.setDatabaseName(test_store::database());
+                if (db.open()) {
+                    QSqlQuery q(db);
+                    q.exec("SELECT pid FROM pg_stat_activity WHERE application_name = 'zorvane'");
+                    while (q.next())
+                        pids << q.value(0).toString();
+                }
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase("pids");
             }
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase("pids");
             return !pids.isEmpty() &&
                    QProcess::execute("kill", QStringList{QString("-") + signal} + pids) == 0;
         };
-        QVERIFY(signalBackends("STOP"));
+        QVERIFY(signalProcesses("STOP", false));
         QElapsedTimer waited;
         waited.start();
-        const std::optional<QString> read = store.lookup("Anna", RecordKey::Level);
-        const qint64 ms = waited.elapsed();
+        std::optional<QString> read = store.lookup("Anna", RecordKey::Level);
+        qint64 ms = waited.elapsed();
+        QVERIFY(signalProcesses("CONT", false));
+        QCOMPARE(read, std::optional<QString>("2"));
+        QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
+
+        QVERIFY(signalProcesses("STOP", true));
+        waited.restart();
+        read = store.lookup("Anna", RecordKey::Level);
+        ms = waited.elapsed();
         const QString error = store.lastError();
-        QVERIFY(signalBackends("CONT"));
+        QVERIFY(signalProcesses("CONT", true));
         QVERIFY(!read);
-        QVERIFY2(ms < 3000, qPrintable(QString::number(ms)));
+        QVERIFY2(ms < 3500, qPrintable(QString::number(ms)));
         QVERIFY2(error.contains(store.config().serverName()), qPrintable(error));
         QCOMPARE(store.lookup("Anna", RecordKey::Level), std::optional<QString>("2"));
     }
