@@ -79,7 +79,10 @@ std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupi
                                        const QuizOutcome& quiz, bool advancing,
                                        const QList<Answer>& answers, const QString& key) {
     RecordedQuiz out;
-    const bool ok = store.writeTransaction([&] {
+    if (!answers.isEmpty() && !AnswerStore(store).ensurePupil(pupil))
+        return std::nullopt;
+    // The pupil's own lock: two pupils' quizzes never wait for each other.
+    const bool ok = store.pupilTransaction(pupil, [&] {
         const std::optional<RecordFigures> before = readRecord(store, pupil);
         if (!before)
             return false;

@@ -85,12 +85,23 @@ RecentAnswers RecentAnswers::unpack(quint32 rightBits, const QByteArray& times, 
 }
 
 std::optional<qint64> AnswerStore::pupilId(const QString& pupil) {
-    if (!m_store.writeRows(Sql::AddPupilId, {{pupil}}))
-        return std::nullopt;
-    const auto rows = m_store.readRows(Sql::PupilId, {pupil});
+    auto rows = m_store.readRows(Sql::PupilId, {pupil});
+    if (rows && rows->isEmpty()) {
+        if (!m_store.writeRows(Sql::AddPupilId, {{pupil}}))
+            return std::nullopt;
+        rows = m_store.readRows(Sql::PupilId, {pupil});
+    }
     if (!rows || rows->isEmpty())
         return std::nullopt;
     return rows->first().first().toLongLong();
+}
+
+bool AnswerStore::ensurePupil(const QString& pupil) {
+    const auto rows = m_store.readRows(Sql::PupilId, {pupil});
+    if (!rows)
+        return false;
+    // A lab gives a new pupil's number under its lock.
+    return !rows->isEmpty() || m_store.writeTransaction([&] { return pupilId(pupil).has_value(); });
 }
 
 namespace {

@@ -64,6 +64,9 @@ public:
     // Keeps a quiz's answers and brings the pupil's facts up to date, in one
     // transaction (the caller's, when there is one).
     bool save(const QString& pupil, const QList<Answer>& answers);
+    // Gives the pupil a number if they have none yet (their first answers),
+    // so that a quiz's transaction needs only the pupil's own lock.
+    bool ensurePupil(const QString& pupil);
 
     // The latest answers of the given pupils, per fact, summed over them;
     // the times are each pupil's median of their latest answers.

@@ -99,6 +99,21 @@ bool SettingsStore::writeTransaction(const std::function<bool()>& body) {
     return !committing && retryAfterLoss() && transactionOnce(body, committing);
 }
 
+bool SettingsStore::pupilTransaction(const QString& pupil, const std::function<bool()>& body) {
+    if (m_transactionDepth > 0 || !isShared())
+        return writeTransaction(body);
+    m_lockedPupil = pupil;
+    const bool ok = writeTransaction(body);
+    m_lockedPupil.clear();
+    return ok;
+}
+
+bool SettingsStore::lockPupil(const QString& pupil) {
+    if (!isShared() || m_transactionDepth == 0)
+        return true;
+    return writeRows(Sql::PupilLock, {{pupil}});
+}
+
 bool SettingsStore::transactionOnce(const std::function<bool()>& body, bool& committing) {
     committing = false;
     if (failIfClosed())
@@ -233,8 +248,9 @@ bool SettingsStore::saveForEach(const QStringList& pupils, const Values& values)
 
 bool SettingsStore::deleteSection(const QString& pupil) {
     return writeTransaction([&] {
-        return writeRows(Sql::DeletePupil, {{pupil}}) && writeRows(Sql::DeleteAnswers, {{pupil}}) &&
-               writeRows(Sql::DeleteFacts, {{pupil}}) && writeRows(Sql::DeleteMemory, {{pupil}}) &&
+        return lockPupil(pupil) && writeRows(Sql::DeletePupil, {{pupil}}) &&
+               writeRows(Sql::DeleteAnswers, {{pupil}}) && writeRows(Sql::DeleteFacts, {{pupil}}) &&
+               writeRows(Sql::DeleteMemory, {{pupil}}) &&
                writeRows(Sql::DeleteProgress, {{pupil}}) &&
                writeRows(Sql::DeletePupilId, {{pupil}});
     });

@@ -92,6 +92,13 @@ public:
     // commits when `body` returns true and rolls back otherwise; reads and
     // saves inside it join it.
     bool writeTransaction(const std::function<bool()>& body);
+    // The same for a transaction that writes one pupil's record and answers
+    // only (a quiz): on a lab it takes that pupil's lock instead of the
+    // lab's, so that two pupils' quizzes never wait for each other.
+    bool pupilTransaction(const QString& pupil, const std::function<bool()>& body);
+    // Inside a write transaction, takes the pupil's lock too, so that it
+    // waits for a quiz being recorded for them (deleting the pupil).
+    bool lockPupil(const QString& pupil);
 
     // Called when another computer of the lab has written to the shared
     // store (a roster change, the mode, the settings, a quiz), within about
@@ -169,6 +176,7 @@ private:
     int m_failedReconnects = 0;
     int m_heartbeatsToSkip = 0;
     int m_transactionDepth = 0;
+    QString m_lockedPupil; // the pupil whose lock the next transaction takes
     mutable QString m_lastError;
     // Statements compiled once and kept for the life of the connection.
     mutable QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;

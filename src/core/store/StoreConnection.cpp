@@ -266,11 +266,27 @@ bool SettingsStore::run(Sql statement) {
     // Transaction control is run as it stands: PostgreSQL prepares none of it.
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QStringList steps{store_sql::sql(statement, dialect())};
-    if (statement == Sql::Begin && isShared())
+    const bool pupilOnly = statement == Sql::Begin && isShared() && !m_lockedPupil.isEmpty();
+    if (pupilOnly)
+        steps = QStringList{QStringLiteral("BEGIN")};
+    else if (statement == Sql::Begin && isShared())
         steps.prepend(QStringLiteral("BEGIN")); // the lock needs a transaction around it
     for (const QString& step : steps) {
         QSqlQuery q(db);
         if (!watched([&] { return q.exec(step); })) {
+            fail(tr("Cannot write %1").arg(m_path), reason(q.lastError()));
+            return false;
+        }
+    }
+    // A quiz's transaction: the pupil's lock, the name bound, not written
+    // into the statement.
+    if (pupilOnly) {
+        QSqlQuery q(db);
+        const bool locked = watched([&] {
+            return q.prepare(store_sql::sql(Sql::PupilLock, dialect())) &&
+                   (q.addBindValue(m_lockedPupil), q.exec());
+        });
+        if (!locked) {
             fail(tr("Cannot write %1").arg(m_path), reason(q.lastError()));
             return false;
         }

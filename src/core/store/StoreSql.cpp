@@ -272,6 +272,10 @@ QString sql(Sql statement, Dialect dialect) {
         return QStringLiteral("DELETE FROM fact_memory");
     case Sql::ClearProgress:
         return QStringLiteral("DELETE FROM fact_progress");
+    case Sql::PupilLock:
+        // Beside the lab's lock (a key of one number), in the key space of
+        // two numbers: never the same lock.
+        return QStringLiteral("SELECT pg_advisory_xact_lock(7264031, hashtext(?))");
     case Sql::ClaimQuiz:
         return QStringLiteral("INSERT INTO recorded_quizzes (quiz_key, recorded) VALUES (?, ?)"
                               " ON CONFLICT DO NOTHING RETURNING quiz_key");

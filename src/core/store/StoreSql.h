@@ -74,6 +74,8 @@ enum class Sql {
     // A quiz's own key, taken once: a quiz sent twice (from a computer's
     // journal after the server came back) is recorded once.
     ClaimQuiz,
+    // One pupil's lock on a lab, held to the end of the transaction.
+    PupilLock,
 };
 
 // The channel a lab's store notifies of every change.

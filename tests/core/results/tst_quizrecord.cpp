@@ -8,6 +8,7 @@
 #include "core/store/StoreSql.h"
 #include "core/store/StudentRecord.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -324,6 +325,42 @@ private slots:
         QVERIFY(!store.isOpen());
         QVERIFY(!recordQuiz(store, "Anna", {1, 1, 1}, false));
         QVERIFY(!readRecord(store, "Anna"));
+    }
+
+    // A quiz waits for nothing but its own pupil: another computer holding
+    // the lab's lock (a roster change) or another pupil's lock (that pupil's
+    // quiz) keeps no quiz waiting.
+    void aQuizWaitsOnlyForItsOwnPupil() {
+        if (!test_store::postgres())
+            QSKIP("a shared store's server");
+        SettingsStore store(config());
+        store.setWaitLimit(1500);
+        QVERIFY(seedStudentRecords(store, {"Anna", "Ben"}));
+        // Each has had a quiz: a pupil's first answers give them a number,
+        // under the lab's lock.
+        for (const QString& pupil : {"Anna", "Ben"})
+            QVERIFY(recordQuiz(store, pupil, {1, 1, 1}, false,
+                               {{2, 2, true, 800, QDateTime::currentDateTimeUtc()}}, pupil));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "holder");
+            db.setDatabaseName(test_store::database());
+            QVERIFY(db.open());
+            QSqlQuery hold(db);
+            QVERIFY(hold.exec("BEGIN"));
+            QVERIFY(hold.exec("SELECT pg_advisory_xact_lock(7264031)"));
+            QVERIFY(hold.exec("SELECT pg_advisory_xact_lock(7264031, hashtext('Anna'))"));
+            QElapsedTimer took;
+            took.start();
+            const auto recorded =
+                recordQuiz(store, "Ben", {2, 3, 5}, false,
+                           {{3, 4, true, 900, QDateTime::currentDateTimeUtc()}}, "second");
+            const qint64 ms = took.elapsed();
+            QVERIFY(hold.exec("ROLLBACK"));
+            QVERIFY2(recorded, qPrintable(store.lastError()));
+            QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+        }
+        QSqlDatabase::removeDatabase("holder");
+        QCOMPARE(store.read("Ben", RecordKey::TotalAttempted), QStringLiteral("4"));
     }
 
     // Two copies of the program, each its own connection on its own thread,
