@@ -145,22 +145,20 @@ bool saveLearnt(SettingsStore& store, qint64 pupil, const FactLearner& learner, 
 
 bool AnswerStore::learn(qint64 pupil, const QList<Answer>& answers) {
     FactLearner learner;
-    // The states of the facts this quiz asked, as they stand.
+    // The states of the facts this quiz asked, as they stand: the pupil's
+    // facts read in one statement.
     QSet<QPair<int, int>> facts;
-    for (const Answer& a : answers) {
-        const QPair<int, int> fact{a.first, a.second};
+    for (const Answer& a : answers)
+        facts.insert({a.first, a.second});
+    const auto stored = m_store.readRows(Sql::ReadFact, {pupil});
+    if (!stored)
+        return false;
+    for (const SettingsStore::Row& row : *stored) {
+        const QPair<int, int> fact{row.at(0).toInt(), row.at(1).toInt()};
         if (facts.contains(fact))
-            continue;
-        facts.insert(fact);
-        const auto stored = m_store.readRows(Sql::ReadFact, {pupil, a.first, a.second});
-        if (!stored)
-            return false;
-        if (!stored->isEmpty()) {
-            const SettingsStore::Row& row = stored->first();
-            learner.setRecent(fact, RecentAnswers::unpack(quint32(row.at(0).toLongLong()),
-                                                          row.at(1).toByteArray(),
-                                                          row.at(2).toLongLong()));
-        }
+            learner.setRecent(fact, RecentAnswers::unpack(quint32(row.at(2).toLongLong()),
+                                                          row.at(3).toByteArray(),
+                                                          row.at(4).toLongLong()));
     }
     const auto memory = m_store.readRows(Sql::ReadMemory, {pupil});
     const auto counts = m_store.readRows(Sql::LatestProgress, {pupil});

@@ -1,9 +1,13 @@
 #include "core/store/SettingsStore.h"
 
+#include <algorithm>
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 using store_sql::Sql;
 
@@ -66,6 +70,26 @@ bool SettingsStore::writeRows(const QString& statement, const QList<Row>& rows) 
     if (failIfClosed())
         return false;
     const auto writeEach = [&] {
+        // On a lab, the rows go in as few statements as the rows allow (a
+        // round trip each): up to 64 rows a statement.
+        constexpr int chunk = 64;
+        if (isShared() && rows.size() > 1 && !store_sql::multiRow(statement, 2).isEmpty()) {
+            for (qsizetype from = 0; from < rows.size(); from += chunk) {
+                const int n = int(std::min<qsizetype>(chunk, rows.size() - from));
+                QSqlQuery* q = prepared(n == 1 ? statement : store_sql::multiRow(statement, n));
+                if (!q)
+                    return false;
+                int place = 0;
+                for (qsizetype r = from; r < from + n; ++r)
+                    for (const QVariant& value : rows.at(r))
+                        q->bindValue(place++, value);
+                if (!watched([q] { return q->exec(); })) {
+                    fail(tr("Cannot write %1").arg(m_path), reason(q->lastError()));
+                    return false;
+                }
+            }
+            return true;
+        }
         QSqlQuery* q = prepared(statement);
         if (!q)
             return false;

@@ -113,6 +113,9 @@ public:
     // The longest a call may wait for a lab's server that stops answering;
     // then its connection is closed, and the call fails and is reported.
     void setWaitLimit(int ms) { m_waitLimitMs = ms; }
+    // How many calls this store made on a lab's server (statements,
+    // preparations, transaction control), for measuring.
+    quint64 serverCalls() const { return m_serverCalls; }
 
     // Runs a read with its binds and hands back every row; nullopt, with
     // lastError() set, when the store cannot be read.
@@ -144,6 +147,7 @@ private:
         if (!isShared())
             return call();
         armWatchdog();
+        ++m_serverCalls;
         const bool ok = call();
         m_watchdog.disarm();
         return ok;
@@ -176,6 +180,7 @@ private:
     int m_failedReconnects = 0;
     int m_heartbeatsToSkip = 0;
     int m_transactionDepth = 0;
+    mutable quint64 m_serverCalls = 0;
     QString m_lockedPupil; // the pupil whose lock the next transaction takes
     mutable QString m_lastError;
     // Statements compiled once and kept for the life of the connection.

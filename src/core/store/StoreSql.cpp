@@ -114,8 +114,8 @@ QString sql(Sql statement, Dialect dialect) {
                               " VALUES (?, ?, ?, ?, ?, ?, ?)") +
                ignoreTwice;
     case Sql::ReadFact:
-        return QStringLiteral("SELECT right_bits, recent, last_asked FROM fact_summary"
-                              " WHERE pupil_id = ? AND first = ? AND second = ?");
+        return QStringLiteral("SELECT first, second, right_bits, recent, last_asked FROM"
+                              " fact_summary WHERE pupil_id = ?");
     case Sql::SaveFact:
         return pg ? QStringLiteral(
                         "INSERT INTO fact_summary (pupil_id, first, second, n_asked, n_right,"
@@ -305,6 +305,36 @@ QString saveForEach(Dialect dialect, int pairs) {
                           " SELECT p.value, k.column1, k.column2"
                           " FROM json_each(?) AS p CROSS JOIN (VALUES %1) AS k")
         .arg(values);
+}
+
+QString multiRow(const QString& statement, int rows) {
+    const QString values = QStringLiteral(" VALUES (");
+    const qsizetype at = statement.indexOf(values);
+    if (!statement.startsWith(QLatin1String("INSERT")) || at < 0 ||
+        statement.indexOf(values, at + 1) >= 0)
+        return {};
+    // The row's parentheses, to the one that closes them.
+    const qsizetype open = at + values.size() - 1;
+    int depth = 0;
+    qsizetype close = -1;
+    for (qsizetype i = open; i < statement.size() && close < 0; ++i) {
+        if (statement.at(i) == QLatin1Char('('))
+            ++depth;
+        else if (statement.at(i) == QLatin1Char(')') && --depth == 0)
+            close = i;
+    }
+    if (close < 0)
+        return {};
+    const QString row = statement.mid(open, close - open + 1);
+    QString out = statement.left(open);
+    out.reserve(statement.size() + (row.size() + 2) * rows);
+    for (int i = 0; i < rows; ++i) {
+        if (i > 0)
+            out += QStringLiteral(", ");
+        out += row;
+    }
+    out += statement.mid(close + 1);
+    return out;
 }
 
 const QStringList& tables() {

@@ -87,6 +87,10 @@ QString sql(Sql statement, Dialect dialect);
 // pair of binds for each of `pairs` values.
 QString saveForEach(Dialect dialect, int pairs);
 
+// An INSERT of one row of values ("... VALUES (?, ?) ...") made into one of
+// `rows` rows; empty when the statement is no such INSERT.
+QString multiRow(const QString& statement, int rows);
+
 // The tables of the store, in the order they are made.
 const QStringList& tables();
 
