@@ -28,8 +28,15 @@ QFont timesFont(double points) {
 
 QGroupBox* frame(const QString& title, const char* name, QWidget* parent) {
     auto* box = named(new QGroupBox(title, parent), name);
-    // The caption in dark blue; the contents keep their own colours.
-    box->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; font-weight: bold; }"));
+    // The caption in dark blue and bold, through the palette and the font
+    // (a style sheet per box costs the window a style of its own); the
+    // contents keep their own colours and fonts.
+    const QColor navy(0x00, 0x00, 0x80);
+    setColour(box, QPalette::WindowText, navy);
+    setColour(box, QPalette::Text, navy);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
     return box;
 }
 
