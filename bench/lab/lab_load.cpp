@@ -254,7 +254,13 @@ int main(int argc, char** argv) {
         QStringList names;
         for (int i = 0; i < rosterSize; ++i)
             names << pupilName(i);
-        if (!RosterTable(make).apply(names, {}) || !seedStudentRecords(make, names)) {
+        // Every pupil has had a quiz before (a usual day, not the first):
+        // each has a number already.
+        AnswerStore answers(make);
+        const bool numbered = std::all_of(names.cbegin(), names.cend(), [&](const QString& name) {
+            return answers.ensurePupil(name);
+        });
+        if (!RosterTable(make).apply(names, {}) || !seedStudentRecords(make, names) || !numbered) {
             std::fprintf(stderr, "%s\n", qPrintable(make.lastError()));
             return 2;
         }

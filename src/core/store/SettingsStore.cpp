@@ -158,8 +158,10 @@ bool SettingsStore::transactionOnce(const std::function<bool()>& body, bool& com
         m_lastError = error;
         throw;
     }
-    // The lab's other computers hear of it when it commits.
-    if (ok && isShared())
+    // The lab's other computers hear of it when it commits: of a change of
+    // the roster, the mode or the settings, which they follow. A quiz (one
+    // pupil's transaction) changes nothing they follow, and wakes nobody.
+    if (ok && isShared() && m_lockedPupil.isEmpty())
         ok = run(Sql::Notify);
     committing = ok;
     if (ok && run(Sql::Commit))
