@@ -101,7 +101,7 @@ public:
     bool lockPupil(const QString& pupil);
 
     // Called when another computer of the lab has written to the shared
-    // store (a roster change, the mode, the settings, a quiz), within about
+    // store (a roster change, the mode, the settings; a quiz wakes nobody), within about
     // a second, and once after every reconnect, as changes may have been
     // missed meanwhile; from the event loop. Never on one computer's store.
     void setChangeHandler(std::function<void()> handler);
