@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -82,10 +83,14 @@ QString pupilName(int i) {
 // Waits, serving the event loop (the computer hears the others), until the
 // given time.
 void waitUntil(qint64 epochMs) {
-    while (QDateTime::currentMSecsSinceEpoch() < epochMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
+    const qint64 left = epochMs - QDateTime::currentMSecsSinceEpoch();
+    if (left <= 0)
+        return;
+    // Asleep in the event loop, not polling: fifty computers polling would
+    // take the processor from the server.
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // One computer: start a quiz at `startAt`, record it at `recordAt`.

@@ -33,7 +33,7 @@ QString StoreConfig::connectOptions() const {
     // tcp_user_timeout), and no statement waits long for a lock or to end;
     // the store's watchdog covers a server that stops answering altogether.
     QString options =
-        QStringLiteral("connect_timeout=2;application_name=zorvane;keepalives=1;"
+        QStringLiteral("connect_timeout=3;application_name=zorvane;keepalives=1;"
                        "keepalives_idle=5;keepalives_interval=2;keepalives_count=2;"
                        "tcp_user_timeout=8000;options='-c client_min_messages=warning "
                        "-c statement_timeout=8000 -c lock_timeout=6000'");

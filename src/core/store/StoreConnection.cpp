@@ -91,7 +91,9 @@ bool SettingsStore::failIfClosed() const {
 
 void SettingsStore::armWatchdog() const {
     const int socket = LabConnection::socketOf(m_connection);
-    if (socket < 0 && !m_watchdogWarned) {
+    // A closed connection has no socket to watch; only an open one without
+    // one means that libpq's call is missing.
+    if (socket < 0 && !m_watchdogWarned && QSqlDatabase::database(m_connection, false).isOpen()) {
         m_watchdogWarned = true;
         qWarning("Zorvane: the connection to %s cannot be watched (libpq's PQsocket was not "
                  "found); a server that stops answering is then waited for as long as the "
@@ -104,7 +106,7 @@ void SettingsStore::armWatchdog() const {
 bool SettingsStore::retryAfterLoss() const {
     // Once, outside any caller's transaction. After the watchdog gave up on
     // a connection whose backend stopped answering, a fresh connection often
-    // works (a backend stuck alone); connecting gives up within 2 s when the
+    // works (a backend stuck alone); connecting gives up within 3 s when the
     // whole server is stuck, so that no action waits more than 10 s.
     if (!m_lost || m_transactionDepth > 0)
         return false;

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -458,7 +459,7 @@ private slots:
     // A backend that stops answering holds no call longer than the limit:
     // the connection is cut and the call runs again on a fresh connection,
     // with nothing said. A whole server that stops answering is given up
-    // within the limit and the 2 s of connecting, and said, naming it; the
+    // within the limit and the 3 s of connecting, and said, naming it; the
     // store works again once the server does.
     void aServerThatStopsAnsweringIsGivenUp() {
         if (!test_store::postgres())
@@ -492,12 +493,19 @@ private slots:
             return !pids.isEmpty() &&
                    QProcess::execute("kill", QStringList{QString("-") + signal} + pids) == 0;
         };
+        // Whatever happens below, the server goes on afterwards: a stopped
+        // server would hold every later test.
+        const auto resumeAll = qScopeGuard([&] {
+            signalProcesses("CONT", false);
+            signalProcesses("CONT", true);
+        });
         QVERIFY(signalProcesses("STOP", false));
         QElapsedTimer waited;
         waited.start();
         std::optional<QString> read = store.lookup("Anna", RecordKey::Level);
         qint64 ms = waited.elapsed();
-        QVERIFY(signalProcesses("CONT", false));
+        // A process may end between the listing and the signal: not a failure.
+        signalProcesses("CONT", false);
         QCOMPARE(read, std::optional<QString>("2"));
         QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
 
@@ -506,9 +514,9 @@ private slots:
         read = store.lookup("Anna", RecordKey::Level);
         ms = waited.elapsed();
         const QString error = store.lastError();
-        QVERIFY(signalProcesses("CONT", true));
+        signalProcesses("CONT", true);
         QVERIFY(!read);
-        QVERIFY2(ms < 3500, qPrintable(QString::number(ms)));
+        QVERIFY2(ms < 4500, qPrintable(QString::number(ms)));
         QVERIFY2(error.contains(store.config().serverName()), qPrintable(error));
         QCOMPARE(store.lookup("Anna", RecordKey::Level), std::optional<QString>("2"));
     }

@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(valueOf("sslmode"), sslMode);
         QCOMPARE(valueOf("service"), service);
         // Every wait is bounded.
-        QCOMPARE(valueOf("connect_timeout"), QStringLiteral("2"));
+        QCOMPARE(valueOf("connect_timeout"), QStringLiteral("3"));
         QVERIFY(valueOf("options").contains("statement_timeout=") &&
                 valueOf("options").contains("lock_timeout="));
         QVERIFY(!valueOf("tcp_user_timeout").isEmpty());
