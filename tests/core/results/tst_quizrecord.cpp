@@ -338,7 +338,7 @@ private slots:
         QVERIFY(seedStudentRecords(store, {"Anna", "Ben"}));
         // Each has had a quiz: a pupil's first answers give them a number,
         // under the lab's lock.
-        for (const QString& pupil : {"Anna", "Ben"})
+        for (const QString& pupil : QStringList{"Anna", "Ben"})
             QVERIFY(recordQuiz(store, pupil, {1, 1, 1}, false,
                                {{2, 2, true, 800, QDateTime::currentDateTimeUtc()}}, pupil));
         {
