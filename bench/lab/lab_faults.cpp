@@ -8,6 +8,7 @@
 //   scripts/test-server start > /tmp/pg.sh && . /tmp/pg.sh
 //   QT_QPA_PLATFORM=offscreen build/test/bench/lab_faults
 #include "Harness.h"
+#include "LabServer.h"
 #include "app/frmLogin.h"
 #include "core/results/QuizJournal.h"
 #include "core/roster/RosterTable.h"
@@ -41,26 +42,6 @@ namespace {
 
 const QString databaseName = QStringLiteral("zorvane_lab_faults");
 
-bool admin(const QString& database, const QStringList& statements) {
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "admin");
-        db.setDatabaseName(database);
-        ok = db.open();
-        for (const QString& s : statements)
-            ok = ok && QSqlQuery(db).exec(s);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("admin"));
-    return ok;
-}
-
-bool server(const char* what) {
-    const QString command = qEnvironmentVariable(
-        qstrcmp(what, "stop") == 0 ? "ZORVANE_TEST_PG_STOP" : "ZORVANE_TEST_PG_START");
-    return !command.isEmpty() &&
-           QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command}) == 0;
-}
-
 // Stops or lets go on the computer's backend, or the whole server.
 bool pause(const char* signal, bool wholeServer) {
     QStringList pids;
@@ -92,17 +73,9 @@ bool pause(const char* signal, bool wholeServer) {
                0;
 }
 
-StoreConfig labConfig() {
-    StoreConfig c;
-    c.kind = StoreConfig::Kind::Postgres;
-    c.database = databaseName;
-    c.port =
-        qEnvironmentVariableIntValue("PGPORT") > 0 ? qEnvironmentVariableIntValue("PGPORT") : 5432;
-    return c;
-}
-
 struct Computer {
-    explicit Computer(const QString& unsent) : store(labConfig()), roster(store), journal(unsent) {
+    explicit Computer(const QString& unsent)
+        : store(lab_server::config(databaseName)), roster(store), journal(unsent) {
         services.setMessageHandler([this](const MessageRequest& m) { messages << m.text; });
         services.setModalHandler([this](QDialog* dialog) {
             if (auto* d = qobject_cast<frmMain*>(dialog)) {
@@ -135,10 +108,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Start the test server first: scripts/test-server start\n");
         return 2;
     }
-    admin(QStringLiteral("postgres"), {QStringLiteral("DROP DATABASE IF EXISTS ") + databaseName,
-                                       QStringLiteral("CREATE DATABASE ") + databaseName});
+    lab_server::admin(QStringLiteral("postgres"),
+                      {QStringLiteral("DROP DATABASE IF EXISTS ") + databaseName,
+                       QStringLiteral("CREATE DATABASE ") + databaseName});
     {
-        StoreConfig owner = labConfig();
+        StoreConfig owner = lab_server::config(databaseName);
         owner.createTables = true;
         SettingsStore make(owner);
         if (!make.isOpen()) {
@@ -196,7 +170,8 @@ int main(int argc, char** argv) {
     const auto none = [] {};
     quiz("nothing", none, none);
     quiz(
-        "server stopped before the last answer", [] { server("stop"); }, [] { server("start"); });
+        "server stopped before the last answer", [] { lab_server::server("stop"); },
+        [] { lab_server::server("start"); });
     quiz(
         "its backend paused before the last answer", [] { pause("STOP", false); },
         [] { pause("CONT", false); });
@@ -206,12 +181,12 @@ int main(int argc, char** argv) {
 
     const auto action = [&](const char* what, const std::function<void()>& act) {
         c.messages.clear();
-        server("stop");
+        lab_server::server("stop");
         QElapsedTimer took;
         took.start();
         act();
         const qint64 ms = took.elapsed();
-        server("start");
+        lab_server::server("start");
         row(what, ms,
             c.messages.isEmpty() ? QStringLiteral("nothing said")
                                  : QStringLiteral("said: ") + c.messages.join(' ').simplified());
@@ -229,7 +204,7 @@ int main(int argc, char** argv) {
     });
     quiz("nothing (sends what waits)", none, none);
 
-    SettingsStore check(labConfig());
+    SettingsStore check(lab_server::config(databaseName));
     const QString attempted = check.read(QStringLiteral("Anna"), RecordKey::TotalAttempted);
     int asked = 0;
     if (const auto facts = AnswerStore(check).history({QStringLiteral("Anna")}))

@@ -12,6 +12,7 @@
 //
 // With --restart the server is stopped and started again while the class
 // answers.
+#include "LabServer.h"
 #include "core/quiz/DrillTally.h"
 #include "core/quiz/FinishedQuiz.h"
 #include "core/quiz/ProblemRange.h"
@@ -47,35 +48,6 @@ namespace {
 const QString databaseName = QStringLiteral("zorvane_lab_load");
 constexpr int answersPerQuiz = 20;
 
-StoreConfig labConfig() {
-    StoreConfig c;
-    c.kind = StoreConfig::Kind::Postgres;
-    c.database = databaseName;
-    c.port =
-        qEnvironmentVariableIntValue("PGPORT") > 0 ? qEnvironmentVariableIntValue("PGPORT") : 5432;
-    return c;
-}
-
-bool admin(const QString& database, const QStringList& statements) {
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "admin");
-        db.setDatabaseName(database);
-        ok = db.open();
-        for (const QString& s : statements)
-            ok = ok && QSqlQuery(db).exec(s);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("admin"));
-    return ok;
-}
-
-bool server(const char* what) {
-    const QString command = qEnvironmentVariable(
-        qstrcmp(what, "stop") == 0 ? "ZORVANE_TEST_PG_STOP" : "ZORVANE_TEST_PG_START");
-    return !command.isEmpty() &&
-           QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command}) == 0;
-}
-
 QString pupilName(int i) {
     return QStringLiteral("Pupil %1").arg(i, 5, 10, QLatin1Char('0'));
 }
@@ -95,7 +67,7 @@ void waitUntil(qint64 epochMs) {
 
 // One computer: start a quiz at `startAt`, record it at `recordAt`.
 int computer(const QString& pupil, qint64 startAt, qint64 recordAt) {
-    SettingsStore store(labConfig());
+    SettingsStore store(lab_server::config(databaseName));
     if (!store.isOpen()) {
         std::printf("FAILED open %s\n", qPrintable(store.lastError()));
         return 1;
@@ -187,8 +159,8 @@ Figures runClass(const QString& self, int first, int count, qint64 answerMs, boo
         const qint64 middle = t0 + 1000 + (answerMs - 1000) / 2;
         while (QDateTime::currentMSecsSinceEpoch() < middle)
             QThread::msleep(20);
-        server("stop");
-        server("start");
+        lab_server::server("stop");
+        lab_server::server("start");
     }
     Figures f;
     for (auto& p : children) {
@@ -246,10 +218,11 @@ int main(int argc, char** argv) {
     const int rosterSize = std::max(count + 1, plain.value(2, QStringLiteral("30")).toInt());
     const qint64 answerMs = qint64(plain.value(3, QStringLiteral("60")).toDouble() * 1000);
 
-    admin(QStringLiteral("postgres"), {QStringLiteral("DROP DATABASE IF EXISTS ") + databaseName,
-                                       QStringLiteral("CREATE DATABASE ") + databaseName});
+    lab_server::admin(QStringLiteral("postgres"),
+                      {QStringLiteral("DROP DATABASE IF EXISTS ") + databaseName,
+                       QStringLiteral("CREATE DATABASE ") + databaseName});
     {
-        StoreConfig owner = labConfig();
+        StoreConfig owner = lab_server::config(databaseName);
         owner.createTables = true;
         SettingsStore make(owner);
         if (!make.isOpen()) {
@@ -283,7 +256,7 @@ int main(int argc, char** argv) {
     report("the class at once", all);
 
     // Every answer counted exactly once.
-    SettingsStore check(labConfig());
+    SettingsStore check(lab_server::config(databaseName));
     int wrong = 0;
     QStringList pupils;
     for (int i = 0; i < count; ++i)
