@@ -322,11 +322,11 @@ void frmLogin::openReport(QWidget* owner) {
 }
 
 void frmLogin::mnuChangePassword_Click() {
-    const std::optional<QString> digest = PasswordForm::readDigest(m_ctx, this);
-    if (!digest)
+    const std::optional<bool> set = PasswordForm::passwordSet(m_ctx, this);
+    if (!set)
         return;
     QDialog* dialog = nullptr;
-    if (!digest->isEmpty())
+    if (*set)
         dialog = new frmChangePassword(m_ctx, this);
     else
         dialog = new frmNewPassword(m_ctx, this);

@@ -4,6 +4,7 @@
 #include "core/roster/RosterFile.h"
 #include "core/roster/RosterLocation.h"
 #include "core/roster/RosterTable.h"
+#include "core/store/LabRights.h"
 #include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StoreConfig.h"
@@ -55,6 +56,24 @@ int createTables(const ServerConfigFile& file) {
         return 1;
     }
     std::printf("The tables of Zorvane are ready on the server %s.\n", qPrintable(server.path()));
+    if (config->pupilsRole.isEmpty()) {
+        say(QStringLiteral("No rights were granted: name the pupils' group role with PupilsRole= "
+                           "in %1 and run zorvane --create-tables again.")
+                .arg(file.path));
+        return 0;
+    }
+    const std::optional<QStringList> open = LabRights::stillOpen(server, config->pupilsRole);
+    if (!open) {
+        say(server.lastError());
+        return 1;
+    }
+    if (!open->isEmpty()) {
+        for (const QString& line : *open)
+            say(line);
+        return 1;
+    }
+    std::printf("The role %s has the rights the pupils' computers need, and no more.\n",
+                qPrintable(config->pupilsRole));
     return 0;
 }
 
@@ -130,7 +149,8 @@ const char* const usage =
     "  --create-tables   make or upgrade the tables of the lab's shared store; run\n"
     "                    once, with the rights of the database's owner\n"
     "  --copy-to-server  copy this computer's store and name.lst into the lab's\n"
-    "                    empty shared store, and say what was copied\n"
+    "                    empty shared store, with the owner's rights, and say\n"
+    "                    what was copied\n"
     "  --reset-password  clear a forgotten teacher password (this computer's store,\n"
     "                    or the lab's with the owner's rights); the next \"Teacher\n"
     "                    Mode Settings\" asks for a new one\n"

@@ -9,6 +9,7 @@
 #include "core/store/ProgramValues.h"
 #include "core/store/StoreCopy.h"
 #include "core/store/StudentRecord.h"
+#include "core/teacher/Encrypt.h"
 #include "core/teacher/ProgramMode.h"
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/quiz/frmMain.h"
@@ -290,6 +291,8 @@ private slots:
         // A quiz start reads the lab's mode, whatever this computer heard.
         QVERIFY(test_store::server("stop"));
         QVERIFY(test_store::server("start"));
+        // Leaving teacher mode takes the password, as the menu asks for it.
+        QVERIFY(a.store.savePassword(Encrypt("teach1")));
         QVERIFY(a.window->programMode().switchTo(false));
         QVERIFY(b.window->teacherModeOn()); // deaf so far
         b.window->txtName->setText("Anna");

@@ -1,5 +1,8 @@
 #include "core/store/LabConnection.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -18,12 +21,42 @@ std::function<int(const QString&)>& lookupOverride() {
 
 } // namespace
 
+QString LabConnection::passwordFileProblem() {
+    const QString named = qEnvironmentVariable("PGPASSFILE");
+    const QString file = named.isEmpty() ? QDir::home().filePath(QStringLiteral(".pgpass")) : named;
+    const QFileInfo info(file);
+    if (!info.exists())
+        return {};
+    // libpq ignores a password file that other accounts may read, with a
+    // warning on the terminal only.
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    if ((info.permissions() & others) == 0)
+        return {};
+    return tr("PostgreSQL ignores the password file %1, as other accounts may read it: make it "
+              "readable by its owner only (chmod 600 %1).")
+        .arg(file);
+}
+
 QString LabConnection::connectionFailure(const QString& server, const QString& detail) {
     const bool refused = detail.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
                          detail.contains(QLatin1String("authentication"), Qt::CaseInsensitive);
-    return (refused ? tr("The server %1 refused the login: %2")
-                    : tr("Cannot reach the server %1: %2"))
-        .arg(server, detail);
+    // libpq names the file it looked for ("root certificate file ... does
+    // not exist"), or says the server's certificate failed the check.
+    const bool certificate = detail.contains(QLatin1String("certificate"), Qt::CaseInsensitive);
+    if (certificate)
+        return tr("The server %1 could not be verified, as its certificate or the certificate "
+                  "authority's file is missing or does not match: %2. Name the authority's file "
+                  "with SslRootCert= in Zorvane's configuration file, or put it in "
+                  "~/.postgresql/root.crt.")
+            .arg(server, detail);
+    if (!refused)
+        return tr("Cannot reach the server %1: %2").arg(server, detail);
+    QString text = tr("The server %1 refused the login: %2").arg(server, detail);
+    const QString passwordFile = passwordFileProblem();
+    if (!passwordFile.isEmpty() && detail.contains(QLatin1String("no password supplied")))
+        text += QLatin1Char(' ') + passwordFile;
+    return text;
 }
 
 bool LabConnection::lostConnection(const QSqlError& error) {

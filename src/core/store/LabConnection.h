@@ -17,7 +17,12 @@ public:
     // A login the server refused (libpq says so only in its text, as "no
     // password supplied" or "password authentication failed"), or a server
     // that cannot be reached.
+    // A server whose certificate cannot be checked (the authority's file
+    // missing, or a certificate that does not match) is told as such.
     static QString connectionFailure(const QString& server, const QString& detail);
+    // Why libpq ignores the user's password file (PGPASSFILE or ~/.pgpass):
+    // other accounts may read it; empty when it does not.
+    static QString passwordFileProblem();
 
     // Whether the error lost the connection: the server said so (SQLSTATE
     // class 08, or 57P01 to 57P03: shut down, crashed, not yet up), or libpq

@@ -68,6 +68,21 @@ public:
     bool saveData(const QString& key, const QString& value);
     bool saveData(const Values& values);
 
+    // The teacher's values. On one computer the password's digest is read
+    // and compared here. On a lab the pupils' role cannot read it: the
+    // server compares it, and the digest that matched stays in this
+    // session's memory as the proof the server asks for before the mode is
+    // left or a setting changed. nullopt when the store cannot be asked.
+    std::optional<bool> hasPassword() const;
+    std::optional<bool> passwordMatches(const QString& digest);
+    // A first password, or a new one after passwordMatches() of the old.
+    bool savePassword(const QString& digest);
+    // Entering teacher mode needs no password; leaving it, on a lab, the
+    // proof.
+    bool saveMode(bool teacher);
+    // The teacher's settings, every value or none; on a lab, with the proof.
+    bool saveSettings(const Values& values);
+
     // A pupil's section, named exactly by the pupil's name.
     QString read(const QString& pupil, const QString& key) const;
     // nullopt when the store could not be read; the empty string when the
@@ -157,6 +172,9 @@ private:
     std::optional<QList<Row>> execRows(const QString& statement, QSqlError& error) const;
     std::optional<QString> readOne(store_sql::Sql statement, const Row& binds) const;
     std::optional<Section> readPairs(store_sql::Sql statement, const Row& binds) const;
+    // One of the lab's functions for the teacher's values, in a write
+    // transaction; false, with the reason, when the server refused.
+    bool askServerToWrite(store_sql::Sql statement, const Row& binds, const QString& refused);
     QSqlQuery* prepared(const QString& sql) const;
     bool failIfClosed() const;
     void fail(const QString& what, const QString& detail) const;
@@ -181,7 +199,8 @@ private:
     int m_heartbeatsToSkip = 0;
     int m_transactionDepth = 0;
     mutable quint64 m_serverCalls = 0;
-    QString m_lockedPupil; // the pupil whose lock the next transaction takes
+    QString m_lockedPupil;  // the pupil whose lock the next transaction takes
+    QString m_teacherProof; // the digest the lab's server last accepted
     mutable QString m_lastError;
     // Statements compiled once and kept for the life of the connection.
     mutable QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;

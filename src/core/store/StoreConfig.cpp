@@ -1,6 +1,9 @@
 #include "core/store/StoreConfig.h"
 
+#include "core/store/LabRights.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -41,6 +44,13 @@ QString StoreConfig::connectOptions() const {
         options += QStringLiteral(";sslmode=") + sslMode;
     if (!service.isEmpty())
         options += QStringLiteral(";service=") + service;
+    if (!sslRootCert.isEmpty()) {
+        // Quoted for libpq, so that a space in the path stays in the path.
+        QString quoted = sslRootCert;
+        quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        quoted.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+        options += QStringLiteral(";sslrootcert='%1'").arg(quoted);
+    }
     return options;
 }
 
@@ -88,6 +98,8 @@ ServerConfigFile ServerConfigFile::read(const QString& path) {
     c.user = file.value(QStringLiteral("User")).toString();
     c.service = file.value(QStringLiteral("Service")).toString();
     c.sslMode = file.value(QStringLiteral("SslMode")).toString();
+    c.sslRootCert = file.value(QStringLiteral("SslRootCert")).toString();
+    c.pupilsRole = file.value(QStringLiteral("PupilsRole")).toString();
     bool portOk = true;
     if (file.contains(QStringLiteral("Port"))) {
         c.port = file.value(QStringLiteral("Port")).toInt(&portOk);
@@ -106,6 +118,23 @@ ServerConfigFile ServerConfigFile::read(const QString& path) {
                 QCoreApplication::translate("StoreConfig",
                                             "%1 names a Service that is not a plain name: use "
                                             "only letters, digits, \".\", \"-\" and \"_\".")
+                    .arg(path),
+                std::nullopt};
+    // Qt hands the options to libpq with every ";" made a space.
+    if (!c.sslRootCert.isEmpty() &&
+        (c.sslRootCert.contains(QLatin1Char(';')) || QDir::isRelativePath(c.sslRootCert)))
+        return {path,
+                QCoreApplication::translate("StoreConfig",
+                                            "%1 names an SslRootCert that is not a full path "
+                                            "without \";\": name the file from \"/\".")
+                    .arg(path),
+                std::nullopt};
+    if (!c.pupilsRole.isEmpty() && !LabRights::plainRoleName(c.pupilsRole))
+        return {path,
+                QCoreApplication::translate(
+                    "StoreConfig",
+                    "%1 names a PupilsRole that is not a plain role name: use only lower-case "
+                    "letters, digits and \"_\".")
                     .arg(path),
                 std::nullopt};
     static const QStringList sslModes{QStringLiteral("require"), QStringLiteral("verify-ca"),

@@ -21,6 +21,11 @@ struct StoreConfig {
     QString user;
     QString service; // an entry of pg_service.conf, taken whole
     QString sslMode; // "require", "verify-ca" or "verify-full"; empty: libpq's own
+    // The certificate authority that signed the server's certificate (a PEM
+    // file); empty: libpq's own (~/.postgresql/root.crt, PGSSLROOTCERT).
+    QString sslRootCert;
+    // The pupils' group role that --create-tables grants its rights to.
+    QString pupilsRole;
     // Make or upgrade the tables (zorvane --create-tables, with the owner's
     // rights); the pupils' computers only check that they are there.
     bool createTables = false;

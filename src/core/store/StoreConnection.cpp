@@ -7,6 +7,7 @@
 #include "core/store/SqliteFile.h"
 #include "core/store/StoreSchema.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -179,6 +180,15 @@ bool SettingsStore::openLab(QSqlDatabase& db) {
         fail(tr("Cannot use the server %1: the PostgreSQL driver of Qt"
                 " (libqt6sql6-psql) is not installed")
                  .arg(m_path),
+             {});
+        return false;
+    }
+    // libpq would go on without checking the server when sslmode is only
+    // "require" and the authority's file is not there.
+    if (!m_config.sslRootCert.isEmpty() && !QFileInfo::exists(m_config.sslRootCert)) {
+        fail(tr("Cannot use the server %1: the certificate authority's file %2 (SslRootCert=) "
+                "does not exist")
+                 .arg(m_path, m_config.sslRootCert),
              {});
         return false;
     }

@@ -1,6 +1,7 @@
 #include "core/store/StoreSchema.h"
 
 #include "core/store/Answers.h"
+#include "core/store/LabRights.h"
 #include "core/store/SettingsStore.h"
 
 #include <QSqlError>
@@ -84,6 +85,16 @@ bool StoreSchema::prepareLab(SettingsStore& store, QString& error) {
         found = stored->toInt();
         if (found > Version)
             return false;
+        // The teacher's values behind the password, and the pupils' rights.
+        const auto schema =
+            store.execRows(QStringLiteral("SELECT quote_ident(current_schema())"), e);
+        if (!schema || schema->isEmpty())
+            return false;
+        for (const QString& statement :
+             LabRights::statements(schema->first().first().toString(), store.config().pupilsRole)) {
+            if (!store.execRows(statement, e))
+                return false;
+        }
         AnswerStore answers(store);
         return answers.moveOldAnswers() && (found >= MemoryVersion || answers.relearnAll()) &&
                store.saveData(versionKey, QString::number(Version));

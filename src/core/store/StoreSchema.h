@@ -15,7 +15,7 @@ class StoreSchema {
 
 public:
     // The version of the tables this program makes.
-    static constexpr int Version = 4;
+    static constexpr int Version = 5;
     // The first version that keeps each pupil's memory of the facts.
     static constexpr int MemoryVersion = 3;
 

@@ -279,6 +279,24 @@ QString sql(Sql statement, Dialect dialect) {
     case Sql::ClaimQuiz:
         return QStringLiteral("INSERT INTO recorded_quizzes (quiz_key, recorded) VALUES (?, ?)"
                               " ON CONFLICT DO NOTHING RETURNING quiz_key");
+    case Sql::PasswordSet:
+        return QStringLiteral("SELECT zorvane_password_set()");
+    case Sql::PasswordIs:
+        return QStringLiteral("SELECT zorvane_password_is(CAST(? AS text))");
+    case Sql::SetPassword:
+        return QStringLiteral("SELECT zorvane_set_password(CAST(? AS text), CAST(? AS text))");
+    case Sql::SetMode:
+        return QStringLiteral("SELECT zorvane_set_mode(CAST(? AS text), CAST(? AS text))");
+    case Sql::SaveSettings:
+        return QStringLiteral("SELECT zorvane_save_settings(CAST(? AS text), CAST(? AS json))");
+    case Sql::RoleExists:
+        return QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = ?)");
+    case Sql::RoleMayRun:
+        return QStringLiteral("SELECT has_function_privilege(CAST(? AS text), CAST(? AS text),"
+                              " 'EXECUTE')");
+    case Sql::RoleMayMakeTemporary:
+        return QStringLiteral("SELECT has_database_privilege(CAST(? AS text), current_database(),"
+                              " 'TEMPORARY')");
     case Sql::DropOldAnswers:
         return QStringLiteral("DROP TABLE answers");
     case Sql::HoldsPupils:

@@ -76,6 +76,17 @@ enum class Sql {
     ClaimQuiz,
     // One pupil's lock on a lab, held to the end of the transaction.
     PupilLock,
+    // The teacher's values on a lab, through the owner's functions that
+    // check the password.
+    PasswordSet,
+    PasswordIs,
+    SetPassword,
+    SetMode,
+    SaveSettings,
+    // What the owner asks of the pupils' group role's rights.
+    RoleExists,
+    RoleMayRun,
+    RoleMayMakeTemporary,
 };
 
 // The channel a lab's store notifies of every change.

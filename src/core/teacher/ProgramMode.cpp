@@ -46,7 +46,7 @@ bool ProgramMode::readBeforeQuiz() {
 }
 
 bool ProgramMode::write() {
-    m_pending = !m_store.saveData(DataKey::TeacherMode, boolText(m_teacher));
+    m_pending = !m_store.saveMode(m_teacher);
     m_stored = m_stored || !m_pending;
     return !m_pending;
 }

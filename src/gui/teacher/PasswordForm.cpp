@@ -72,12 +72,20 @@ QLineEdit* PasswordForm::addPasswordRow(const QString& label, const char* name) 
     return box;
 }
 
-std::optional<QString> PasswordForm::readDigest(AppContext context, QWidget* parent) {
-    std::optional<QString> digest = context.store.lookupData(DataKey::PW);
-    if (!digest)
+std::optional<bool> PasswordForm::passwordSet(AppContext context, QWidget* parent) {
+    const std::optional<bool> set = context.store.hasPassword();
+    if (!set)
         context.services.reportFailure(parent, tr("The teacher password could not be read."),
                                        context.store.lastError());
-    return digest;
+    return set;
+}
+
+std::optional<bool> PasswordForm::matches(const QString& password) {
+    const std::optional<bool> same = m_ctx.store.passwordMatches(Encrypt(password));
+    if (!same)
+        m_ctx.services.reportFailure(this, tr("The teacher password could not be read."),
+                                     m_ctx.store.lastError());
+    return same;
 }
 
 void PasswordForm::savePassword(const QString& password, const QString& confirmation) {
@@ -92,7 +100,7 @@ void PasswordForm::savePassword(const QString& password, const QString& confirma
             tr("Password"));
         return;
     }
-    if (!m_ctx.store.saveData(DataKey::PW, Encrypt(password))) {
+    if (!m_ctx.store.savePassword(Encrypt(password))) {
         m_ctx.services.reportFailure(this, tr("The password could not be saved."),
                                      m_ctx.store.lastError());
         return;

@@ -16,10 +16,10 @@ class QPushButton;
 class PasswordForm : public QDialog {
     Q_OBJECT
 public:
-    // The stored digest as stored; when the store cannot be read, the
-    // failure is reported and nullopt comes back: an unreadable digest is
-    // never taken for no password.
-    static std::optional<QString> readDigest(AppContext context, QWidget* parent);
+    // Whether a teacher password is set; when the store cannot be read, the
+    // failure is reported and nullopt comes back: an unreadable store is
+    // never taken for one without a password.
+    static std::optional<bool> passwordSet(AppContext context, QWidget* parent);
 
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
@@ -30,6 +30,9 @@ protected:
     // Puts the dialog at the centre of its owner, or of the screen.
     void centre();
     virtual void cmdOK_Click() = 0;
+    // Whether the typed password is the teacher's (the store compares the
+    // digests); a store that cannot be read is reported, and nullopt.
+    std::optional<bool> matches(const QString& password);
     // Keeps the digest of the new password, closes the window, then confirms
     // with the given message. A store that cannot be written is reported and
     // the window stays open.

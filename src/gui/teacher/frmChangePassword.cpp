@@ -22,10 +22,10 @@ QString frmChangePassword::Encrypt(const QString& Sname) {
 }
 
 void frmChangePassword::cmdOK_Click() {
-    const std::optional<QString> digest = readDigest(m_ctx, this);
-    if (!digest)
+    const std::optional<bool> same = matches(txtOldPassword->text());
+    if (!same)
         return;
-    if (Encrypt(txtOldPassword->text()) != trimSpaces(*digest)) {
+    if (!*same) {
         m_ctx.services.message(this, tr("Password Incorrect, Please try again"),
                                tr("Change Password"));
         txtOldPassword->setFocus();

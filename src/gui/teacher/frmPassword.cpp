@@ -24,10 +24,10 @@ bool& frmPassword::LoginSucceeded() {
 
 void frmPassword::showPrompt(AppContext context, QWidget* parent) {
     // Loading the prompt: without a password there is first one to set.
-    const std::optional<QString> digest = readDigest(context, parent);
-    if (!digest)
+    const std::optional<bool> set = passwordSet(context, parent);
+    if (!set)
         return; // LoginSucceeded stays false
-    if (digest->isEmpty()) {
+    if (!*set) {
         auto* first = new frmNewPassword(context, parent);
         context.services.openModal(first);
     }
@@ -36,10 +36,10 @@ void frmPassword::showPrompt(AppContext context, QWidget* parent) {
 }
 
 void frmPassword::cmdOK_Click() {
-    const std::optional<QString> digest = readDigest(m_ctx, this);
-    if (!digest)
+    const std::optional<bool> same = matches(txtPassword->text());
+    if (!same)
         return;
-    if (Encrypt(txtPassword->text()) == trimSpaces(*digest)) {
+    if (*same) {
         LoginSucceeded() = true;
         accept();
         return;

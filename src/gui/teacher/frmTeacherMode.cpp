@@ -68,7 +68,7 @@ void frmTeacherMode::Command1_Click() {
         return;
     }
     // Every value or none.
-    if (!m_ctx.store.saveData(teacher.toData()))
+    if (!m_ctx.store.saveSettings(teacher.toData()))
         m_ctx.services.reportFailure(
             this, tr("The teacher's settings could not be saved; they hold until Zorvane closes."),
             m_ctx.store.lastError());

@@ -54,52 +54,6 @@ class tst_QuizRecord : public QObject {
 private slots:
     void init() { m_files.reset(); }
 
-    // A pupils' computer connects with data rights only (SELECT, INSERT,
-    // UPDATE, DELETE) and can do all a pupil does; it never makes a table,
-    // and a database without them says which command makes them.
-    void aPupilsComputerNeedsDataRightsOnly() {
-        if (!test_store::postgres())
-            QSKIP("a shared store's server");
-        QVERIFY(test_store::adminExec(
-            test_store::database(),
-            {"DROP ROLE IF EXISTS zorvane_pupil", "CREATE ROLE zorvane_pupil LOGIN",
-             "GRANT SELECT, INSERT, UPDATE, DELETE ON " +
-                 QStringList(store_sql::tables().mid(0, 8)).join(", ") + " TO zorvane_pupil",
-             "GRANT SELECT, INSERT ON recorded_quizzes TO zorvane_pupil"}));
-        StoreConfig pupil = config();
-        pupil.user = "zorvane_pupil";
-        {
-            SettingsStore store(pupil);
-            QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
-            QVERIFY(RosterTable(store).apply({"Anna", "Ben"}, {}));
-            QVERIFY(seedStudentRecords(store, {"Anna", "Ben"}));
-            QVERIFY(store.saveData(DataKey::TeacherMode, "True"));
-            const auto recorded =
-                recordQuiz(store, "Anna", {3, 4, 20}, true,
-                           {{2, 3, true, 900, QDateTime::currentDateTimeUtc()}}, "quiz-1");
-            QVERIFY2(recorded, qPrintable(store.lastError()));
-            QCOMPARE(recorded->after.level, QStringLiteral("2"));
-            QVERIFY(store.deleteSection("Ben"));
-            QVERIFY(RosterTable(store).apply({}, {"Ben"}));
-            QCOMPARE(RosterTable(store).names(), std::optional<QStringList>(QStringList{"Anna"}));
-        }
-        {
-            // The tables are the owner's: the pupils' credentials cannot drop them.
-            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "pupil");
-            db.setDatabaseName(test_store::database());
-            db.setUserName("zorvane_pupil");
-            QVERIFY(db.open());
-            QVERIFY(!QSqlQuery(db).exec("DROP TABLE answers"));
-        }
-        QSqlDatabase::removeDatabase("pupil");
-        QVERIFY(test_store::adminExec(test_store::database(),
-                                      {"DROP TABLE " + store_sql::tables().join(", ")}));
-        SettingsStore empty(pupil);
-        QVERIFY(!empty.isOpen());
-        QVERIFY2(empty.lastError().contains("zorvane --create-tables"),
-                 qPrintable(empty.lastError()));
-    }
-
     void figures_data() {
         QTest::addColumn<QStringList>("record");    // the seven keys, in the fresh order
         QTest::addColumn<QVariantList>("expected"); // overall %, overall s, last %, last s

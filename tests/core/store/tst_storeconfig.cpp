@@ -1,3 +1,4 @@
+#include "core/store/LabConnection.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StoreConfig.h"
 #include "core/store/StoreCopy.h"
@@ -79,6 +80,19 @@ private slots:
         QTest::newRow("a service with dots and dashes")
             << QByteArray("[Server]\nService=school-5b.lab_2\n") << QString()
             << "service school-5b.lab_2";
+        // The pupils' group role goes into GRANT statements as it stands.
+        QTest::newRow("a pupils' role")
+            << QByteArray("[Server]\nDatabase=d\nPupilsRole=class_5b\n") << QString() << ":5432/d";
+        for (const char* role : {"public", "pg_signal_backend", "Pupils", "x-y", "pupils role"})
+            QTest::newRow(qPrintable(QStringLiteral("PupilsRole %1").arg(role)))
+                << QByteArray("[Server]\nDatabase=d\nPupilsRole=") + role + "\n"
+                << "names a PupilsRole that is not a plain role name" << QString();
+        QTest::newRow("a certificate authority")
+            << QByteArray("[Server]\nDatabase=d\nSslRootCert=/etc/zorvane/school ca.crt\n")
+            << QString() << ":5432/d";
+        QTest::newRow("a relative certificate path")
+            << QByteArray("[Server]\nDatabase=d\nSslRootCert=root.crt\n")
+            << "names an SslRootCert that is not a full path" << QString();
         QTest::newRow("no database") << QByteArray("[Server]\nHost=school\n")
                                      << "names neither a Database nor a Service" << QString();
     }
@@ -137,11 +151,67 @@ private slots:
         };
         QCOMPARE(valueOf("sslmode"), sslMode);
         QCOMPARE(valueOf("service"), service);
+        QCOMPARE(valueOf("sslrootcert"), QString());
         // Every wait is bounded.
         QCOMPARE(valueOf("connect_timeout"), QStringLiteral("3"));
         QVERIFY(valueOf("options").contains("statement_timeout=") &&
                 valueOf("options").contains("lock_timeout="));
         QVERIFY(!valueOf("tcp_user_timeout").isEmpty());
+    }
+
+    // A path with a space or a quote stays one value for libpq.
+    void theCertificatePathIsQuoted() {
+        StoreConfig c;
+        c.kind = StoreConfig::Kind::Postgres;
+        c.sslRootCert = QStringLiteral("/etc/school's ca/root.crt");
+        QVERIFY2(c.connectOptions().endsWith(
+                     QStringLiteral(";sslrootcert='/etc/school\\'s ca/root.crt'")),
+                 qPrintable(c.connectOptions()));
+    }
+
+    // What libpq says of a failed connection, told as what it is.
+    void aFailedConnectionIsToldAsWhatItIs_data() {
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no answer") << "Connection refused"
+                                   << "Cannot reach the server";
+        QTest::newRow("a wrong password") << "password authentication failed for user \"lab01\""
+                                          << "refused the login";
+        QTest::newRow("the authority's file missing")
+            << "root certificate file \"/root/.postgresql/root.crt\" does not exist"
+            << "could not be verified";
+        QTest::newRow("a certificate that does not match")
+            << "server certificate for \"db\" does not match host name \"school\""
+            << "could not be verified";
+    }
+    void aFailedConnectionIsToldAsWhatItIs() {
+        QFETCH(QString, detail);
+        QFETCH(QString, told);
+        const QString text = LabConnection::connectionFailure("school:5432/d", detail);
+        QVERIFY2(text.contains(told) && text.contains(detail) && text.contains("school:5432/d"),
+                 qPrintable(text));
+    }
+
+    // libpq ignores a password file others may read, and says so on the
+    // terminal only: the window says it.
+    void aPasswordFileOthersMayReadIsNamed() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("pgpass");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("*:*:*:lab01:secret\n");
+        f.close();
+        qputenv("PGPASSFILE", file.toLocal8Bit());
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QString open =
+            LabConnection::connectionFailure("s", "fe_sendauth: no password supplied");
+        QVERIFY2(open.contains("refused the login") && open.contains(file) &&
+                     open.contains("chmod 600"),
+                 qPrintable(open));
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(!LabConnection::connectionFailure("s", "fe_sendauth: no password supplied")
+                     .contains("chmod"));
+        qunsetenv("PGPASSFILE");
     }
 
     void theCopyIsToldInWords() {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class SettingsStore;
+
+// What the owner's "zorvane --create-tables" sets up on a lab's server
+// besides the tables. The teacher's values (the password's digest, the
+// mode, the settings) are the owner's: the pupils' role reads the mode and
+// the settings but never the digest, and changes them only through
+// functions that check the password first (entering teacher mode needs
+// none). The pupils' group role gets the least rights the program needs:
+// no UPDATE of the answer log, no temporary tables, no advisory lock that
+// outlives a transaction.
+class LabRights {
+    Q_DECLARE_TR_FUNCTIONS(LabRights)
+
+public:
+    // Program-wide values a pupils' computer writes itself: the roster's
+    // version and the choice to read aloud.
+    static const QStringList& pupilKeys();
+
+    // Whether `role` is a plain role name (lower-case letters, digits and
+    // "_", not starting with a digit), as PupilsRole= must be: it goes into
+    // GRANT statements as it stands.
+    static bool plainRoleName(const QString& role);
+
+    // The statements that put the functions, the row rules and the grants
+    // in place, for tables in the schema `quotedSchema` (already quoted as
+    // an identifier) and the pupils' group role `role` (empty: no grants).
+    static QStringList statements(const QString& quotedSchema, const QString& role);
+
+    // What the pupils' group role may still do that it should not, in
+    // words for the technician, with the statement that closes it; empty
+    // when all is closed, nullopt when the server cannot be asked.
+    static std::optional<QStringList> stillOpen(SettingsStore& store, const QString& role);
+
+    // The advisory locks a session keeps beyond its transaction.
+    static const QStringList& sessionLocks();
+};
