@@ -72,7 +72,7 @@ int computer(const QString& pupil, qint64 startAt, qint64 recordAt) {
         std::printf("FAILED open %s\n", qPrintable(store.lastError()));
         return 1;
     }
-    store.setChangeHandler([] {});
+    store.setChangeHandler([](const QString&) {});
     RosterTable roster(store);
     RosterSession session(roster, store);
     session.load();

@@ -84,7 +84,7 @@ frmLogin::frmLogin(AppContext context, QWidget* parent)
             m_ctx.store.lastError());
     // A lab's computers follow each other's changes as they are made.
     if (m_ctx.store.isShared())
-        m_ctx.store.setChangeHandler([this] { followLab(); });
+        m_ctx.store.setChangeHandler([this](const QString& what) { followLab(what); });
 }
 
 frmLogin::~frmLogin() {
@@ -137,9 +137,13 @@ bool frmLogin::SaveRoster() {
     return !problem || problem.kind == RosterSession::Problem::Kind::Vanished;
 }
 
-void frmLogin::followLab() {
-    RosterMessages::say(m_ctx.services, this, m_roster->follow());
-    m_mode->follow(true);
+void frmLogin::followLab(const QString& what) {
+    // Only what the notice names is read again; a notice without a word
+    // (a reconnect) reads everything.
+    if (what != QLatin1String("values"))
+        RosterMessages::say(m_ctx.services, this, m_roster->follow());
+    if (what != QLatin1String("roster"))
+        m_mode->follow(true);
 }
 
 void frmLogin::UnloadForms() {

@@ -105,7 +105,8 @@ private:
     void showToday();
     // Another computer of the lab changed the roster, the mode or the
     // teacher's settings.
-    void followLab();
+    // Reads again what another computer of the lab changed.
+    void followLab(const QString& what);
     // Asks for the teacher password; true when it was given.
     bool askPassword();
     void openReport(QWidget* owner);

@@ -81,17 +81,19 @@ std::optional<QStringList> RosterTable::apply(const QStringList& add, const QStr
     }
     std::optional<QStringList> listed;
     QString version;
-    const bool ok = m_store.writeTransaction([&] {
-        // Under the lab's lock: the names as they stand, from memory when no
-        // other computer changed them since.
-        listed = current();
-        if (!listed || !m_store.writeRows(Sql::RosterRemove, oneEach(remove)) ||
-            !m_store.writeRows(Sql::RosterAdd, oneEach(add)))
-            return false;
-        list_order::applyChange(*listed, add, remove);
-        version = QString::number(m_version.toLongLong() + 1);
-        return m_store.saveData(versionKey, version);
-    });
+    const bool ok = m_store.writeTransaction(
+        [&] {
+            // Under the lab's lock: the names as they stand, from memory when no
+            // other computer changed them since.
+            listed = current();
+            if (!listed || !m_store.writeRows(Sql::RosterRemove, oneEach(remove)) ||
+                !m_store.writeRows(Sql::RosterAdd, oneEach(add)))
+                return false;
+            list_order::applyChange(*listed, add, remove);
+            version = QString::number(m_version.toLongLong() + 1);
+            return m_store.saveData(versionKey, version);
+        },
+        SettingsStore::Change::Roster);
     if (!ok) {
         m_known.reset();
         return std::nullopt;

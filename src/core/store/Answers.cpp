@@ -101,7 +101,8 @@ bool AnswerStore::ensurePupil(const QString& pupil) {
     if (!rows)
         return false;
     // A lab gives a new pupil's number under its lock.
-    return !rows->isEmpty() || m_store.writeTransaction([&] { return pupilId(pupil).has_value(); });
+    return !rows->isEmpty() || m_store.writeTransaction([&] { return pupilId(pupil).has_value(); },
+                                                        SettingsStore::Change::Records);
 }
 
 namespace {

@@ -19,11 +19,12 @@ void LabNotifier::listen(const QString& connectionName) {
         return;
     if (driver != m_driver) {
         m_driver = driver;
-        connect(driver, &QSqlDriver::notification, this,
-                [this](const QString&, QSqlDriver::NotificationSource source, const QVariant&) {
-                    if (source == QSqlDriver::OtherSource && m_handler)
-                        m_handler();
-                });
+        connect(
+            driver, &QSqlDriver::notification, this,
+            [this](const QString&, QSqlDriver::NotificationSource source, const QVariant& payload) {
+                if (source == QSqlDriver::OtherSource && m_handler)
+                    m_handler(payload.toString());
+            });
     }
     if (!driver->subscribedToNotifications().contains(store_sql::changeChannel()))
         driver->subscribeToNotification(store_sql::changeChannel());
@@ -33,6 +34,6 @@ void LabNotifier::reconnected() {
     // Not in the middle of the action that found the connection lost.
     QTimer::singleShot(0, this, [this] {
         if (m_handler)
-            m_handler();
+            m_handler(QString());
     });
 }

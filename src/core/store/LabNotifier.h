@@ -20,7 +20,9 @@ public:
 
     explicit LabNotifier(SettingsStore& store);
 
-    void setHandler(std::function<void()> handler) { m_handler = std::move(handler); }
+    // The handler hears the notice's word ("roster", "values"), or nothing
+    // when everything is to be read again.
+    void setHandler(std::function<void(const QString&)> handler) { m_handler = std::move(handler); }
     // Subscribes on the connection of that name, as it is now.
     void listen(const QString& connectionName);
     // The connection was opened again: the handler runs from the event loop.
@@ -28,7 +30,7 @@ public:
 
 private:
     SettingsStore& m_store;
-    std::function<void()> m_handler;
+    std::function<void(const QString&)> m_handler;
     QPointer<QSqlDriver> m_driver;
     QTimer m_heartbeat;
 };

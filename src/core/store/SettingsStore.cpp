@@ -63,10 +63,33 @@ std::optional<QList<SettingsStore::Row>> SettingsStore::readRowsOnce(Sql stateme
 }
 
 bool SettingsStore::writeRows(Sql statement, const QList<Row>& rows) {
-    return writeRows(store_sql::sql(statement, dialect()), rows);
+    Change change = Change::Everything;
+    switch (statement) {
+    case Sql::SaveData:
+        change = Change::Values;
+        break;
+    case Sql::RosterAdd:
+    case Sql::RosterRemove:
+        change = Change::Roster;
+        break;
+    case Sql::SavePupil:
+    case Sql::SaveAnswer:
+    case Sql::SaveFact:
+    case Sql::SaveMemory:
+    case Sql::SaveProgress:
+        change = Change::Records;
+        break;
+    default:
+        break;
+    }
+    return writeRows(store_sql::sql(statement, dialect()), rows, change);
 }
 
 bool SettingsStore::writeRows(const QString& statement, const QList<Row>& rows) {
+    return writeRows(statement, rows, Change::Everything);
+}
+
+bool SettingsStore::writeRows(const QString& statement, const QList<Row>& rows, Change change) {
     if (failIfClosed())
         return false;
     const auto writeEach = [&] {
@@ -107,27 +130,27 @@ bool SettingsStore::writeRows(const QString& statement, const QList<Row>& rows) 
         return true;
     // One statement is atomic by itself; on a lab's store it goes through a
     // transaction all the same, which is tried again after a lost connection.
-    return rows.size() == 1 && !isShared() ? writeEach() : writeTransaction(writeEach);
+    return rows.size() == 1 && !isShared() ? writeEach() : writeTransaction(writeEach, change);
 }
 
-bool SettingsStore::writeTransaction(const std::function<bool()>& body) {
+bool SettingsStore::writeTransaction(const std::function<bool()>& body, Change change) {
     if (m_transactionDepth > 0)
         return !failIfClosed() && body();
     m_lost = false;
     bool committing = false;
-    if (transactionOnce(body, committing))
+    if (transactionOnce(body, change, committing))
         return true;
     // A transaction the lost connection took before it committed did
     // nothing: it runs once more on a fresh connection. One lost while
     // committing may have been kept, and is only reported.
-    return !committing && retryAfterLoss() && transactionOnce(body, committing);
+    return !committing && retryAfterLoss() && transactionOnce(body, change, committing);
 }
 
 bool SettingsStore::pupilTransaction(const QString& pupil, const std::function<bool()>& body) {
     if (m_transactionDepth > 0 || !isShared())
         return writeTransaction(body);
     m_lockedPupil = pupil;
-    const bool ok = writeTransaction(body);
+    const bool ok = writeTransaction(body, Change::Records);
     m_lockedPupil.clear();
     return ok;
 }
@@ -138,7 +161,8 @@ bool SettingsStore::lockPupil(const QString& pupil) {
     return writeRows(Sql::PupilLock, {{pupil}});
 }
 
-bool SettingsStore::transactionOnce(const std::function<bool()>& body, bool& committing) {
+bool SettingsStore::transactionOnce(const std::function<bool()>& body, Change change,
+                                    bool& committing) {
     committing = false;
     if (failIfClosed())
         return false;
@@ -159,10 +183,13 @@ bool SettingsStore::transactionOnce(const std::function<bool()>& body, bool& com
         throw;
     }
     // The lab's other computers hear of it when it commits: of a change of
-    // the roster, the mode or the settings, which they follow. A quiz (one
-    // pupil's transaction) changes nothing they follow, and wakes nobody.
-    if (ok && isShared() && m_lockedPupil.isEmpty())
+    // the roster, the mode or the settings, which they follow, and which of
+    // them. Records (a quiz, seeding, a deleted pupil, whose roster change
+    // follows) change nothing they show, and wake nobody.
+    if (ok && isShared() && change != Change::Records) {
+        m_notice = change;
         ok = run(Sql::Notify);
+    }
     committing = ok;
     if (ok && run(Sql::Commit))
         return true;
@@ -273,11 +300,14 @@ bool SettingsStore::saveForEach(const QStringList& pupils, const Values& values)
 }
 
 bool SettingsStore::deleteSection(const QString& pupil) {
-    return writeTransaction([&] {
-        return lockPupil(pupil) && writeRows(Sql::DeletePupil, {{pupil}}) &&
-               writeRows(Sql::DeleteAnswers, {{pupil}}) && writeRows(Sql::DeleteFacts, {{pupil}}) &&
-               writeRows(Sql::DeleteMemory, {{pupil}}) &&
-               writeRows(Sql::DeleteProgress, {{pupil}}) &&
-               writeRows(Sql::DeletePupilId, {{pupil}});
-    });
+    return writeTransaction(
+        [&] {
+            return lockPupil(pupil) && writeRows(Sql::DeletePupil, {{pupil}}) &&
+                   writeRows(Sql::DeleteAnswers, {{pupil}}) &&
+                   writeRows(Sql::DeleteFacts, {{pupil}}) &&
+                   writeRows(Sql::DeleteMemory, {{pupil}}) &&
+                   writeRows(Sql::DeleteProgress, {{pupil}}) &&
+                   writeRows(Sql::DeletePupilId, {{pupil}});
+        },
+        Change::Records);
 }

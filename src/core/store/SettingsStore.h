@@ -106,7 +106,12 @@ public:
     // can interleave with: what it reads stays true until it commits. It
     // commits when `body` returns true and rolls back otherwise; reads and
     // saves inside it join it.
-    bool writeTransaction(const std::function<bool()>& body);
+    // What a lab's write transaction tells the other computers as it
+    // commits, so that each reads only that: the roster, or the program's
+    // values (the mode, the settings). Pupils' records wake nobody: no
+    // computer shows them live. Everything: a change of the tables.
+    enum class Change { Everything, Roster, Values, Records };
+    bool writeTransaction(const std::function<bool()>& body, Change change = Change::Everything);
     // The same for a transaction that writes one pupil's record and answers
     // only (a quiz): on a lab it takes that pupil's lock instead of the
     // lab's, so that two pupils' quizzes never wait for each other.
@@ -119,7 +124,9 @@ public:
     // store (a roster change, the mode, the settings; a quiz wakes nobody), within about
     // a second, and once after every reconnect, as changes may have been
     // missed meanwhile; from the event loop. Never on one computer's store.
-    void setChangeHandler(std::function<void()> handler);
+    // The handler hears what changed: "roster", "values", or empty for
+    // everything (a change of the tables, or a reconnect).
+    void setChangeHandler(std::function<void(const QString& what)> handler);
 
     // A lab's heartbeat, every few seconds: a connection found lost is
     // taken up again. Never on one computer's store.
@@ -156,7 +163,8 @@ private:
     // that the caller may try its statement or transaction once more.
     bool retryAfterLoss() const;
     std::optional<QList<Row>> readRowsOnce(store_sql::Sql statement, const Row& binds) const;
-    bool transactionOnce(const std::function<bool()>& body, bool& committing);
+    bool transactionOnce(const std::function<bool()>& body, Change change, bool& committing);
+    bool writeRows(const QString& statement, const QList<Row>& rows, Change change);
     // Runs a call on the connection under the watchdog.
     template <typename Call> bool watched(Call call) const {
         if (!isShared())
@@ -199,8 +207,9 @@ private:
     int m_heartbeatsToSkip = 0;
     int m_transactionDepth = 0;
     mutable quint64 m_serverCalls = 0;
-    QString m_lockedPupil;  // the pupil whose lock the next transaction takes
-    QString m_teacherProof; // the digest the lab's server last accepted
+    QString m_lockedPupil;                // the pupil whose lock the next transaction takes
+    QString m_teacherProof;               // the digest the lab's server last accepted
+    Change m_notice = Change::Everything; // what the next NOTIFY names
     mutable QString m_lastError;
     // Statements compiled once and kept for the life of the connection.
     mutable QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;

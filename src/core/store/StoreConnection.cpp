@@ -61,7 +61,7 @@ QString SettingsStore::defaultPath() {
     return SqliteFile::defaultPath();
 }
 
-void SettingsStore::setChangeHandler(std::function<void()> handler) {
+void SettingsStore::setChangeHandler(std::function<void(const QString&)> handler) {
     if (m_notifier)
         m_notifier->setHandler(std::move(handler));
 }
@@ -278,6 +278,10 @@ bool SettingsStore::run(Sql statement) {
     // Transaction control is run as it stands: PostgreSQL prepares none of it.
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QStringList steps{store_sql::sql(statement, dialect())};
+    // The notice names what changed: one of the program's own words.
+    if (statement == Sql::Notify && m_notice != Change::Everything)
+        steps.first() += m_notice == Change::Roster ? QStringLiteral(", 'roster'")
+                                                    : QStringLiteral(", 'values'");
     const bool pupilOnly = statement == Sql::Begin && isShared() && !m_lockedPupil.isEmpty();
     if (pupilOnly)
         steps = QStringList{QStringLiteral("BEGIN")};

@@ -53,10 +53,12 @@ bool seedStudentRecords(SettingsStore& store, const QStringList& names) {
     if (missing->isEmpty())
         return true;
     // Checked again under the write lock: another copy may have seeded some.
-    return store.writeTransaction([&] {
-        const std::optional<QStringList> still = unseeded(store, *missing);
-        return still && store.saveForEach(*still, freshStudentRecord());
-    });
+    return store.writeTransaction(
+        [&] {
+            const std::optional<QStringList> still = unseeded(store, *missing);
+            return still && store.saveForEach(*still, freshStudentRecord());
+        },
+        SettingsStore::Change::Records);
 }
 
 bool KnownRecords::learn() {

@@ -34,13 +34,15 @@ std::optional<bool> SettingsStore::passwordMatches(const QString& digest) {
 
 bool SettingsStore::askServerToWrite(Sql statement, const Row& binds, const QString& refused) {
     bool said = false;
-    const bool ok = writeTransaction([&] {
-        const auto rows = readRows(statement, binds);
-        if (!rows)
-            return false;
-        said = !rows->isEmpty() && rows->first().value(0).toBool();
-        return said;
-    });
+    const bool ok = writeTransaction(
+        [&] {
+            const auto rows = readRows(statement, binds);
+            if (!rows)
+                return false;
+            said = !rows->isEmpty() && rows->first().value(0).toBool();
+            return said;
+        },
+        Change::Values);
     if (!ok && !said && m_lastError.isEmpty())
         fail(tr("Cannot write %1").arg(m_path), refused);
     return ok;

@@ -719,18 +719,30 @@ private slots:
             QSKIP("a shared store's server");
         SettingsStore store(config());
         int heard = 0;
-        store.setChangeHandler([&] { ++heard; });
+        QStringList words;
+        store.setChangeHandler([&](const QString& what) {
+            ++heard;
+            words << what;
+        });
         QVERIFY(test_store::server("stop"));
         store.checkConnection(); // the server is away: nothing yet
         QVERIFY(test_store::server("start"));
         QCoreApplication::processEvents();
         QCOMPARE(heard, 0);
         store.checkConnection();
-        QTRY_COMPARE_WITH_TIMEOUT(heard, 1, 2000); // the catch-up
-        // And it hears the others again.
+        QTRY_COMPARE_WITH_TIMEOUT(heard, 1, 2000); // the catch-up: everything
+        // And it hears the others again, each notice naming what changed;
+        // a pupil's record or quiz wakes nobody.
         SettingsStore other(config());
         QVERIFY(other.saveData("Mode", "x"));
-        QTRY_COMPARE_WITH_TIMEOUT(heard, 2, 2000);
+        QVERIFY(RosterTable(other).apply({"Anna"}, {}));
+        QVERIFY(seedStudentRecords(other, {"Anna"}));
+        QVERIFY(other.save("Anna", RecordKey::Level, "2"));
+        QVERIFY(other.deleteSection("Anna"));
+        QVERIFY(RosterTable(other).apply({}, {"Anna"}));
+        QTRY_COMPARE_WITH_TIMEOUT(heard, 4, 2000);
+        QTest::qWait(200); // nothing more comes
+        QCOMPARE(words, (QStringList{QString(), "values", "roster", "roster"}));
     }
 
     // Without libpq's socket the watchdog cannot watch; it says so once.
