@@ -235,9 +235,20 @@ bool AnswerStore::save(const QString& pupil, const QList<Answer>& answers) {
         const std::optional<qint64> id = pupilId(pupil);
         if (!id)
             return false;
+        // Another quiz of the pupil's (on another computer) may hold answers
+        // of the same milliseconds: this one's places come after theirs.
+        qint64 first = toMs(answers.first().asked);
+        qint64 last = first;
+        for (const Answer& a : answers) {
+            first = std::min(first, toMs(a.asked));
+            last = std::max(last, toMs(a.asked));
+        }
+        const auto free = m_store.readRows(Sql::FreeAnswerPlace, {*id, first, last});
+        if (!free || free->isEmpty())
+            return false;
+        int seq = free->first().value(0).toInt();
         QList<SettingsStore::Row> rows;
         rows.reserve(answers.size());
-        int seq = 0;
         for (const Answer& a : answers)
             rows.append({*id, toMs(a.asked), seq++, a.first, a.second, a.right ? 1 : 0, a.ms});
         return m_store.writeRows(Sql::SaveAnswer, rows) && learn(*id, answers);

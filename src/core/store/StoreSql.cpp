@@ -106,9 +106,13 @@ QString sql(Sql statement, Dialect dialect) {
         return pg ? QStringLiteral("INSERT INTO pupils (id, name) SELECT COALESCE(MAX(id), 0) + 1,"
                                    " CAST(? AS text) FROM pupils ON CONFLICT DO NOTHING")
                   : QStringLiteral("INSERT OR IGNORE INTO pupils (name) VALUES (?)");
+    case Sql::FreeAnswerPlace:
+        return QStringLiteral("SELECT COALESCE(MAX(seq) + 1, 0) FROM answer_log WHERE pupil_id = ?"
+                              " AND asked BETWEEN ? AND ?");
     case Sql::SaveAnswer:
-        // An answer is known by when it was given and its place in its
-        // quiz: the same quiz recorded twice is kept once.
+        // An answer is known by when it was given and its place. A quiz is
+        // taken once by its key; its places follow those of any other
+        // quiz of the pupil's at the same times, so none is lost.
         return insertOnce +
                QStringLiteral(" INTO answer_log (pupil_id, asked, seq, first, second, is_right, ms)"
                               " VALUES (?, ?, ?, ?, ?, ?, ?)") +

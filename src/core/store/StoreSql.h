@@ -76,6 +76,9 @@ enum class Sql {
     ClaimQuiz,
     // One pupil's lock on a lab, held to the end of the transaction.
     PupilLock,
+    // The first place free for a quiz's answers among the pupil's answers
+    // given within its times.
+    FreeAnswerPlace,
     // The teacher's values on a lab, through the owner's functions that
     // check the password.
     PasswordSet,

@@ -151,7 +151,8 @@ private slots:
 
     // A quiz sent again under its key (a computer's journal, once the
     // server is back, not knowing whether the first try went through) is
-    // taken once; another quiz is taken as usual.
+    // taken once; another quiz is taken as usual, every answer of it, even
+    // one given at the same millisecond as another quiz's (two computers).
     void aQuizWithAKeyIsTakenOnce() {
         SettingsStore store(config());
         QVERIFY(writeFreshStudentRecord(store, "Anna"));
@@ -164,7 +165,7 @@ private slots:
         QCOMPARE(again->after.totalAttempted, QStringLiteral("2"));
         QCOMPARE(again->after.level, QStringLiteral("1"));
         const auto other = recordQuiz(store, "Anna", {2, 2, 3}, false,
-                                      {{6, 6, true, 900, now.addSecs(60)}}, "quiz-2");
+                                      {{6, 6, true, 900, now}, {6, 7, true, 900, now}}, "quiz-2");
         QVERIFY(other && !other->already);
         QCOMPARE(other->after.totalAttempted, QStringLiteral("4"));
         QCOMPARE(other->after.totalCorrect, QStringLiteral("3"));
@@ -173,7 +174,13 @@ private slots:
         int asked = 0;
         for (const FactAnswers& f : *facts)
             asked += f.asked;
-        QCOMPARE(asked, 3);
+        QCOMPARE(asked, 4);
+        const auto log = AnswerStore(store).all();
+        QVERIFY(log);
+        QStringList facts2;
+        for (const auto& [pupil, a] : *log)
+            facts2 << QStringLiteral("%1x%2").arg(a.first).arg(a.second);
+        QCOMPARE(facts2, (QStringList{"7x8", "3x4", "6x6", "6x7"}));
     }
 
     // A quiz the store could not take is kept on the computer, sent when
