@@ -21,6 +21,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <functional>
+
 namespace {
 
 void settle() {
@@ -45,8 +50,20 @@ private:
     double m_seconds = 0;
 };
 
-// Each returns the seconds from its start to its window's first paint.
-double runZorvane(const QString& dir) {
+// The bytes the process holds in memory now, after freed memory has gone
+// back to the system.
+double residentKb() {
+    malloc_trim(0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1024 : 0;
+}
+
+// Each returns the seconds from its start to its window's first paint;
+// `whileShown` runs while the window is on the screen.
+double runZorvane(const QString& dir, const std::function<void()>& whileShown = {}) {
     QElapsedTimer clock;
     clock.start();
     WindowServices services(dir);
@@ -62,6 +79,8 @@ double runZorvane(const QString& dir) {
         window.show();
         settle();
         shown = painted.seconds();
+        if (whileShown)
+            whileShown();
         window.close();
         settle();
     }
@@ -69,7 +88,7 @@ double runZorvane(const QString& dir) {
     return shown;
 }
 
-double runBare(const QString& rosterPath) {
+double runBare(const QString& rosterPath, const std::function<void()>& whileShown = {}) {
     QElapsedTimer clock;
     clock.start();
     QMainWindow window;
@@ -87,6 +106,8 @@ double runBare(const QString& rosterPath) {
     window.show();
     settle();
     const double shown = painted.seconds();
+    if (whileShown)
+        whileShown();
     window.close();
     settle();
     return shown;
@@ -118,5 +139,34 @@ BENCHMARK(BM_StartUp)
     ->ZORVANE_CLASS_SIZES->UseManualTime()
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
+
+// The memory each window holds while it is shown, beyond what the process
+// held before it started (libraries and fonts already loaded by a first run
+// of each), with the ratio as a counter.
+void BM_ShownMemory(benchmark::State& state) {
+    QTemporaryDir dir = benchDir();
+    const QStringList names = classOf(int(state.range(0)));
+    {
+        RosterFile roster(dir.filePath(RosterFile::FileName));
+        roster.save(names);
+        SettingsStore store(dir.filePath(QStringLiteral("zorvane.sqlite")));
+        seedStudentRecords(store, names);
+    }
+    const QString rosterPath = dir.filePath(RosterFile::FileName);
+    runZorvane(dir.path());
+    runBare(rosterPath);
+    double zorvane = 0;
+    double bare = 0;
+    for (auto _ : state) {
+        double before = residentKb();
+        runZorvane(dir.path(), [&] { zorvane = residentKb() - before; });
+        before = residentKb();
+        runBare(rosterPath, [&] { bare = residentKb() - before; });
+    }
+    state.counters["zorvane_kb"] = zorvane;
+    state.counters["bare_kb"] = bare;
+    state.counters["ratio"] = bare > 0 ? zorvane / bare : 0;
+}
+BENCHMARK(BM_ShownMemory)->Arg(10'000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

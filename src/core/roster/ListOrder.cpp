@@ -7,7 +7,25 @@
 namespace list_order {
 
 bool before(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    // Letter case aside, as QString::compare orders them. Names are nearly
+    // always plain ASCII: those letters are compared here, and from the
+    // first other character on Qt compares the rest.
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = x[i].unicode();
+        char16_t d = y[i].unicode();
+        if (c >= 0x80 || d >= 0x80)
+            return QStringView(a).mid(i).compare(QStringView(b).mid(i), Qt::CaseInsensitive) < 0;
+        if (c >= 'A' && c <= 'Z')
+            c += 'a' - 'A';
+        if (d >= 'A' && d <= 'Z')
+            d += 'a' - 'A';
+        if (c != d)
+            return c < d;
+    }
+    return a.size() < b.size();
 }
 
 void sort(QStringList& names) {

@@ -10,7 +10,12 @@
 // it can read back.
 namespace pupil_name {
 
-bool allowed(QChar c);
+inline bool allowed(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+        return false;
+    return u != 0x2028 && u != 0x2029;
+}
 
 // The text with every character a name may not hold dropped.
 QString clean(const QString& text);

@@ -31,25 +31,35 @@ std::optional<QString> decode(const QByteArray& bytes) {
 std::optional<QStringList> parse(const QByteArray& bytes) {
     // A NUL is in no text file: this is some other kind of file.
     const std::optional<QString> text = decode(bytes);
-    if (!text || text->contains(QChar(0)))
+    if (!text)
         return std::nullopt;
     QStringList names;
-    // A line at a time: a CR, an LF or both end it.
-    qsizetype from = 0;
+    // One pass, a line at a time: a CR, an LF or both end it. A line of
+    // allowed characters only (nearly every one) is taken as it stands.
+    const QChar* const data = text->constData();
     const qsizetype size = text->size();
+    names.reserve(size / 8);
+    qsizetype from = 0;
     while (from < size) {
         qsizetype end = from;
-        while (end < size && text->at(end) != QLatin1Char('\r') &&
-               text->at(end) != QLatin1Char('\n'))
-            ++end;
+        bool clean = true;
+        for (; end < size; ++end) {
+            const char16_t u = data[end].unicode();
+            if (u == '\r' || u == '\n')
+                break;
+            if (u == 0)
+                return std::nullopt;
+            clean = clean && pupil_name::allowed(data[end]);
+        }
         if (end > from) {
-            const QString name = pupil_name::clean(text->mid(from, end - from));
+            QString name(data + from, end - from);
+            if (!clean)
+                name = pupil_name::clean(name);
             if (!name.isEmpty())
-                names.append(name);
+                names.append(std::move(name));
         }
         from = end + 1;
-        if (end + 1 < size && text->at(end) == QLatin1Char('\r') &&
-            text->at(end + 1) == QLatin1Char('\n'))
+        if (end + 1 < size && data[end] == QLatin1Char('\r') && data[end + 1] == QLatin1Char('\n'))
             ++from;
     }
     return names;

@@ -263,6 +263,8 @@ QSqlQuery* SettingsStore::prepared(const QString& sql) const {
     std::shared_ptr<QSqlQuery>& slot = m_statements[sql];
     if (!slot) {
         auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+        // Rows are read once, in order: the driver keeps none behind.
+        q->setForwardOnly(true);
         // PostgreSQL prepares on the server: a wait like any statement.
         if (!watched([&] { return q->prepare(sql); })) {
             fail(tr("Cannot use %1").arg(m_path), reason(q->lastError()));

@@ -47,6 +47,16 @@ bool StoreSchema::prepareSqlite(SettingsStore& store, QString& error) {
         error = newerStore(store, found);
         return false;
     }
+    // A store of this version with no old table of answers beside it, as
+    // nearly every start finds it: nothing to write, no write lock taken.
+    if (found == Version) {
+        const auto old = store.execRows(
+            store_sql::sql(store_sql::Sql::HasOldAnswers, store_sql::Dialect::Sqlite), e);
+        if (!old)
+            return cannotOpen(e);
+        if (old->isEmpty() || old->first().first().toInt() == 0)
+            return true;
+    }
     const bool ok = store.writeTransaction([&] {
         if (found < Version) {
             for (const QString& statement : store_sql::createTables(store.dialect())) {

@@ -39,6 +39,22 @@ class tst_RosterSession : public QObject {
     Q_OBJECT
 
 private slots:
+    // The list's order is QString's case-blind order, whatever the names
+    // hold: the quick path for plain letters must agree with it.
+    void theListsOrderIsCaseBlind() {
+        const QStringList names{
+            "anna",  "Anna",  "ANNE",   "ann",     "Ann-Marie",   "ann_b",       "Ann Z",
+            "Émile", "emile", "Ælfred", "zoë",     "Zoe",         "Zoë",         "\u212Aai",
+            "kai",   "Kai",   "straße", "STRASSE", "\U0001F600x", "x\U0001F600", "",
+            "1a",    "A1",    "[x]",    "_x",      "`x",          "Äa",          "ab"};
+        for (const QString& a : names) {
+            for (const QString& b : names)
+                QVERIFY2(list_order::before(a, b) ==
+                             (QString::compare(a, b, Qt::CaseInsensitive) < 0),
+                         qPrintable(a + " / " + b));
+        }
+    }
+
     // The one merge every roster goes through.
     void aChangeIsMergedIntoTheRosterAsItStands_data() {
         QTest::addColumn<QStringList>("names");
