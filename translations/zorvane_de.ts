@@ -1273,5 +1273,9 @@ Sollen sie ersetzt werden?</translation>
         <source>Zorvane cannot start: %1</source>
         <translation>Zorvane kann nicht starten: %1</translation>
     </message>
+    <message>
+        <source>Bringing the store %1 up to date for this Zorvane...</source>
+        <translation>Der Speicher %1 wird für dieses Zorvane auf den neuesten Stand gebracht...</translation>
+    </message>
 </context>
 </TS>

@@ -1273,5 +1273,9 @@ Replace them?</source>
         <source>Zorvane cannot start: %1</source>
         <translation>Zorvane no puede iniciarse: %1</translation>
     </message>
+    <message>
+        <source>Bringing the store %1 up to date for this Zorvane...</source>
+        <translation>Actualizando el almacén %1 para este Zorvane...</translation>
+    </message>
 </context>
 </TS>

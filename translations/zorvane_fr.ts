@@ -1273,5 +1273,9 @@ Les remplacer ?</translation>
         <source>Zorvane cannot start: %1</source>
         <translation>Zorvane ne peut pas démarrer : %1</translation>
     </message>
+    <message>
+        <source>Bringing the store %1 up to date for this Zorvane...</source>
+        <translation>Mise à jour du stockage %1 pour ce Zorvane...</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "core/store/SettingsStore.h"
 #include "core/store/StoreConfig.h"
 #include "core/store/StoreCopy.h"
+#include "core/store/StoreSchema.h"
 #include "gui/ui/AppIcon.h"
 #include "gui/ui/Languages.h"
 #include "gui/ui/Module1.h"
@@ -18,8 +19,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QStandardPaths>
 
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -203,8 +206,29 @@ int main(int argc, char* argv[]) {
     services.setPrinterMemory(
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
             .filePath(QStringLiteral("Zorvane/printing.conf")));
+    // A store from an older Zorvane with many answers takes seconds to
+    // bring up to date: a window shows how far it has come.
+    std::unique_ptr<QProgressDialog> moving;
+    StoreSchema::setProgress([&moving](const QString& path, qint64 done, qint64 total) {
+        if (!moving) {
+            moving = std::make_unique<QProgressDialog>();
+            moving->setWindowTitle(WindowServices::title());
+            moving->setLabelText(
+                QApplication::translate("main", "Bringing the store %1 up to date for this "
+                                                "Zorvane...")
+                    .arg(path));
+            moving->setCancelButton(nullptr);
+            moving->setMinimumDuration(500);
+            moving->setAutoClose(false);
+        }
+        moving->setMaximum(int(std::min<qint64>(total, INT_MAX)));
+        moving->setValue(int(std::min<qint64>(done, INT_MAX)));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     SettingsStore store(serverFile.config ? *serverFile.config
                                           : StoreConfig::sqlite(SettingsStore::defaultPath()));
+    StoreSchema::setProgress({});
+    moving.reset();
     std::unique_ptr<Roster> roster;
     if (store.isShared()) {
         roster = std::make_unique<RosterTable>(store);

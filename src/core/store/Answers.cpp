@@ -3,6 +3,7 @@
 #include "core/common/Median.h"
 #include "core/store/FactLearning.h"
 #include "core/store/SettingsStore.h"
+#include "core/store/StoreSchema.h"
 
 #include <QMap>
 #include <QSet>
@@ -182,7 +183,9 @@ bool AnswerStore::relearnAll() {
         const auto pupils = m_store.readRows(Sql::PupilIds);
         if (!pupils)
             return false;
+        qint64 done = 0;
         for (const SettingsStore::Row& p : *pupils) {
+            StoreSchema::report(m_store, done++, pupils->size());
             const qint64 pupil = p.first().toLongLong();
             const auto log = m_store.readRows(Sql::PupilLog, {pupil});
             if (!log)
@@ -199,6 +202,7 @@ bool AnswerStore::relearnAll() {
             if (!saveLearnt(m_store, pupil, learner, false))
                 return false;
         }
+        StoreSchema::report(m_store, done, pupils->size());
         return true;
     });
 }
@@ -316,9 +320,11 @@ bool AnswerStore::moveOldAnswers() {
             return false;
         qint64 pupil = -1;
         QList<Answer> answers;
+        qint64 done = 0;
         const auto flush = [&] { return answers.isEmpty() || learn(pupil, answers); };
         for (const SettingsStore::Row& row : *rows) {
             if (row.at(0).toLongLong() != pupil) {
+                StoreSchema::report(m_store, done, rows->size());
                 if (!flush())
                     return false;
                 answers.clear();
@@ -326,7 +332,11 @@ bool AnswerStore::moveOldAnswers() {
             }
             answers.append({row.at(1).toInt(), row.at(2).toInt(), row.at(3).toInt() != 0,
                             row.at(4).toLongLong(), fromMs(row.at(5))});
+            ++done;
         }
-        return flush() && m_store.run(Sql::DropOldAnswers);
+        if (!flush())
+            return false;
+        StoreSchema::report(m_store, done, rows->size());
+        return m_store.run(Sql::DropOldAnswers);
     });
 }

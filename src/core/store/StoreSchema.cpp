@@ -14,6 +14,24 @@ const QString versionKey = QStringLiteral("SchemaVersion");
 
 } // namespace
 
+namespace {
+
+StoreSchema::Progress& progressHook() {
+    static StoreSchema::Progress hook;
+    return hook;
+}
+
+} // namespace
+
+void StoreSchema::setProgress(Progress progress) {
+    progressHook() = std::move(progress);
+}
+
+void StoreSchema::report(const SettingsStore& store, qint64 done, qint64 total) {
+    if (progressHook())
+        progressHook()(store.path(), done, total);
+}
+
 QString StoreSchema::newerStore(const SettingsStore& store, int version) {
     return tr("The store %1 was made by a newer Zorvane (store version %2); this Zorvane knows "
               "store versions up to %3. Use the newer Zorvane.")

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
 class SettingsStore;
 
 // The store's tables and their version. Each program knows the versions up
@@ -22,6 +24,14 @@ public:
     // Makes, moves or checks the tables of the opened store; false, with
     // `error` set for the user, when the store cannot be used.
     static bool prepare(SettingsStore& store, QString& error);
+
+    // Told how far a move to a new version has come (pupils done of all),
+    // as a store with many answers takes seconds; from the thread that
+    // opens the store. Empty: nobody is told.
+    using Progress = std::function<void(const QString& store, qint64 done, qint64 total)>;
+    static void setProgress(Progress progress);
+    // Called by the moves as they go.
+    static void report(const SettingsStore& store, qint64 done, qint64 total);
 
 private:
     static bool prepareSqlite(SettingsStore& store, QString& error);

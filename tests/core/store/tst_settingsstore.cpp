@@ -254,8 +254,16 @@ private slots:
                                       ? "UPDATE program_values SET value = '2' WHERE key ="
                                         " 'SchemaVersion'"
                                       : "PRAGMA user_version = 2"}));
+        // The move says how far it has come, pupil after pupil, to the end.
+        QList<QPair<qint64, qint64>> told;
+        StoreSchema::setProgress([&](const QString& path, qint64 done, qint64 total) {
+            QCOMPARE(path, test_store::config(this->path()).serverName());
+            told.append({done, total});
+        });
         SettingsStore store(owner);
+        StoreSchema::setProgress({});
         QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
+        QCOMPARE(told, (QList<QPair<qint64, qint64>>{{0, 2}, {1, 2}, {2, 2}}));
         const auto again = AnswerStore(store).memory("Anna");
         QVERIFY(again);
         QCOMPARE(again->size(), 1);
