@@ -10,6 +10,11 @@
 #include "gui/results/frmResults.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
@@ -144,26 +149,94 @@ void BM_Answer(benchmark::State& state) {
 }
 BENCHMARK(BM_Answer)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
 
+// The time from a clock's start to the first paint of a dialog of the given
+// kind, wherever it comes from: the window is on the screen from then.
+template <typename Dialog> class FirstPaintOf : public QObject {
+public:
+    explicit FirstPaintOf(const QElapsedTimer& clock) : m_clock(clock) {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaintOf() override { qApp->removeEventFilter(this); }
+    void reset() { m_seconds = 0; }
+    double seconds() const { return m_seconds; }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_seconds == 0 && qobject_cast<Dialog*>(watched))
+            m_seconds = double(m_clock.nsecsElapsed()) / 1e9;
+        return false;
+    }
+
+private:
+    const QElapsedTimer& m_clock;
+    double m_seconds = 0;
+};
+
+// From the last answer (the quiz recorded durably first) to the results
+// window's first paint.
 void BM_ResultsWindow(benchmark::State& state) {
     School s(int(state.range(0)));
     s.type(classOf(1).first());
+    QElapsedTimer clock;
+    FirstPaintOf<frmResults> painted(clock);
     for (auto _ : state) {
-        state.PauseTiming();
         s.window().cmdStart->click();
         settle();
         s.module.tally.intRight = 7;
         s.module.tally.intCompleted = 10;
         s.module.tally.intSeconds = 25;
-        state.ResumeTiming();
+        painted.reset();
+        clock.start();
         s.drill->TestOver();
         settle();
-        state.PauseTiming();
+        state.SetIterationTime(painted.seconds());
         s.leaveQuiz();
-        state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ResultsWindow)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultsWindow)
+    ->ZORVANE_CLASS_SIZES->UseManualTime()
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// What BM_ResultsWindow is held against: a bare dialog with the same
+// widgets (a heading, three group boxes of 3, 3 and 4 rows of two labels, a
+// word-wrapped message and a button), made, shown and painted; no store, no
+// figures, no names for a screen reader.
+void BM_BareResultsDialog(benchmark::State& state) {
+    QElapsedTimer clock;
+    FirstPaintOf<QDialog> painted(clock);
+    for (auto _ : state) {
+        painted.reset();
+        clock.start();
+        auto* dialog = new QDialog;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        auto* layout = new QGridLayout(dialog);
+        layout->addWidget(new QLabel(QStringLiteral("Results")), 0, 0, 1, 2);
+        const auto box = [&](int rows, int row, int column, int rowSpan, bool message) {
+            auto* frame = new QGroupBox(QStringLiteral("Statistics"));
+            auto* grid = new QGridLayout(frame);
+            if (message) {
+                auto* text = new QLabel(QStringLiteral("Sorry, You didn't move up to next level."));
+                text->setWordWrap(true);
+                grid->addWidget(text, 0, 0, 1, 2);
+            }
+            for (int r = 0; r < rows; ++r) {
+                grid->addWidget(new QLabel(QStringLiteral("Total Correct:")), r + 1, 0);
+                grid->addWidget(new QLabel(QStringLiteral("7")), r + 1, 1);
+            }
+            layout->addWidget(frame, row, column, rowSpan, 1);
+        };
+        box(3, 1, 0, 1, false);
+        box(3, 2, 0, 1, false);
+        box(4, 1, 1, 2, true);
+        layout->addWidget(new QPushButton(QStringLiteral("Exit")), 3, 1);
+        dialog->show();
+        settle();
+        state.SetIterationTime(painted.seconds());
+        dialog->close();
+        settle();
+    }
+}
+BENCHMARK(BM_BareResultsDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void closeMainWindow(benchmark::State& state, bool records) {
     for (auto _ : state) {

@@ -219,6 +219,20 @@ void frmMain::showProblem() {
     m_shown.start();
 }
 
+bool frmMain::event(QEvent* event) {
+    const bool done = LockedDialog::event(event);
+    // The results window is made once the first problem is on the screen,
+    // so that it shows at once when the quiz ends.
+    if (event->type() == QEvent::Paint && !m_resultsAsked) {
+        m_resultsAsked = true;
+        QTimer::singleShot(0, this, [this] {
+            if (!m_over)
+                m_results = new frmResults(this);
+        });
+    }
+    return done;
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtAnswer && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -323,7 +337,9 @@ void frmMain::TestOver() {
         if (m_ctx.journal && m_ctx.store.isShared())
             m_ctx.journal->send(m_ctx.store);
     }
-    auto* results = new frmResults(m_pupil, quiz, result, this);
+    frmResults* results = m_results ? m_results.data() : new frmResults(this);
+    m_results.clear();
+    results->present(m_pupil, quiz, result);
     if (kept)
         results->showKept();
     if (m_endedByTime)

@@ -5,6 +5,7 @@
 #include "core/roster/RosterSession.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "gui/ui/LockedDialog.h"
 
 class QFrame;
+class frmResults;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -65,6 +67,7 @@ public:
     QTimer* Timer1 = nullptr;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -82,7 +85,9 @@ private:
     std::unique_ptr<ProblemSource> m_source;
     KeepListed m_keepListed;
     Drill m_drill;
-    bool m_over = false;        // TestOver has been called
+    bool m_over = false;         // TestOver has been called
+    bool m_resultsAsked = false; // the results window is being made ahead
+    QPointer<frmResults> m_results;
     bool m_endedByTime = false; // the clock ended the quiz
     QString m_lastVerdict;      // the verdict of the answer that ended the quiz
     void say(const QString& text);

@@ -67,7 +67,11 @@ QString percentText(int figure) {
 
 frmResults::frmResults(const QString& pupil, const FinishedQuiz& quiz, const QuizResult& result,
                        QWidget* drill)
-    : LockedDialog(drill) {
+    : frmResults(drill) {
+    present(pupil, quiz, result);
+}
+
+frmResults::frmResults(QWidget* drill) : LockedDialog(drill) {
     setObjectName(QStringLiteral("frmResults"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -78,8 +82,11 @@ frmResults::frmResults(const QString& pupil, const FinishedQuiz& quiz, const Qui
     Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &frmResults::Timer1_Timer);
-    Timer1->start();
+}
 
+void frmResults::present(const QString& pupil, const FinishedQuiz& quiz, const QuizResult& result) {
+    // "Exit" is usable half a second after the results are there.
+    Timer1->start();
     showResults(pupil, quiz, result);
     // Each figure is read with its group and caption: "Current Statistics,
     // Total Correct: 6".

@@ -18,6 +18,10 @@ public:
     // figures stay unknown ("N/A").
     frmResults(const QString& pupil, const FinishedQuiz& quiz, const QuizResult& result,
                QWidget* drill);
+    // The window made ahead, while the drill runs, so that the results
+    // show at once when it ends; present() fills it.
+    explicit frmResults(QWidget* drill);
+    void present(const QString& pupil, const FinishedQuiz& quiz, const QuizResult& result);
 
     // Makes "Exit" usable and gives it the focus, with what a screen reader
     // reads of the results; the 500 ms timer calls it.

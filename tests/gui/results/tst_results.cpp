@@ -55,7 +55,13 @@ private slots:
         q.settings().advanceOption->setChecked(true);
         q.settings().Text1->setText(QStringLiteral("70"));
         q.begin(QStringLiteral("Anna"));
+        // The results window is made while the drill runs, hidden, and is
+        // the one the end of the quiz shows.
+        QTRY_VERIFY(q.drill->findChild<frmResults*>());
+        const QPointer<frmResults> ahead = q.drill->findChild<frmResults*>();
+        QVERIFY(!ahead->isVisible());
         QVERIFY(finishWith(q, 7, 10, 25));
+        QCOMPARE(q.results.data(), ahead.data());
         frmResults& r = *q.results;
 
         QCOMPARE(r.windowTitle(), QStringLiteral("Results for Anna"));
