@@ -3,7 +3,10 @@
 #include "core/store/StoreConfig.h"
 #include "core/store/StoreSql.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
@@ -50,3 +53,24 @@ inline StoreConfig benchStore(const QTemporaryDir& dir) {
 
 // The class sizes every benchmark runs at.
 #define ZORVANE_CLASS_SIZES Arg(30)->Arg(1000)->Arg(10000)
+
+// The time from a clock's start to the first paint of a window of the given
+// kind, wherever it comes from: the window is on the screen from then.
+template <typename Window> class FirstPaintOf : public QObject {
+public:
+    explicit FirstPaintOf(const QElapsedTimer& clock) : m_clock(clock) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FirstPaintOf() override { QCoreApplication::instance()->removeEventFilter(this); }
+    void reset() { m_seconds = 0; }
+    double seconds() const { return m_seconds; }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_seconds == 0 && qobject_cast<Window*>(watched))
+            m_seconds = double(m_clock.nsecsElapsed()) / 1e9;
+        return false;
+    }
+
+private:
+    const QElapsedTimer& m_clock;
+    double m_seconds = 0;
+};

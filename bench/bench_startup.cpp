@@ -34,22 +34,6 @@ void settle() {
     QApplication::processEvents();
 }
 
-// The time of a window's first paint: it is on the screen from then.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(const QElapsedTimer& clock) : m_clock(clock) {}
-    double seconds() const { return m_seconds; }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && m_seconds == 0)
-            m_seconds = m_clock.nsecsElapsed() / 1e9;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    const QElapsedTimer& m_clock;
-    double m_seconds = 0;
-};
-
 // The bytes the process holds in memory now, after freed memory has gone
 // back to the system.
 double residentKb() {
@@ -74,8 +58,7 @@ double runZorvane(const QString& dir, const std::function<void()>& whileShown = 
     double shown = 0;
     {
         frmLogin window(AppContext{services, store, roster, module});
-        FirstPaint painted(clock);
-        window.installEventFilter(&painted);
+        FirstPaintOf<QMainWindow> painted(clock);
         window.show();
         settle();
         shown = painted.seconds();
@@ -101,8 +84,7 @@ double runBare(const QString& rosterPath, const std::function<void()>& whileShow
         QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
     window.setCentralWidget(list);
     window.resize(440, 300);
-    FirstPaint painted(clock);
-    window.installEventFilter(&painted);
+    FirstPaintOf<QMainWindow> painted(clock);
     window.show();
     settle();
     const double shown = painted.seconds();
@@ -113,15 +95,18 @@ double runBare(const QString& rosterPath, const std::function<void()>& whileShow
     return shown;
 }
 
+// A class of that many pupils in the folder: its roster, and a record each.
+void makeClass(const QTemporaryDir& dir, int pupils) {
+    const QStringList names = classOf(pupils);
+    RosterFile roster(dir.filePath(RosterFile::FileName));
+    roster.save(names);
+    SettingsStore store(dir.filePath(QStringLiteral("zorvane.sqlite")));
+    seedStudentRecords(store, names);
+}
+
 void BM_StartUp(benchmark::State& state) {
     QTemporaryDir dir = benchDir();
-    const QStringList names = classOf(int(state.range(0)));
-    {
-        RosterFile roster(dir.filePath(RosterFile::FileName));
-        roster.save(names);
-        SettingsStore store(dir.filePath(QStringLiteral("zorvane.sqlite")));
-        seedStudentRecords(store, names);
-    }
+    makeClass(dir, int(state.range(0)));
     double zorvane = 0;
     double bare = 0;
     for (auto _ : state) {
@@ -145,13 +130,7 @@ BENCHMARK(BM_StartUp)
 // of each), with the ratio as a counter.
 void BM_ShownMemory(benchmark::State& state) {
     QTemporaryDir dir = benchDir();
-    const QStringList names = classOf(int(state.range(0)));
-    {
-        RosterFile roster(dir.filePath(RosterFile::FileName));
-        roster.save(names);
-        SettingsStore store(dir.filePath(QStringLiteral("zorvane.sqlite")));
-        seedStudentRecords(store, names);
-    }
+    makeClass(dir, int(state.range(0)));
     const QString rosterPath = dir.filePath(RosterFile::FileName);
     runZorvane(dir.path());
     runBare(rosterPath);

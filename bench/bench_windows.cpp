@@ -149,27 +149,6 @@ void BM_Answer(benchmark::State& state) {
 }
 BENCHMARK(BM_Answer)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
 
-// The time from a clock's start to the first paint of a dialog of the given
-// kind, wherever it comes from: the window is on the screen from then.
-template <typename Dialog> class FirstPaintOf : public QObject {
-public:
-    explicit FirstPaintOf(const QElapsedTimer& clock) : m_clock(clock) {
-        qApp->installEventFilter(this);
-    }
-    ~FirstPaintOf() override { qApp->removeEventFilter(this); }
-    void reset() { m_seconds = 0; }
-    double seconds() const { return m_seconds; }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && m_seconds == 0 && qobject_cast<Dialog*>(watched))
-            m_seconds = double(m_clock.nsecsElapsed()) / 1e9;
-        return false;
-    }
-
-private:
-    const QElapsedTimer& m_clock;
-    double m_seconds = 0;
-};
-
 // From the last answer (the quiz recorded durably first) to the results
 // window's first paint.
 void BM_ResultsWindow(benchmark::State& state) {
