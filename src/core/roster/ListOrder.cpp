@@ -3,6 +3,8 @@
 #include "core/roster/PupilName.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace list_order {
 
@@ -13,7 +15,23 @@ bool before(const QString& a, const QString& b) {
     const qsizetype n = std::min(a.size(), b.size());
     const QChar* x = a.constData();
     const QChar* y = b.constData();
-    for (qsizetype i = 0; i < n; ++i) {
+    // The part both spell alike (a class's names often begin alike) is
+    // passed over four characters at a time; a pair of surrogates is never
+    // split.
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t p = 0;
+        std::uint64_t q = 0;
+        std::memcpy(&p, x + i, sizeof p);
+        std::memcpy(&q, y + i, sizeof q);
+        if (p != q)
+            break;
+    }
+    while (i < n && x[i] == y[i])
+        ++i;
+    if (i > 0 && i < n && x[i - 1].isHighSurrogate())
+        --i;
+    for (; i < n; ++i) {
         char16_t c = x[i].unicode();
         char16_t d = y[i].unicode();
         if (c >= 0x80 || d >= 0x80)
@@ -28,10 +46,12 @@ bool before(const QString& a, const QString& b) {
     return a.size() < b.size();
 }
 
-void sort(QStringList& names) {
+bool sort(QStringList& names) {
     // A roster written by the program is in list order already.
-    if (!std::is_sorted(names.begin(), names.end(), before))
-        std::stable_sort(names.begin(), names.end(), before);
+    if (std::is_sorted(names.begin(), names.end(), before))
+        return true;
+    std::stable_sort(names.begin(), names.end(), before);
+    return false;
 }
 
 qsizetype position(const QStringList& names, const QString& name) {

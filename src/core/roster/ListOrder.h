@@ -11,8 +11,9 @@ namespace list_order {
 
 bool before(const QString& a, const QString& b);
 
-// Sorts the names, in one pass when they are sorted already.
-void sort(QStringList& names);
+// Sorts the names, in one pass when they are sorted already; true when they
+// were.
+bool sort(QStringList& names);
 
 // Where a name goes in names in list order: after every name that sorts
 // before it or with it.

@@ -139,18 +139,18 @@ std::optional<QStringList> RosterFile::readExisting(LoadResult& result) {
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
-    std::optional<QStringList> names = roster_format::parse(bytes);
+    bool inWrittenForm = false;
+    std::optional<QStringList> names = roster_format::parse(bytes, &inWrittenForm);
     if (!names) {
         result = LoadResult::NotARoster;
         m_lastError = tr("%1 is not a list of names.").arg(m_path);
         return std::nullopt;
     }
     result = LoadResult::Loaded;
-    list_order::sort(*names);
     // A file made elsewhere (other line ends, order or encoding) is written
     // in this program's form at the next change, even one that changes no
     // name.
-    m_asWritten = bytes == roster_format::serializeClean(*names);
+    m_asWritten = list_order::sort(*names) && inWrittenForm;
     if (m_stamp)
         ++m_outsideChanges;
     m_stamp = stamp;

@@ -7,7 +7,12 @@
 
 namespace roster_format {
 
-std::optional<QString> decode(const QByteArray& bytes) {
+namespace {
+
+// `plain` tells whether the bytes were UTF-8 without a byte-order mark, as
+// this program writes them.
+std::optional<QString> decodeTelling(const QByteArray& bytes, bool& plain) {
+    plain = false;
     const auto strictly = [](QStringDecoder::Encoding encoding,
                              const QByteArray& body) -> std::optional<QString> {
         QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
@@ -23,14 +28,24 @@ std::optional<QString> decode(const QByteArray& bytes) {
     if (bytes.startsWith("\xFE\xFF"))
         return strictly(QStringDecoder::Utf16BE, bytes.mid(2));
     // Valid UTF-8 is UTF-8; anything else was made as 8-bit text.
-    if (std::optional<QString> text = strictly(QStringDecoder::Utf8, bytes))
+    if (std::optional<QString> text = strictly(QStringDecoder::Utf8, bytes)) {
+        plain = true;
         return text;
+    }
     return cp1252::decode(bytes);
 }
 
-std::optional<QStringList> parse(const QByteArray& bytes) {
+} // namespace
+
+std::optional<QString> decode(const QByteArray& bytes) {
+    bool plain = false;
+    return decodeTelling(bytes, plain);
+}
+
+std::optional<QStringList> parse(const QByteArray& bytes, bool* inWrittenForm) {
     // A NUL is in no text file: this is some other kind of file.
-    const std::optional<QString> text = decode(bytes);
+    bool form = false;
+    const std::optional<QString> text = decodeTelling(bytes, form);
     if (!text)
         return std::nullopt;
     QStringList names;
@@ -58,10 +73,14 @@ std::optional<QStringList> parse(const QByteArray& bytes) {
             if (!name.isEmpty())
                 names.append(std::move(name));
         }
-        from = end + 1;
-        if (end + 1 < size && data[end] == QLatin1Char('\r') && data[end + 1] == QLatin1Char('\n'))
-            ++from;
+        const bool crLf =
+            end + 1 < size && data[end] == QLatin1Char('\r') && data[end + 1] == QLatin1Char('\n');
+        // The written form: every line a clean name, ended by CR LF.
+        form = form && clean && end > from && crLf;
+        from = end + (crLf ? 2 : 1);
     }
+    if (inWrittenForm)
+        *inWrittenForm = form;
     return names;
 }
 

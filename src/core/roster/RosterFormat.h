@@ -19,7 +19,9 @@ std::optional<QString> decode(const QByteArray& bytes);
 // The names of a roster file's bytes, in file order, blank lines skipped and
 // characters no name may hold dropped; nullopt when the bytes are no text
 // (a NUL, or bytes that do not decode as their byte-order mark says).
-std::optional<QStringList> parse(const QByteArray& bytes);
+// `inWrittenForm`, when given, tells whether the bytes are exactly what
+// serializeClean() makes of the names, order aside.
+std::optional<QStringList> parse(const QByteArray& bytes, bool* inWrittenForm = nullptr);
 
 // Each name as pupil_name::clean() leaves it, on a line of its own; a name
 // left empty is skipped. `written`, when given, gets the names as written.

@@ -15,7 +15,7 @@ RosterSession::Problem RosterSession::failure(Problem::Kind kind) const {
 }
 
 void RosterSession::show(QStringList names) {
-    list_order::sort(names);
+    // A roster gives its names in list order already.
     if (names == m_names)
         return;
     m_names = std::move(names);

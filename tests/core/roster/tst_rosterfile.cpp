@@ -72,11 +72,18 @@ private slots:
                           "Brien\x7F\r\n\x1B\r\n")
             << QStringList{"AnnB", "Anna[0m", "OBrien"};
         QTest::newRow("empty") << QByteArray() << QStringList{};
+        QTest::newRow("as written")
+            << QByteArray("Ben\r\nZo\xC3\xAB\r\n") << QStringList{"Ben", QStringLiteral("Zoë")};
+        QTest::newRow("CR CR LF") << QByteArray("Ann\r\r\nBen\r\n") << QStringList{"Ann", "Ben"};
     }
     void readsFilesMadeElsewhere() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, names);
-        QCOMPARE(roster_format::parse(bytes), std::optional<QStringList>(names));
+        bool inWrittenForm = false;
+        QCOMPARE(roster_format::parse(bytes, &inWrittenForm), std::optional<QStringList>(names));
+        // The reader's word on the form saves writing the names out again
+        // to compare: it must agree with doing so.
+        QCOMPARE(inWrittenForm, roster_format::serializeClean(names) == bytes);
     }
 
     void whatIsNotARoster_data() {

@@ -43,10 +43,13 @@ private slots:
     // hold: the quick path for plain letters must agree with it.
     void theListsOrderIsCaseBlind() {
         const QStringList names{
-            "anna",  "Anna",  "ANNE",   "ann",     "Ann-Marie",   "ann_b",       "Ann Z",
-            "Émile", "emile", "Ælfred", "zoë",     "Zoe",         "Zoë",         "\u212Aai",
-            "kai",   "Kai",   "straße", "STRASSE", "\U0001F600x", "x\U0001F600", "",
-            "1a",    "A1",    "[x]",    "_x",      "`x",          "Äa",          "ab"};
+            "anna", "Anna", "ANNE", "ann", "Ann-Marie", "ann_b", "Ann Z", "Émile", "emile",
+            "Ælfred", "zoë", "Zoe", "Zoë", "\u212Aai", "kai", "Kai", "straße", "STRASSE",
+            "\U0001F600x", "x\U0001F600", "", "1a", "A1", "[x]", "_x", "`x", "Äa", "ab",
+            // Long beginnings alike, and a pair of surrogates split by them.
+            "Pupil 00001", "pupil 00001", "Pupil 00010", "Pupil 0001", "PUPIL 0001x",
+            "abcd\U0001F600", "abcd\U0001F601", "abcD\U0001F600", "abc\U0001F600",
+            "abcdefg\U0001F600a", "abcdefg\U0001F601", "abcdefgH"};
         for (const QString& a : names) {
             for (const QString& b : names)
                 QVERIFY2(list_order::before(a, b) ==
