@@ -1,5 +1,6 @@
 #include "Version.h"
 #include "app/frmLogin.h"
+#include "core/common/MemoryReuse.h"
 #include "core/results/QuizJournal.h"
 #include "core/roster/RosterFile.h"
 #include "core/roster/RosterLocation.h"
@@ -163,6 +164,7 @@ const char* const usage =
     "See zorvane(1) for the files it keeps and the environment it reads.\n";
 
 int main(int argc, char* argv[]) {
+    memory_reuse::keepFreedMemory();
     if (argc == 2 && qstrcmp(argv[1], "--help") == 0) {
         std::fputs(usage, stdout);
         return 0;
