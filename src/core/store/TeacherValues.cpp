@@ -43,8 +43,10 @@ bool SettingsStore::askServerToWrite(Sql statement, const Row& binds, const QStr
             return said;
         },
         Change::Values);
+    // A refusal is the server's answer: the connection stays as good as
+    // it was, and is not opened again for the next action.
     if (!ok && !said && m_lastError.isEmpty())
-        fail(tr("Cannot write %1").arg(m_path), refused);
+        m_lastError = tr("Cannot write %1").arg(m_path) + QStringLiteral(": ") + refused;
     return ok;
 }
 

@@ -38,6 +38,20 @@ QSqlDatabase connectAs(const QString& role) {
     return db;
 }
 
+// The server's connections of a login, seen from another computer.
+QList<int> backendsOf(const QString& role) {
+    QList<int> pids;
+    {
+        QSqlQuery q(connectAs(QStringLiteral("lab01")));
+        q.exec(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE usename = '%1' ORDER BY pid")
+                   .arg(role));
+        while (q.next())
+            pids << q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lab01"));
+    return pids;
+}
+
 } // namespace
 
 class tst_LabRights : public QObject {
@@ -109,11 +123,16 @@ private slots:
         // settings, but not unlock them or change them.
         SettingsStore other(as(QStringLiteral("lab02")));
         QVERIFY(other.saveMode(true));
+        const QList<int> connected = backendsOf(QStringLiteral("lab02"));
+        QCOMPARE(connected.size(), 1);
         QVERIFY(!other.saveMode(false));
         QVERIFY2(other.lastError().contains("teacher password"), qPrintable(other.lastError()));
         QVERIFY(!other.saveSettings({{DataKey::Percentage, "10"}}));
         QVERIFY(!other.savePassword(Encrypt("mine")));
         QCOMPARE(other.passwordMatches(Encrypt("teach2")), std::optional<bool>(true));
+        // A refusal is the server's answer, not a lost connection: the
+        // computer goes on with the one it has.
+        QCOMPARE(backendsOf(QStringLiteral("lab02")), connected);
         QVERIFY(other.saveMode(false));
     }
 
