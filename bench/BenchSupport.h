@@ -62,10 +62,17 @@ public:
         QCoreApplication::instance()->installEventFilter(this);
     }
     ~FirstPaintOf() override { QCoreApplication::instance()->removeEventFilter(this); }
-    void reset() { m_seconds = 0; }
+    void reset() { m_seconds = m_shown = 0; }
     double seconds() const { return m_seconds; }
+    // From the clock's start to the window's show: what came before its
+    // drawing.
+    double shownSeconds() const { return m_shown; }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && m_seconds == 0 && qobject_cast<Window*>(watched))
+        const bool mine = (event->type() == QEvent::Paint || event->type() == QEvent::Show) &&
+                          qobject_cast<Window*>(watched);
+        if (mine && event->type() == QEvent::Show && m_shown == 0)
+            m_shown = double(m_clock.nsecsElapsed()) / 1e9;
+        if (mine && event->type() == QEvent::Paint && m_seconds == 0)
             m_seconds = double(m_clock.nsecsElapsed()) / 1e9;
         return false;
     }
@@ -73,4 +80,5 @@ public:
 private:
     const QElapsedTimer& m_clock;
     double m_seconds = 0;
+    double m_shown = 0;
 };

@@ -150,12 +150,16 @@ void BM_Answer(benchmark::State& state) {
 BENCHMARK(BM_Answer)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
 
 // From the last answer (the quiz recorded durably first) to the results
-// window's first paint.
+// window's first paint. Counters: saved_ms, to the window's show (the quiz
+// recorded with its disk sync, the figures filled in), and drawn_ms, from
+// its show to its first paint.
 void BM_ResultsWindow(benchmark::State& state) {
     School s(int(state.range(0)));
     s.type(classOf(1).first());
     QElapsedTimer clock;
     FirstPaintOf<frmResults> painted(clock);
+    double saved = 0;
+    double drawn = 0;
     for (auto _ : state) {
         s.window().cmdStart->click();
         settle();
@@ -167,8 +171,14 @@ void BM_ResultsWindow(benchmark::State& state) {
         s.drill->TestOver();
         settle();
         state.SetIterationTime(painted.seconds());
+        saved += painted.shownSeconds();
+        drawn += painted.seconds() - painted.shownSeconds();
         s.leaveQuiz();
     }
+    state.counters["saved_ms"] =
+        benchmark::Counter(saved * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["drawn_ms"] =
+        benchmark::Counter(drawn * 1000, benchmark::Counter::kAvgIterations);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ResultsWindow)
@@ -179,10 +189,12 @@ BENCHMARK(BM_ResultsWindow)
 // What BM_ResultsWindow is held against: a bare dialog with the same
 // widgets (a heading, three group boxes of 3, 3 and 4 rows of two labels, a
 // word-wrapped message and a button), made, shown and painted; no store, no
-// figures, no names for a screen reader.
+// figures, no names for a screen reader. drawn_ms: from its show to its
+// first paint.
 void BM_BareResultsDialog(benchmark::State& state) {
     QElapsedTimer clock;
     FirstPaintOf<QDialog> painted(clock);
+    double drawn = 0;
     for (auto _ : state) {
         painted.reset();
         clock.start();
@@ -211,9 +223,12 @@ void BM_BareResultsDialog(benchmark::State& state) {
         dialog->show();
         settle();
         state.SetIterationTime(painted.seconds());
+        drawn += painted.seconds() - painted.shownSeconds();
         dialog->close();
         settle();
     }
+    state.counters["drawn_ms"] =
+        benchmark::Counter(drawn * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BareResultsDialog)->UseManualTime()->Unit(benchmark::kMillisecond);
 
