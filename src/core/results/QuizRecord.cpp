@@ -83,10 +83,11 @@ std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupi
         return std::nullopt;
     // The pupil's own lock: two pupils' quizzes never wait for each other.
     const bool ok = store.pupilTransaction(pupil, [&] {
-        const std::optional<RecordFigures> before = readRecord(store, pupil);
-        if (!before)
+        const std::optional<SettingsStore::Section> section = store.section(pupil);
+        if (!section)
             return false;
-        out.before = *before;
+        out.before = RecordFigures::fromSection(*section);
+        const RecordFigures& before = out.before;
         if (!key.isEmpty()) {
             const auto claimed = store.readRows(store_sql::Sql::ClaimQuiz,
                                                 {key, QDateTime::currentMSecsSinceEpoch()});
@@ -95,15 +96,15 @@ std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupi
             if (claimed->isEmpty()) {
                 // Recorded before: the record stands as it is.
                 out.already = true;
-                out.after = *before;
+                out.after = before;
                 return true;
             }
         }
         SettingsStore::Values writes;
         // A pupil whose record went during the quiz (deleted elsewhere)
         // starts again from level 1, as a fresh record does.
-        const bool noLevel = before->level.isEmpty();
-        const long long level = noLevel ? 1 : storedNumber(before->level);
+        const bool noLevel = before.level.isEmpty();
+        const long long level = noLevel ? 1 : storedNumber(before.level);
         if (advancing || noLevel)
             writes.append({RecordKey::Level, QString::number(level + (advancing ? 1 : 0))});
         writes.append({RecordKey::LastCorrect, QString::number(quiz.right)});
@@ -112,15 +113,17 @@ std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupi
         const auto total = [](const QString& stored, int add) {
             return QString::number(storedNumber(stored) + add);
         };
-        writes.append({RecordKey::TotalCorrect, total(before->totalCorrect, quiz.right)});
-        writes.append({RecordKey::TotalAttempted, total(before->totalAttempted, quiz.completed)});
-        writes.append({RecordKey::TotalTime, total(before->totalTime, quiz.seconds)});
+        writes.append({RecordKey::TotalCorrect, total(before.totalCorrect, quiz.right)});
+        writes.append({RecordKey::TotalAttempted, total(before.totalAttempted, quiz.completed)});
+        writes.append({RecordKey::TotalTime, total(before.totalTime, quiz.seconds)});
         if (!store.save(pupil, writes) || !AnswerStore(store).save(pupil, answers))
             return false;
-        const std::optional<RecordFigures> after = readRecord(store, pupil);
-        if (!after)
-            return false;
-        out.after = *after;
+        // The record as now written, under the pupil's lock: what was read
+        // with this quiz's values over it, with no second read.
+        SettingsStore::Section written = *section;
+        for (const auto& [name, value] : writes)
+            written.insert(name, value);
+        out.after = RecordFigures::fromSection(written);
         return true;
     });
     if (!ok)

@@ -298,16 +298,18 @@ bool SettingsStore::run(Sql statement) {
     }
     // A quiz's transaction: the pupil's lock, the name bound, not written
     // into the statement.
+    // It is prepared once for the connection, as every statement is: one
+    // round trip a quiz.
     if (pupilOnly) {
-        QSqlQuery q(db);
-        const bool locked = watched([&] {
-            return q.prepare(store_sql::sql(Sql::PupilLock, dialect())) &&
-                   (q.addBindValue(m_lockedPupil), q.exec());
-        });
-        if (!locked) {
-            fail(tr("Cannot write %1").arg(m_path), reason(q.lastError()));
+        QSqlQuery* q = prepared(store_sql::sql(Sql::PupilLock, dialect()));
+        if (!q)
+            return false;
+        q->bindValue(0, m_lockedPupil);
+        if (!watched([q] { return q->exec(); })) {
+            fail(tr("Cannot write %1").arg(m_path), reason(q->lastError()));
             return false;
         }
+        q->finish();
     }
     return true;
 }
