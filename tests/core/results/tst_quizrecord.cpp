@@ -127,6 +127,14 @@ private slots:
         QCOMPARE(recorded->after.level, after[0]);
         QCOMPARE(recorded->after.totalCorrect, after[4]);
         QCOMPARE(recorded->after.totalTime, after[6]);
+        // The figures handed back are the record the store now holds.
+        const std::optional<RecordFigures> held = readRecord(store, "Anna");
+        QVERIFY(held);
+        for (QString RecordFigures::*field :
+             {&RecordFigures::level, &RecordFigures::totalCorrect, &RecordFigures::totalAttempted,
+              &RecordFigures::totalTime, &RecordFigures::lastCorrect, &RecordFigures::lastAttempted,
+              &RecordFigures::lastTime})
+            QCOMPARE(recorded->after.*field, (*held).*field);
     }
 
     void aQuizsAnswersAreKeptWithItsTotals() {
