@@ -297,9 +297,8 @@ bool SettingsStore::run(Sql statement) {
         }
     }
     // A quiz's transaction: the pupil's lock, the name bound, not written
-    // into the statement.
-    // It is prepared once for the connection, as every statement is: one
-    // round trip a quiz.
+    // into the statement; prepared once for the connection, as every
+    // statement is, so that it is one round trip a quiz.
     if (pupilOnly) {
         QSqlQuery* q = prepared(store_sql::sql(Sql::PupilLock, dialect()));
         if (!q)
