@@ -86,24 +86,31 @@ RecentAnswers RecentAnswers::unpack(quint32 rightBits, const QByteArray& times, 
 }
 
 std::optional<qint64> AnswerStore::pupilId(const QString& pupil) {
-    auto rows = m_store.readRows(Sql::PupilId, {pupil});
-    if (rows && rows->isEmpty()) {
+    // On a lab, two computers numbering two new pupils at once may both
+    // take the next number: the second insert waits for the first, takes
+    // nothing, and the next try takes the number after it. No lab-wide
+    // lock, so that a class's new pupils do not queue for their numbers.
+    constexpr int tries = 64;
+    for (int i = 0; i < tries; ++i) {
+        const auto rows = m_store.readRows(Sql::PupilId, {pupil});
+        if (!rows)
+            return std::nullopt;
+        if (!rows->isEmpty())
+            return rows->first().first().toLongLong();
         if (!m_store.writeRows(Sql::AddPupilId, {{pupil}}))
             return std::nullopt;
-        rows = m_store.readRows(Sql::PupilId, {pupil});
     }
-    if (!rows || rows->isEmpty())
-        return std::nullopt;
-    return rows->first().first().toLongLong();
+    m_store.m_lastError = SettingsStore::tr("Cannot write %1: no number could be given to %2")
+                              .arg(m_store.path(), pupil);
+    return std::nullopt;
 }
 
 bool AnswerStore::ensurePupil(const QString& pupil) {
     const auto rows = m_store.readRows(Sql::PupilId, {pupil});
     if (!rows)
         return false;
-    // A lab gives a new pupil's number under its lock.
-    return !rows->isEmpty() || m_store.writeTransaction([&] { return pupilId(pupil).has_value(); },
-                                                        SettingsStore::Change::Records);
+    return !rows->isEmpty() ||
+           m_store.pupilTransaction(pupil, [&] { return pupilId(pupil).has_value(); });
 }
 
 namespace {

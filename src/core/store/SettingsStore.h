@@ -153,6 +153,7 @@ public:
 private:
     friend class StoreSchema;
     friend class TransactionDepth;
+    friend class AnswerStore; // says why a pupil got no number
 
     bool openDatabase();
     bool openLab(QSqlDatabase& db);

@@ -101,8 +101,10 @@ QString sql(Sql statement, Dialect dialect) {
     case Sql::PupilId:
         return QStringLiteral("SELECT id FROM pupils WHERE name = ?");
     case Sql::AddPupilId:
-        // A lab's numbers are given under its lock, so that the pupils'
-        // computers need no rights but those on the tables.
+        // A lab's numbers are the next free one, with no sequence, so that
+        // the pupils' computers need no rights but those on the tables; of
+        // two computers taking the same number at once, the second takes
+        // nothing and tries again.
         return pg ? QStringLiteral("INSERT INTO pupils (id, name) SELECT COALESCE(MAX(id), 0) + 1,"
                                    " CAST(? AS text) FROM pupils ON CONFLICT DO NOTHING")
                   : QStringLiteral("INSERT OR IGNORE INTO pupils (name) VALUES (?)");

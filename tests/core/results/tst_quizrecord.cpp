@@ -9,6 +9,7 @@
 #include "core/store/StudentRecord.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -304,9 +305,8 @@ private slots:
             QSKIP("a shared store's server");
         SettingsStore store(config());
         store.setWaitLimit(1500);
-        QVERIFY(seedStudentRecords(store, {"Anna", "Ben"}));
-        // Each has had a quiz: a pupil's first answers give them a number,
-        // under the lab's lock.
+        QVERIFY(seedStudentRecords(store, {"Anna", "Ben", "Cara"}));
+        // Each has had a quiz: a pupil's first answers give them a number.
         for (const QString& pupil : QStringList{"Anna", "Ben"})
             QVERIFY(recordQuiz(store, pupil, {1, 1, 1}, false,
                                {{2, 2, true, 800, QDateTime::currentDateTimeUtc()}}, pupil));
@@ -324,12 +324,57 @@ private slots:
                 recordQuiz(store, "Ben", {2, 3, 5}, false,
                            {{3, 4, true, 900, QDateTime::currentDateTimeUtc()}}, "second");
             const qint64 ms = took.elapsed();
+            // A pupil's very first quiz, which gives them their number.
+            took.restart();
+            const auto first =
+                recordQuiz(store, "Cara", {1, 1, 2}, false,
+                           {{5, 6, true, 700, QDateTime::currentDateTimeUtc()}}, "first");
+            const qint64 firstMs = took.elapsed();
             QVERIFY(hold.exec("ROLLBACK"));
             QVERIFY2(recorded, qPrintable(store.lastError()));
             QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+            QVERIFY2(first, qPrintable(store.lastError()));
+            QVERIFY2(firstMs < 1000, qPrintable(QString::number(firstMs)));
         }
         QSqlDatabase::removeDatabase("holder");
         QCOMPARE(store.read("Ben", RecordKey::TotalAttempted), QStringLiteral("4"));
+        QCOMPARE(store.read("Cara", RecordKey::TotalAttempted), QStringLiteral("1"));
+    }
+
+    // Two computers giving numbers to new pupils at the same moment: each
+    // pupil gets a number of their own, and their answers go with it.
+    void twoComputersNumberNewPupilsAtOnce() {
+        constexpr int pupils = 25;
+        std::atomic<int> failures{0};
+        const auto computer = [&](const QString& prefix) {
+            SettingsStore store(config());
+            for (int i = 0; i < pupils; ++i) {
+                const QString pupil = prefix + QString::number(i);
+                if (!recordQuiz(store, pupil, {1, 1, 1}, false,
+                                {{2, 3, true, 800, QDateTime::currentDateTimeUtc()}}, pupil))
+                    ++failures;
+            }
+        };
+        std::unique_ptr<QThread> a(QThread::create(computer, QStringLiteral("A")));
+        std::unique_ptr<QThread> b(QThread::create(computer, QStringLiteral("B")));
+        a->start();
+        b->start();
+        QVERIFY(a->wait(60000) && b->wait(60000));
+        QCOMPARE(failures.load(), 0);
+        SettingsStore store(config());
+        QSet<qint64> numbers;
+        for (const QString& prefix : {QStringLiteral("A"), QStringLiteral("B")}) {
+            for (int i = 0; i < pupils; ++i) {
+                const QString pupil = prefix + QString::number(i);
+                const auto id = store.readRows(store_sql::Sql::PupilId, {pupil});
+                QVERIFY(id && id->size() == 1);
+                numbers.insert(id->first().first().toLongLong());
+                const auto answers = AnswerStore(store).recent({pupil});
+                QVERIFY(answers);
+                QCOMPARE(answers->size(), 1);
+            }
+        }
+        QCOMPARE(numbers.size(), 2 * pupils);
     }
 
     // Two copies of the program, each its own connection on its own thread,
