@@ -427,6 +427,10 @@ Sollen sie ersetzt werden?</translation>
         <source>the server takes the teacher's settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
         <translation>Der Server übernimmt die Einstellungen der Lehrkraft nur mit dem Lehrerpasswort, und das angegebene Passwort passt nicht (es wurde vielleicht an einem anderen Computer geändert)</translation>
     </message>
+    <message>
+        <source>Cannot write %1: no number could be given to %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2 konnte keine Nummer erhalten</translation>
+    </message>
 </context>
 <context>
     <name>SqliteFile</name>

@@ -427,6 +427,10 @@ Replace them?</source>
         <source>the server takes the teacher's settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
         <translation>el servidor solo acepta los ajustes del profesor con la contraseña del profesor, y la contraseña indicada no coincide (quizá se cambió en otro ordenador)</translation>
     </message>
+    <message>
+        <source>Cannot write %1: no number could be given to %2</source>
+        <translation>No se puede escribir %1: no se pudo asignar un número a %2</translation>
+    </message>
 </context>
 <context>
     <name>SqliteFile</name>

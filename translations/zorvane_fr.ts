@@ -427,6 +427,10 @@ Les remplacer ?</translation>
         <source>the server takes the teacher's settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
         <translation>le serveur n'accepte les réglages de l'enseignant qu'avec le mot de passe de l'enseignant, et le mot de passe donné ne correspond pas (il a peut-être été changé sur un autre ordinateur)</translation>
     </message>
+    <message>
+        <source>Cannot write %1: no number could be given to %2</source>
+        <translation>Impossible d'écrire %1 : aucun numéro n'a pu être attribué à %2</translation>
+    </message>
 </context>
 <context>
     <name>SqliteFile</name>
