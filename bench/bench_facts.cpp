@@ -4,11 +4,11 @@
 #include "BenchSupport.h"
 #include "core/facts/FactChart.h"
 #include "core/facts/Practice.h"
+#include "core/learning/FactLearner.h"
 #include "core/results/QuizRecord.h"
-#include "core/store/Answers.h"
-#include "core/store/FactLearning.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
+#include "core/store/Transaction.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,10 +61,10 @@ Kept& storeWith(int answers) {
     qint64 when = QDateTime(QDate(2026, 9, 1), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
     const int perPupil = answers / classSize;
     for (const QString& name : kept.names) {
-        store.writeTransaction([&] {
+        transact(store.connection(), Transaction::Lock::Lab, Transaction::Change::None, [&] {
             for (int given = 0; given < perPupil; given += 20) {
-                if (!AnswerStore(store).save(name,
-                                             quizOf(random, std::min(20, perPupil - given), when)))
+                if (!store.answers().save(name,
+                                          quizOf(random, std::min(20, perPupil - given), when)))
                     return false;
             }
             return true;
@@ -76,7 +76,7 @@ Kept& storeWith(int answers) {
 void BM_ClassChart(benchmark::State& state) {
     Kept& kept = storeWith(int(state.range(0)));
     for (auto _ : state) {
-        const auto summary = AnswerStore(*kept.store).recent(kept.names);
+        const auto summary = kept.store->answers().recent(kept.names);
         benchmark::DoNotOptimize(FactChart::fromSummary(*summary));
     }
     if (!kept.store->isShared()) {
@@ -99,7 +99,7 @@ BENCHMARK(BM_ClassChart)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillise
 void BM_PupilChart(benchmark::State& state) {
     Kept& kept = storeWith(int(state.range(0)));
     for (auto _ : state) {
-        const auto summary = AnswerStore(*kept.store).recent({kept.names[classSize / 2]});
+        const auto summary = kept.store->answers().recent({kept.names[classSize / 2]});
         benchmark::DoNotOptimize(FactChart::fromSummary(*summary));
     }
 }
@@ -151,10 +151,11 @@ void BM_DealPractice(benchmark::State& state) {
         std::mt19937 random(3);
         qint64 when = QDateTime(QDate(2016, 9, 1), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
         seedStudentRecord(*kept.store, veteran);
-        return kept.store->writeTransaction([&] {
+        Connection& c = kept.store->connection();
+        return transact(c, Transaction::Lock::Lab, Transaction::Change::None, [&] {
             for (int quiz = 0; quiz < 1200; ++quiz) {
                 when += 2 * 86400000LL;
-                if (!AnswerStore(*kept.store).save(veteran, quizOf(random, 100, when)))
+                if (!kept.store->answers().save(veteran, quizOf(random, 100, when)))
                     return false;
             }
             return true;
@@ -167,7 +168,7 @@ void BM_DealPractice(benchmark::State& state) {
     FixedSeedRandom random;
     const qint64 now = QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
     for (auto _ : state) {
-        const AnswerStore answers(*kept.store);
+        AnswerStore& answers = kept.store->answers();
         const auto facts = answers.recent({veteran});
         const auto memory = answers.memory(veteran);
         PracticeDeck deck(planPractice(*memory, FactChart::fromSummary(*facts), now), random);
@@ -182,7 +183,7 @@ BENCHMARK(BM_DealPractice)->Unit(benchmark::kMillisecond);
 void BM_RelearnStore(benchmark::State& state) {
     Kept& kept = storeWith(1'000'000);
     for (auto _ : state)
-        benchmark::DoNotOptimize(AnswerStore(*kept.store).relearnAll());
+        benchmark::DoNotOptimize(kept.store->answers().relearnAll());
 }
 BENCHMARK(BM_RelearnStore)->Iterations(1)->Unit(benchmark::kMillisecond);
 

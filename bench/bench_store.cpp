@@ -60,7 +60,7 @@ void BM_DeletePupil(benchmark::State& state) {
         const QString& name = names[i++ % names.size()];
         benchmark::DoNotOptimize(store.deleteSection(name));
         state.PauseTiming();
-        writeFreshStudentRecord(store, name);
+        store.save(name, freshStudentRecord());
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));

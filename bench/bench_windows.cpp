@@ -149,7 +149,7 @@ void BM_Answer(benchmark::State& state) {
 }
 BENCHMARK(BM_Answer)->ZORVANE_CLASS_SIZES->Complexity()->Unit(benchmark::kMillisecond);
 
-// From the last answer (the quiz recorded durably first) to the results
+// From the end of a quiz (the quiz recorded durably first) to the results
 // window's first paint. Counters: saved_ms, to the window's show (the quiz
 // recorded with its disk sync, the figures filled in), and drawn_ms, from
 // its show to its first paint.
@@ -163,9 +163,6 @@ void BM_ResultsWindow(benchmark::State& state) {
     for (auto _ : state) {
         s.window().cmdStart->click();
         settle();
-        s.module.tally.intRight = 7;
-        s.module.tally.intCompleted = 10;
-        s.module.tally.intSeconds = 25;
         painted.reset();
         clock.start();
         s.drill->TestOver();

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Connection</name>
+    <message>
+        <source>Cannot write %1: no number could be given to %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2 konnte keine Nummer erhalten</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The store %1 is not open</source>
+        <translation>Der Speicher %1 ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Cannot use %1</source>
+        <translation>%1 kann nicht benutzt werden</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>FactChart</name>
     <message numerus="yes">
         <source>%n answer(s) lie outside the grid.</source>
@@ -11,7 +34,7 @@
         </translation>
     </message>
     <message>
-        <source>Each pupil's last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. B, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
+        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. B, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
         <translation>Es zählen die letzten 10 Antworten jedes Kindes zu einer Aufgabe. R, rot: unter 60 % richtig. G, grün: ab 90 % richtig und im Median höchstens 5 s. B, blau: automatisch, mindestens 9 der letzten 10 richtig und im Median höchstens 3 s. A, gelb: dazwischen. Leer: noch keine Antworten.</translation>
     </message>
 </context>
@@ -41,20 +64,16 @@
 <context>
     <name>LabConnection</name>
     <message>
-        <source>The server %1 refused the login: %2</source>
-        <translation>Der Server %1 hat die Anmeldung abgelehnt: %2</translation>
+        <source>Cannot use the server %1: the PostgreSQL driver of Qt (libqt6sql6-psql) is not installed</source>
+        <translation>Der Server %1 kann nicht benutzt werden: Der PostgreSQL-Treiber von Qt (libqt6sql6-psql) ist nicht installiert</translation>
     </message>
     <message>
-        <source>Cannot reach the server %1: %2</source>
-        <translation>Der Server %1 ist nicht erreichbar: %2</translation>
+        <source>Cannot use the server %1: the certificate authority&apos;s file %2 (SslRootCert=) does not exist</source>
+        <translation>Der Server %1 kann nicht verwendet werden: Die Datei der Zertifizierungsstelle %2 (SslRootCert=) gibt es nicht</translation>
     </message>
     <message>
-        <source>PostgreSQL ignores the password file %1, as other accounts may read it: make it readable by its owner only (chmod 600 %1).</source>
-        <translation>PostgreSQL übergeht die Passwortdatei %1, da andere Konten sie lesen können: Machen Sie sie nur für ihren Eigentümer lesbar (chmod 600 %1).</translation>
-    </message>
-    <message>
-        <source>The server %1 could not be verified, as its certificate or the certificate authority's file is missing or does not match: %2. Name the authority's file with SslRootCert= in Zorvane's configuration file, or put it in ~/.postgresql/root.crt.</source>
-        <translation>Der Server %1 konnte nicht geprüft werden, da sein Zertifikat oder die Datei der Zertifizierungsstelle fehlt oder nicht passt: %2. Nennen Sie die Datei der Zertifizierungsstelle mit SslRootCert= in der Konfigurationsdatei von Zorvane, oder legen Sie sie nach ~/.postgresql/root.crt.</translation>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -64,12 +83,31 @@
         <translation>Die Rolle %1 gibt es auf dem Server nicht: Legen Sie sie an (CREATE ROLE %1 NOLOGIN) und führen Sie dann zorvane --create-tables erneut aus.</translation>
     </message>
     <message>
-        <source>The role %1 may make temporary tables: as the database's owner, run REVOKE TEMPORARY ON DATABASE &lt;database&gt; FROM PUBLIC.</source>
+        <source>The role %1 may make temporary tables: as the database&apos;s owner, run REVOKE TEMPORARY ON DATABASE &lt;database&gt; FROM PUBLIC.</source>
         <translation>Die Rolle %1 darf temporäre Tabellen anlegen: Führen Sie als Eigentümer der Datenbank REVOKE TEMPORARY ON DATABASE &lt;Datenbank&gt; FROM PUBLIC aus.</translation>
     </message>
     <message>
-        <source>The role %1 may hold advisory locks beyond a transaction, and with them keep every computer waiting: as the server's superuser (postgres), run in this database: REVOKE EXECUTE ON FUNCTION %2 FROM PUBLIC;</source>
+        <source>The role %1 may hold advisory locks beyond a transaction, and with them keep every computer waiting: as the server&apos;s superuser (postgres), run in this database: REVOKE EXECUTE ON FUNCTION %2 FROM PUBLIC;</source>
         <translation>Die Rolle %1 darf Advisory Locks über eine Transaktion hinaus halten und damit jeden Computer warten lassen: Führen Sie als Superuser des Servers (postgres) in dieser Datenbank aus: REVOKE EXECUTE ON FUNCTION %2 FROM PUBLIC;</translation>
+    </message>
+</context>
+<context>
+    <name>LabServer</name>
+    <message>
+        <source>PostgreSQL ignores the password file %1, as other accounts may read it: make it readable by its owner only (chmod 600 %1).</source>
+        <translation>PostgreSQL übergeht die Passwortdatei %1, da andere Konten sie lesen können: Machen Sie sie nur für ihren Eigentümer lesbar (chmod 600 %1).</translation>
+    </message>
+    <message>
+        <source>The server %1 could not be verified, as its certificate or the certificate authority&apos;s file is missing or does not match: %2. Name the authority&apos;s file with SslRootCert= in Zorvane&apos;s configuration file, or put it in ~/.postgresql/root.crt.</source>
+        <translation>Der Server %1 konnte nicht geprüft werden, da sein Zertifikat oder die Datei der Zertifizierungsstelle fehlt oder nicht passt: %2. Nennen Sie die Datei der Zertifizierungsstelle mit SslRootCert= in der Konfigurationsdatei von Zorvane, oder legen Sie sie nach ~/.postgresql/root.crt.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1: %2</source>
+        <translation>Der Server %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the login: %2</source>
+        <translation>Der Server %1 hat die Anmeldung abgelehnt: %2</translation>
     </message>
 </context>
 <context>
@@ -95,7 +133,7 @@
         <translation>Passwort</translation>
     </message>
     <message>
-        <source>A password may hold letters of Western European languages, digits, spaces and signs such as ! ? - . only. "%1" is not one of them: choose another password.</source>
+        <source>A password may hold letters of Western European languages, digits, spaces and signs such as ! ? - . only. &quot;%1&quot; is not one of them: choose another password.</source>
         <translation>Ein Passwort darf nur Buchstaben westeuropäischer Sprachen, Ziffern, Leerzeichen und Zeichen wie ! ? - . enthalten. „%1“ gehört nicht dazu: Wählen Sie ein anderes Passwort.</translation>
     </message>
 </context>
@@ -151,7 +189,7 @@
         <translation>Prozent, die zum Aufsteigen nötig sind</translation>
     </message>
     <message>
-        <source>%1's</source>
+        <source>%1&apos;s</source>
         <translation>%1er-Reihe</translation>
     </message>
     <message>
@@ -195,7 +233,7 @@
         <translation>Eine Sekunde mehr</translation>
     </message>
     <message>
-        <source>the %1's</source>
+        <source>the %1&apos;s</source>
         <translation>die %1er-Reihe</translation>
     </message>
     <message>
@@ -362,7 +400,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Namensliste konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>The pupils' statistics could not be saved.</source>
+        <source>The pupils&apos; statistics could not be saved.</source>
         <translation>Die Ergebnisse der Kinder konnten nicht gespeichert werden.</translation>
     </message>
     <message>
@@ -386,50 +424,10 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>SettingsStore</name>
-    <message>
-        <source>The store %1 is not open</source>
-        <translation>Der Speicher %1 ist nicht geöffnet</translation>
-    </message>
-    <message>
-        <source>Cannot use the server %1: the PostgreSQL driver of Qt (libqt6sql6-psql) is not installed</source>
-        <translation>Der Server %1 kann nicht benutzt werden: Der PostgreSQL-Treiber von Qt (libqt6sql6-psql) ist nicht installiert</translation>
-    </message>
+    <name>SqliteConnection</name>
     <message>
         <source>Cannot open %1</source>
         <translation>%1 kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Cannot use %1</source>
-        <translation>%1 kann nicht benutzt werden</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Cannot read %1</source>
-        <translation>%1 kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>Cannot use the server %1: the certificate authority's file %2 (SslRootCert=) does not exist</source>
-        <translation>Der Server %1 kann nicht verwendet werden: Die Datei der Zertifizierungsstelle %2 (SslRootCert=) gibt es nicht</translation>
-    </message>
-    <message>
-        <source>the server keeps the old password, as the old password given does not match it (it may have been changed on another computer)</source>
-        <translation>Der Server behält das alte Passwort, da das angegebene alte Passwort nicht passt (es wurde vielleicht an einem anderen Computer geändert)</translation>
-    </message>
-    <message>
-        <source>the server leaves teacher mode only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
-        <translation>Der Server verlässt den Lehrermodus nur mit dem Lehrerpasswort, und das angegebene Passwort passt nicht (es wurde vielleicht an einem anderen Computer geändert)</translation>
-    </message>
-    <message>
-        <source>the server takes the teacher's settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
-        <translation>Der Server übernimmt die Einstellungen der Lehrkraft nur mit dem Lehrerpasswort, und das angegebene Passwort passt nicht (es wurde vielleicht an einem anderen Computer geändert)</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: no number could be given to %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2 konnte keine Nummer erhalten</translation>
     </message>
 </context>
 <context>
@@ -470,7 +468,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>%1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>%1 holds a password. Zorvane takes the password from PostgreSQL's password file (~/.pgpass) or service file only; remove it from %1.</source>
+        <source>%1 holds a password. Zorvane takes the password from PostgreSQL&apos;s password file (~/.pgpass) or service file only; remove it from %1.</source>
         <translation>%1 enthält ein Passwort. Zorvane nimmt das Passwort nur aus der Passwortdatei von PostgreSQL (~/.pgpass) oder der Dienstdatei; entfernen Sie es aus %1.</translation>
     </message>
     <message>
@@ -486,16 +484,16 @@ Sollen sie ersetzt werden?</translation>
         <translation>%1 nennt weder eine Database noch einen Service.</translation>
     </message>
     <message>
-        <source>%1 names a Service that is not a plain name: use only letters, digits, ".", "-" and "_".</source>
-        <translation>%1 nennt einen Service, der kein einfacher Name ist: Verwenden Sie nur Buchstaben, Ziffern, ".", "-" und "_".</translation>
+        <source>%1 names a Service that is not a plain name: use only letters, digits, &quot;.&quot;, &quot;-&quot; and &quot;_&quot;.</source>
+        <translation>%1 nennt einen Service, der kein einfacher Name ist: Verwenden Sie nur Buchstaben, Ziffern, &quot;.&quot;, &quot;-&quot; und &quot;_&quot;.</translation>
     </message>
     <message>
-        <source>%1 names an SslRootCert that is not a full path without ";": name the file from "/".</source>
-        <translation>%1 nennt ein SslRootCert, das kein vollständiger Pfad ohne ";" ist: Geben Sie die Datei ab "/" an.</translation>
+        <source>%1 names an SslRootCert that is not a full path without &quot;;&quot;: name the file from &quot;/&quot;.</source>
+        <translation>%1 nennt ein SslRootCert, das kein vollständiger Pfad ohne &quot;;&quot; ist: Geben Sie die Datei ab &quot;/&quot; an.</translation>
     </message>
     <message>
-        <source>%1 names a PupilsRole that is not a plain role name: use only lower-case letters, digits and "_".</source>
-        <translation>%1 nennt eine PupilsRole, die kein einfacher Rollenname ist: Verwenden Sie nur Kleinbuchstaben, Ziffern und "_".</translation>
+        <source>%1 names a PupilsRole that is not a plain role name: use only lower-case letters, digits and &quot;_&quot;.</source>
+        <translation>%1 nennt eine PupilsRole, die kein einfacher Rollenname ist: Verwenden Sie nur Kleinbuchstaben, Ziffern und &quot;_&quot;.</translation>
     </message>
 </context>
 <context>
@@ -509,12 +507,31 @@ Sollen sie ersetzt werden?</translation>
         <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>The server %1 has no tables for Zorvane yet: run "zorvane --create-tables" once, with the rights of the database's owner</source>
-        <translation>Der Server %1 hat noch keine Tabellen für Zorvane: Führen Sie einmal "zorvane --create-tables" mit den Rechten des Datenbank-Eigentümers aus</translation>
+        <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>Der Server %1 hat noch keine Tabellen für Zorvane: Führen Sie einmal &quot;zorvane --create-tables&quot; mit den Rechten des Datenbank-Eigentümers aus</translation>
     </message>
     <message>
-        <source>The server %1 holds the tables of an older Zorvane (store version %2; this Zorvane needs %3): run "zorvane --create-tables" once, with the rights of the database's owner</source>
-        <translation>Der Server %1 enthält die Tabellen eines älteren Zorvane (Speicherversion %2; dieses Zorvane braucht %3): Führen Sie einmal "zorvane --create-tables" mit den Rechten des Datenbankeigentümers aus</translation>
+        <source>The server %1 holds the tables of an older Zorvane (store version %2; this Zorvane needs %3): run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>Der Server %1 enthält die Tabellen eines älteren Zorvane (Speicherversion %2; dieses Zorvane braucht %3): Führen Sie einmal &quot;zorvane --create-tables&quot; mit den Rechten des Datenbankeigentümers aus</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherValues</name>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the server keeps the old password, as the old password given does not match it (it may have been changed on another computer)</source>
+        <translation>Der Server behält das alte Passwort, da das angegebene alte Passwort nicht passt (es wurde vielleicht an einem anderen Computer geändert)</translation>
+    </message>
+    <message>
+        <source>the server leaves teacher mode only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
+        <translation>Der Server verlässt den Lehrermodus nur mit dem Lehrerpasswort, und das angegebene Passwort passt nicht (es wurde vielleicht an einem anderen Computer geändert)</translation>
+    </message>
+    <message>
+        <source>the server takes the teacher&apos;s settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
+        <translation>Der Server übernimmt die Einstellungen der Lehrkraft nur mit dem Lehrerpasswort, und das angegebene Passwort passt nicht (es wurde vielleicht an einem anderen Computer geändert)</translation>
     </message>
 </context>
 <context>
@@ -769,11 +786,11 @@ Sollen sie ersetzt werden?</translation>
         <translation>Speicher im Computerraum: %1</translation>
     </message>
     <message>
-        <source>The pupils' statistics cannot be kept. Zorvane starts in teacher mode.</source>
+        <source>The pupils&apos; statistics cannot be kept. Zorvane starts in teacher mode.</source>
         <translation>Die Ergebnisse der Kinder können nicht gespeichert werden. Zorvane startet im Lehrermodus.</translation>
     </message>
     <message>
-        <source>The teacher's settings could not be read, so Zorvane starts in teacher mode.</source>
+        <source>The teacher&apos;s settings could not be read, so Zorvane starts in teacher mode.</source>
         <translation>Die Einstellungen der Lehrkraft konnten nicht gelesen werden, darum startet Zorvane im Lehrermodus.</translation>
     </message>
     <message>
@@ -849,7 +866,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Ungültige Eingabe</translation>
     </message>
     <message>
-        <source>The quiz cannot start: the teacher's settings could not be read.</source>
+        <source>The quiz cannot start: the teacher&apos;s settings could not be read.</source>
         <translation>Der Test kann nicht starten: Die Einstellungen der Lehrkraft konnten nicht gelesen werden.</translation>
     </message>
     <message>
@@ -1216,7 +1233,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Insgesamt</translation>
     </message>
     <message>
-        <source>Sorry, You didn't move up to next level.  Better luck next time.</source>
+        <source>Sorry, You didn&apos;t move up to next level.  Better luck next time.</source>
         <translation>Diesmal bist du leider nicht aufgestiegen. Viel Glück beim nächsten Mal!</translation>
     </message>
     <message>
@@ -1267,7 +1284,7 @@ Sollen sie ersetzt werden?</translation>
         <translation>Angaben fehlen</translation>
     </message>
     <message>
-        <source>The teacher's settings could not be saved; they hold until Zorvane closes.</source>
+        <source>The teacher&apos;s settings could not be saved; they hold until Zorvane closes.</source>
         <translation>Die Einstellungen der Lehrkraft konnten nicht gespeichert werden; sie gelten, bis Zorvane beendet wird.</translation>
     </message>
 </context>

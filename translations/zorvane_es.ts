@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Connection</name>
+    <message>
+        <source>Cannot write %1: no number could be given to %2</source>
+        <translation>No se puede escribir %1: no se pudo asignar un número a %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>The store %1 is not open</source>
+        <translation>El almacén %1 no está abierto</translation>
+    </message>
+    <message>
+        <source>Cannot use %1</source>
+        <translation>No se puede usar %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+</context>
+<context>
     <name>FactChart</name>
     <message numerus="yes">
         <source>%n answer(s) lie outside the grid.</source>
@@ -11,7 +34,7 @@
         </translation>
     </message>
     <message>
-        <source>Each pupil's last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. B, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
+        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. B, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
         <translation>Cuentan las 10 últimas respuestas de cada alumno a una operación. R, rojo: menos del 60 % bien. G, verde: desde el 90 % bien con una mediana de 5 s como mucho. B, azul: automática, al menos 9 de las 10 últimas bien con una mediana de 3 s como mucho. A, ámbar: entre medias. En blanco: aún sin respuestas.</translation>
     </message>
 </context>
@@ -41,20 +64,16 @@
 <context>
     <name>LabConnection</name>
     <message>
-        <source>The server %1 refused the login: %2</source>
-        <translation>El servidor %1 ha rechazado el acceso: %2</translation>
+        <source>Cannot use the server %1: the PostgreSQL driver of Qt (libqt6sql6-psql) is not installed</source>
+        <translation>No se puede usar el servidor %1: el controlador PostgreSQL de Qt (libqt6sql6-psql) no está instalado</translation>
     </message>
     <message>
-        <source>Cannot reach the server %1: %2</source>
-        <translation>No se puede conectar con el servidor %1: %2</translation>
+        <source>Cannot use the server %1: the certificate authority&apos;s file %2 (SslRootCert=) does not exist</source>
+        <translation>No se puede usar el servidor %1: el archivo de la autoridad de certificación %2 (SslRootCert=) no existe</translation>
     </message>
     <message>
-        <source>PostgreSQL ignores the password file %1, as other accounts may read it: make it readable by its owner only (chmod 600 %1).</source>
-        <translation>PostgreSQL no tiene en cuenta el archivo de contraseñas %1, porque otras cuentas pueden leerlo: haga que solo su propietario pueda leerlo (chmod 600 %1).</translation>
-    </message>
-    <message>
-        <source>The server %1 could not be verified, as its certificate or the certificate authority's file is missing or does not match: %2. Name the authority's file with SslRootCert= in Zorvane's configuration file, or put it in ~/.postgresql/root.crt.</source>
-        <translation>No se ha podido verificar el servidor %1, porque falta su certificado o el archivo de la autoridad de certificación, o no coinciden: %2. Indique el archivo de la autoridad con SslRootCert= en el archivo de configuración de Zorvane, o póngalo en ~/.postgresql/root.crt.</translation>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
     </message>
 </context>
 <context>
@@ -64,12 +83,31 @@
         <translation>El rol %1 no existe en el servidor: créelo (CREATE ROLE %1 NOLOGIN) y vuelva a ejecutar zorvane --create-tables.</translation>
     </message>
     <message>
-        <source>The role %1 may make temporary tables: as the database's owner, run REVOKE TEMPORARY ON DATABASE &lt;database&gt; FROM PUBLIC.</source>
+        <source>The role %1 may make temporary tables: as the database&apos;s owner, run REVOKE TEMPORARY ON DATABASE &lt;database&gt; FROM PUBLIC.</source>
         <translation>El rol %1 puede crear tablas temporales: como propietario de la base de datos, ejecute REVOKE TEMPORARY ON DATABASE &lt;base de datos&gt; FROM PUBLIC.</translation>
     </message>
     <message>
-        <source>The role %1 may hold advisory locks beyond a transaction, and with them keep every computer waiting: as the server's superuser (postgres), run in this database: REVOKE EXECUTE ON FUNCTION %2 FROM PUBLIC;</source>
+        <source>The role %1 may hold advisory locks beyond a transaction, and with them keep every computer waiting: as the server&apos;s superuser (postgres), run in this database: REVOKE EXECUTE ON FUNCTION %2 FROM PUBLIC;</source>
         <translation>El rol %1 puede mantener bloqueos consultivos más allá de una transacción, y con ellos hacer esperar a todos los ordenadores: como superusuario del servidor (postgres), ejecute en esta base de datos: REVOKE EXECUTE ON FUNCTION %2 FROM PUBLIC;</translation>
+    </message>
+</context>
+<context>
+    <name>LabServer</name>
+    <message>
+        <source>PostgreSQL ignores the password file %1, as other accounts may read it: make it readable by its owner only (chmod 600 %1).</source>
+        <translation>PostgreSQL no tiene en cuenta el archivo de contraseñas %1, porque otras cuentas pueden leerlo: haga que solo su propietario pueda leerlo (chmod 600 %1).</translation>
+    </message>
+    <message>
+        <source>The server %1 could not be verified, as its certificate or the certificate authority&apos;s file is missing or does not match: %2. Name the authority&apos;s file with SslRootCert= in Zorvane&apos;s configuration file, or put it in ~/.postgresql/root.crt.</source>
+        <translation>No se ha podido verificar el servidor %1, porque falta su certificado o el archivo de la autoridad de certificación, o no coinciden: %2. Indique el archivo de la autoridad con SslRootCert= en el archivo de configuración de Zorvane, o póngalo en ~/.postgresql/root.crt.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1: %2</source>
+        <translation>No se puede conectar con el servidor %1: %2</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the login: %2</source>
+        <translation>El servidor %1 ha rechazado el acceso: %2</translation>
     </message>
 </context>
 <context>
@@ -95,7 +133,7 @@
         <translation>Contraseña</translation>
     </message>
     <message>
-        <source>A password may hold letters of Western European languages, digits, spaces and signs such as ! ? - . only. "%1" is not one of them: choose another password.</source>
+        <source>A password may hold letters of Western European languages, digits, spaces and signs such as ! ? - . only. &quot;%1&quot; is not one of them: choose another password.</source>
         <translation>Una contraseña solo puede tener letras de los idiomas de Europa occidental, cifras, espacios y signos como ! ? - . «%1» no es uno de ellos: elija otra contraseña.</translation>
     </message>
 </context>
@@ -151,7 +189,7 @@
         <translation>Porcentaje necesario para subir de nivel</translation>
     </message>
     <message>
-        <source>%1's</source>
+        <source>%1&apos;s</source>
         <translation>Tabla del %1</translation>
     </message>
     <message>
@@ -195,7 +233,7 @@
         <translation>Un segundo más</translation>
     </message>
     <message>
-        <source>the %1's</source>
+        <source>the %1&apos;s</source>
         <translation>la tabla del %1</translation>
     </message>
     <message>
@@ -362,7 +400,7 @@ Replace them?</source>
         <translation>No se ha podido guardar la lista de nombres.</translation>
     </message>
     <message>
-        <source>The pupils' statistics could not be saved.</source>
+        <source>The pupils&apos; statistics could not be saved.</source>
         <translation>No se han podido guardar los resultados de los alumnos.</translation>
     </message>
     <message>
@@ -386,50 +424,10 @@ Replace them?</source>
     </message>
 </context>
 <context>
-    <name>SettingsStore</name>
-    <message>
-        <source>The store %1 is not open</source>
-        <translation>El almacén %1 no está abierto</translation>
-    </message>
-    <message>
-        <source>Cannot use the server %1: the PostgreSQL driver of Qt (libqt6sql6-psql) is not installed</source>
-        <translation>No se puede usar el servidor %1: el controlador PostgreSQL de Qt (libqt6sql6-psql) no está instalado</translation>
-    </message>
+    <name>SqliteConnection</name>
     <message>
         <source>Cannot open %1</source>
         <translation>No se puede abrir %1</translation>
-    </message>
-    <message>
-        <source>Cannot use %1</source>
-        <translation>No se puede usar %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <translation>No se puede escribir %1</translation>
-    </message>
-    <message>
-        <source>Cannot read %1</source>
-        <translation>No se puede leer %1</translation>
-    </message>
-    <message>
-        <source>Cannot use the server %1: the certificate authority's file %2 (SslRootCert=) does not exist</source>
-        <translation>No se puede usar el servidor %1: el archivo de la autoridad de certificación %2 (SslRootCert=) no existe</translation>
-    </message>
-    <message>
-        <source>the server keeps the old password, as the old password given does not match it (it may have been changed on another computer)</source>
-        <translation>el servidor mantiene la contraseña anterior, porque la contraseña anterior indicada no coincide (quizá se cambió en otro ordenador)</translation>
-    </message>
-    <message>
-        <source>the server leaves teacher mode only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
-        <translation>el servidor solo sale del modo profesor con la contraseña del profesor, y la contraseña indicada no coincide (quizá se cambió en otro ordenador)</translation>
-    </message>
-    <message>
-        <source>the server takes the teacher's settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
-        <translation>el servidor solo acepta los ajustes del profesor con la contraseña del profesor, y la contraseña indicada no coincide (quizá se cambió en otro ordenador)</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: no number could be given to %2</source>
-        <translation>No se puede escribir %1: no se pudo asignar un número a %2</translation>
     </message>
 </context>
 <context>
@@ -470,7 +468,7 @@ Replace them?</source>
         <translation>No se puede leer %1.</translation>
     </message>
     <message>
-        <source>%1 holds a password. Zorvane takes the password from PostgreSQL's password file (~/.pgpass) or service file only; remove it from %1.</source>
+        <source>%1 holds a password. Zorvane takes the password from PostgreSQL&apos;s password file (~/.pgpass) or service file only; remove it from %1.</source>
         <translation>%1 contiene una contraseña. Zorvane solo toma la contraseña del archivo de contraseñas de PostgreSQL (~/.pgpass) o del archivo de servicios; quítela de %1.</translation>
     </message>
     <message>
@@ -486,16 +484,16 @@ Replace them?</source>
         <translation>%1 no indica ni Database ni Service.</translation>
     </message>
     <message>
-        <source>%1 names a Service that is not a plain name: use only letters, digits, ".", "-" and "_".</source>
-        <translation>%1 indica un Service que no es un nombre simple: use solo letras, cifras, ".", "-" y "_".</translation>
+        <source>%1 names a Service that is not a plain name: use only letters, digits, &quot;.&quot;, &quot;-&quot; and &quot;_&quot;.</source>
+        <translation>%1 indica un Service que no es un nombre simple: use solo letras, cifras, &quot;.&quot;, &quot;-&quot; y &quot;_&quot;.</translation>
     </message>
     <message>
-        <source>%1 names an SslRootCert that is not a full path without ";": name the file from "/".</source>
-        <translation>%1 indica un SslRootCert que no es una ruta completa sin ";": indique el archivo desde "/".</translation>
+        <source>%1 names an SslRootCert that is not a full path without &quot;;&quot;: name the file from &quot;/&quot;.</source>
+        <translation>%1 indica un SslRootCert que no es una ruta completa sin &quot;;&quot;: indique el archivo desde &quot;/&quot;.</translation>
     </message>
     <message>
-        <source>%1 names a PupilsRole that is not a plain role name: use only lower-case letters, digits and "_".</source>
-        <translation>%1 indica un PupilsRole que no es un nombre de rol sencillo: use solo minúsculas, dígitos y "_".</translation>
+        <source>%1 names a PupilsRole that is not a plain role name: use only lower-case letters, digits and &quot;_&quot;.</source>
+        <translation>%1 indica un PupilsRole que no es un nombre de rol sencillo: use solo minúsculas, dígitos y &quot;_&quot;.</translation>
     </message>
 </context>
 <context>
@@ -509,12 +507,31 @@ Replace them?</source>
         <translation>No se puede abrir %1</translation>
     </message>
     <message>
-        <source>The server %1 has no tables for Zorvane yet: run "zorvane --create-tables" once, with the rights of the database's owner</source>
-        <translation>El servidor %1 aún no tiene tablas para Zorvane: ejecute una vez "zorvane --create-tables" con los permisos del propietario de la base de datos</translation>
+        <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>El servidor %1 aún no tiene tablas para Zorvane: ejecute una vez &quot;zorvane --create-tables&quot; con los permisos del propietario de la base de datos</translation>
     </message>
     <message>
-        <source>The server %1 holds the tables of an older Zorvane (store version %2; this Zorvane needs %3): run "zorvane --create-tables" once, with the rights of the database's owner</source>
-        <translation>El servidor %1 tiene las tablas de un Zorvane más antiguo (versión de almacén %2; este Zorvane necesita %3): ejecute una vez "zorvane --create-tables" con los permisos del propietario de la base de datos</translation>
+        <source>The server %1 holds the tables of an older Zorvane (store version %2; this Zorvane needs %3): run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>El servidor %1 tiene las tablas de un Zorvane más antiguo (versión de almacén %2; este Zorvane necesita %3): ejecute una vez &quot;zorvane --create-tables&quot; con los permisos del propietario de la base de datos</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherValues</name>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>the server keeps the old password, as the old password given does not match it (it may have been changed on another computer)</source>
+        <translation>el servidor mantiene la contraseña anterior, porque la contraseña anterior indicada no coincide (quizá se cambió en otro ordenador)</translation>
+    </message>
+    <message>
+        <source>the server leaves teacher mode only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
+        <translation>el servidor solo sale del modo profesor con la contraseña del profesor, y la contraseña indicada no coincide (quizá se cambió en otro ordenador)</translation>
+    </message>
+    <message>
+        <source>the server takes the teacher&apos;s settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
+        <translation>el servidor solo acepta los ajustes del profesor con la contraseña del profesor, y la contraseña indicada no coincide (quizá se cambió en otro ordenador)</translation>
     </message>
 </context>
 <context>
@@ -769,11 +786,11 @@ Replace them?</source>
         <translation>Almacén del aula: %1</translation>
     </message>
     <message>
-        <source>The pupils' statistics cannot be kept. Zorvane starts in teacher mode.</source>
+        <source>The pupils&apos; statistics cannot be kept. Zorvane starts in teacher mode.</source>
         <translation>No se pueden guardar los resultados de los alumnos. Zorvane se inicia en modo profesor.</translation>
     </message>
     <message>
-        <source>The teacher's settings could not be read, so Zorvane starts in teacher mode.</source>
+        <source>The teacher&apos;s settings could not be read, so Zorvane starts in teacher mode.</source>
         <translation>No se han podido leer los ajustes del profesor, así que Zorvane se inicia en modo profesor.</translation>
     </message>
     <message>
@@ -849,7 +866,7 @@ Replace them?</source>
         <translation>Dato no válido</translation>
     </message>
     <message>
-        <source>The quiz cannot start: the teacher's settings could not be read.</source>
+        <source>The quiz cannot start: the teacher&apos;s settings could not be read.</source>
         <translation>La prueba no puede empezar: no se han podido leer los ajustes del profesor.</translation>
     </message>
     <message>
@@ -1216,7 +1233,7 @@ Replace them?</source>
         <translation>En total</translation>
     </message>
     <message>
-        <source>Sorry, You didn't move up to next level.  Better luck next time.</source>
+        <source>Sorry, You didn&apos;t move up to next level.  Better luck next time.</source>
         <translation>Lo siento, esta vez no has subido de nivel. ¡Suerte la próxima vez!</translation>
     </message>
     <message>
@@ -1267,7 +1284,7 @@ Replace them?</source>
         <translation>Faltan datos</translation>
     </message>
     <message>
-        <source>The teacher's settings could not be saved; they hold until Zorvane closes.</source>
+        <source>The teacher&apos;s settings could not be saved; they hold until Zorvane closes.</source>
         <translation>No se han podido guardar los ajustes del profesor; valen hasta que se cierre Zorvane.</translation>
     </message>
 </context>

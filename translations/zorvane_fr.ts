@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Connection</name>
+    <message>
+        <source>Cannot write %1: no number could be given to %2</source>
+        <translation>Impossible d&apos;écrire %1 : aucun numéro n&apos;a pu être attribué à %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>The store %1 is not open</source>
+        <translation>Le stockage %1 n&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>Cannot use %1</source>
+        <translation>Impossible d&apos;utiliser %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+</context>
+<context>
     <name>FactChart</name>
     <message numerus="yes">
         <source>%n answer(s) lie outside the grid.</source>
@@ -11,8 +34,8 @@
         </translation>
     </message>
     <message>
-        <source>Each pupil's last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. B, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
-        <translation>Les 10 dernières réponses de chaque élève à un calcul comptent. R, rouge : moins de 60 % juste. G, vert : au moins 90 % juste avec une médiane d'au plus 5 s. B, bleu : automatique, au moins 9 des 10 dernières justes avec une médiane d'au plus 3 s. A, orange : entre les deux. Vide : pas encore de réponse.</translation>
+        <source>Each pupil&apos;s last 10 answers to a fact count. R, red: below 60 % right. G, green: from 90 % right with a median of at most 5 s. B, blue: automatic, at least 9 of the last 10 right with a median of at most 3 s. A, amber: in between. Blank: no answers yet.</source>
+        <translation>Les 10 dernières réponses de chaque élève à un calcul comptent. R, rouge : moins de 60 % juste. G, vert : au moins 90 % juste avec une médiane d&apos;au plus 5 s. B, bleu : automatique, au moins 9 des 10 dernières justes avec une médiane d&apos;au plus 3 s. A, orange : entre les deux. Vide : pas encore de réponse.</translation>
     </message>
 </context>
 <context>
@@ -41,35 +64,50 @@
 <context>
     <name>LabConnection</name>
     <message>
-        <source>The server %1 refused the login: %2</source>
-        <translation>Le serveur %1 a refusé la connexion : %2</translation>
+        <source>Cannot use the server %1: the PostgreSQL driver of Qt (libqt6sql6-psql) is not installed</source>
+        <translation>Impossible d&apos;utiliser le serveur %1 : le pilote PostgreSQL de Qt (libqt6sql6-psql) n&apos;est pas installé</translation>
     </message>
     <message>
-        <source>Cannot reach the server %1: %2</source>
-        <translation>Impossible de joindre le serveur %1 : %2</translation>
+        <source>Cannot use the server %1: the certificate authority&apos;s file %2 (SslRootCert=) does not exist</source>
+        <translation>Impossible d&apos;utiliser le serveur %1 : le fichier de l&apos;autorité de certification %2 (SslRootCert=) n&apos;existe pas</translation>
     </message>
     <message>
-        <source>PostgreSQL ignores the password file %1, as other accounts may read it: make it readable by its owner only (chmod 600 %1).</source>
-        <translation>PostgreSQL ignore le fichier de mots de passe %1, car d'autres comptes peuvent le lire : rendez-le lisible par son seul propriétaire (chmod 600 %1).</translation>
-    </message>
-    <message>
-        <source>The server %1 could not be verified, as its certificate or the certificate authority's file is missing or does not match: %2. Name the authority's file with SslRootCert= in Zorvane's configuration file, or put it in ~/.postgresql/root.crt.</source>
-        <translation>Le serveur %1 n'a pas pu être vérifié, car son certificat ou le fichier de l'autorité de certification manque ou ne correspond pas : %2. Indiquez le fichier de l'autorité avec SslRootCert= dans le fichier de configuration de Zorvane, ou placez-le dans ~/.postgresql/root.crt.</translation>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
     </message>
 </context>
 <context>
     <name>LabRights</name>
     <message>
         <source>The role %1 does not exist on the server: make it (CREATE ROLE %1 NOLOGIN), then run zorvane --create-tables again.</source>
-        <translation>Le rôle %1 n'existe pas sur le serveur : créez-le (CREATE ROLE %1 NOLOGIN), puis relancez zorvane --create-tables.</translation>
+        <translation>Le rôle %1 n&apos;existe pas sur le serveur : créez-le (CREATE ROLE %1 NOLOGIN), puis relancez zorvane --create-tables.</translation>
     </message>
     <message>
-        <source>The role %1 may make temporary tables: as the database's owner, run REVOKE TEMPORARY ON DATABASE &lt;database&gt; FROM PUBLIC.</source>
+        <source>The role %1 may make temporary tables: as the database&apos;s owner, run REVOKE TEMPORARY ON DATABASE &lt;database&gt; FROM PUBLIC.</source>
         <translation>Le rôle %1 peut créer des tables temporaires : en tant que propriétaire de la base, lancez REVOKE TEMPORARY ON DATABASE &lt;base&gt; FROM PUBLIC.</translation>
     </message>
     <message>
-        <source>The role %1 may hold advisory locks beyond a transaction, and with them keep every computer waiting: as the server's superuser (postgres), run in this database: REVOKE EXECUTE ON FUNCTION %2 FROM PUBLIC;</source>
-        <translation>Le rôle %1 peut garder des verrous consultatifs au-delà d'une transaction, et faire ainsi attendre tous les ordinateurs : en tant que superutilisateur du serveur (postgres), lancez dans cette base : REVOKE EXECUTE ON FUNCTION %2 FROM PUBLIC;</translation>
+        <source>The role %1 may hold advisory locks beyond a transaction, and with them keep every computer waiting: as the server&apos;s superuser (postgres), run in this database: REVOKE EXECUTE ON FUNCTION %2 FROM PUBLIC;</source>
+        <translation>Le rôle %1 peut garder des verrous consultatifs au-delà d&apos;une transaction, et faire ainsi attendre tous les ordinateurs : en tant que superutilisateur du serveur (postgres), lancez dans cette base : REVOKE EXECUTE ON FUNCTION %2 FROM PUBLIC;</translation>
+    </message>
+</context>
+<context>
+    <name>LabServer</name>
+    <message>
+        <source>PostgreSQL ignores the password file %1, as other accounts may read it: make it readable by its owner only (chmod 600 %1).</source>
+        <translation>PostgreSQL ignore le fichier de mots de passe %1, car d&apos;autres comptes peuvent le lire : rendez-le lisible par son seul propriétaire (chmod 600 %1).</translation>
+    </message>
+    <message>
+        <source>The server %1 could not be verified, as its certificate or the certificate authority&apos;s file is missing or does not match: %2. Name the authority&apos;s file with SslRootCert= in Zorvane&apos;s configuration file, or put it in ~/.postgresql/root.crt.</source>
+        <translation>Le serveur %1 n&apos;a pas pu être vérifié, car son certificat ou le fichier de l&apos;autorité de certification manque ou ne correspond pas : %2. Indiquez le fichier de l&apos;autorité avec SslRootCert= dans le fichier de configuration de Zorvane, ou placez-le dans ~/.postgresql/root.crt.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1: %2</source>
+        <translation>Impossible de joindre le serveur %1 : %2</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the login: %2</source>
+        <translation>Le serveur %1 a refusé la connexion : %2</translation>
     </message>
 </context>
 <context>
@@ -84,19 +122,19 @@
     </message>
     <message>
         <source>The teacher password could not be read.</source>
-        <translation>Le mot de passe de l'enseignant n'a pas pu être lu.</translation>
+        <translation>Le mot de passe de l&apos;enseignant n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>The password could not be saved.</source>
-        <translation>Le mot de passe n'a pas pu être enregistré.</translation>
+        <translation>Le mot de passe n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <source>A password may hold letters of Western European languages, digits, spaces and signs such as ! ? - . only. "%1" is not one of them: choose another password.</source>
-        <translation>Un mot de passe ne peut contenir que des lettres des langues d'Europe de l'Ouest, des chiffres, des espaces et des signes comme ! ? - . « %1 » n'en fait pas partie : choisissez un autre mot de passe.</translation>
+        <source>A password may hold letters of Western European languages, digits, spaces and signs such as ! ? - . only. &quot;%1&quot; is not one of them: choose another password.</source>
+        <translation>Un mot de passe ne peut contenir que des lettres des langues d&apos;Europe de l&apos;Ouest, des chiffres, des espaces et des signes comme ! ? - . « %1 » n&apos;en fait pas partie : choisissez un autre mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -137,7 +175,7 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -151,7 +189,7 @@
         <translation>Pourcentage nécessaire pour monter de niveau</translation>
     </message>
     <message>
-        <source>%1's</source>
+        <source>%1&apos;s</source>
         <translation>Table de %1</translation>
     </message>
     <message>
@@ -160,7 +198,7 @@
     </message>
     <message>
         <source>Random factors up to</source>
-        <translation>Nombres au hasard jusqu'à</translation>
+        <translation>Nombres au hasard jusqu&apos;à</translation>
     </message>
     <message>
         <source>Number Problems to be tested</source>
@@ -195,12 +233,12 @@
         <translation>Une seconde de plus</translation>
     </message>
     <message>
-        <source>the %1's</source>
+        <source>the %1&apos;s</source>
         <translation>la table de %1</translation>
     </message>
     <message>
         <source>random up to %1</source>
-        <translation>au hasard jusqu'à %1</translation>
+        <translation>au hasard jusqu&apos;à %1</translation>
     </message>
     <message>
         <source>your own level</source>
@@ -222,19 +260,19 @@
     </message>
     <message>
         <source>Today: %1</source>
-        <translation>Aujourd'hui : %1</translation>
+        <translation>Aujourd&apos;hui : %1</translation>
     </message>
     <message>
         <source>Today: %1, %2 or %3</source>
-        <translation>Aujourd'hui : %1, %2 ou %3</translation>
+        <translation>Aujourd&apos;hui : %1, %2 ou %3</translation>
     </message>
     <message>
         <source>Today: %1, %2</source>
-        <translation>Aujourd'hui : %1, %2</translation>
+        <translation>Aujourd&apos;hui : %1, %2</translation>
     </message>
     <message>
         <source>Facts due for review first, then missed facts, then up to four new ones, each among facts you know.</source>
-        <translation>D'abord les calculs à revoir, puis ceux qui ont été manqués, puis jusqu'à quatre nouveaux, chacun parmi des calculs que tu sais.</translation>
+        <translation>D&apos;abord les calculs à revoir, puis ceux qui ont été manqués, puis jusqu&apos;à quatre nouveaux, chacun parmi des calculs que tu sais.</translation>
     </message>
     <message>
         <source>your practice</source>
@@ -273,15 +311,15 @@
     </message>
     <message>
         <source>The printer %1 could not be started.</source>
-        <translation>L'imprimante %1 n'a pas pu être démarrée.</translation>
+        <translation>L&apos;imprimante %1 n&apos;a pas pu être démarrée.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation>%1 n'a pas pu être écrit.</translation>
+        <translation>%1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The report could not be printed to %1.</source>
-        <translation>Le rapport n'a pas pu être imprimé sur %1.</translation>
+        <translation>Le rapport n&apos;a pas pu être imprimé sur %1.</translation>
     </message>
     <message>
         <source>This print needs these files too, and they are there already:
@@ -297,26 +335,26 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>%1 is a link or not a regular file, so Zorvane does not print to it.</source>
-        <translation>%1 est un lien ou n'est pas un fichier ordinaire, Zorvane n'y imprime donc pas.</translation>
+        <translation>%1 est un lien ou n&apos;est pas un fichier ordinaire, Zorvane n&apos;y imprime donc pas.</translation>
     </message>
     <message>
         <source>the file could not be written whole</source>
-        <translation>le fichier n'a pas pu être écrit en entier</translation>
+        <translation>le fichier n&apos;a pas pu être écrit en entier</translation>
     </message>
     <message>
         <source>The report could not be printed to %1: %2</source>
-        <translation>Le rapport n'a pas pu être imprimé dans %1 : %2</translation>
+        <translation>Le rapport n&apos;a pas pu être imprimé dans %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>RosterFile</name>
     <message>
         <source>%1 is a link to another file, so Zorvane does not use it.</source>
-        <translation>%1 est un lien vers un autre fichier, Zorvane ne l'utilise donc pas.</translation>
+        <translation>%1 est un lien vers un autre fichier, Zorvane ne l&apos;utilise donc pas.</translation>
     </message>
     <message>
         <source>%1 is not a regular file, so Zorvane does not use it.</source>
-        <translation>%1 n'est pas un fichier ordinaire, Zorvane ne l'utilise donc pas.</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire, Zorvane ne l&apos;utilise donc pas.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -324,7 +362,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>%1 is not a list of names.</source>
-        <translation>%1 n'est pas une liste de noms.</translation>
+        <translation>%1 n&apos;est pas une liste de noms.</translation>
     </message>
     <message>
         <source>Cannot create %1: %2</source>
@@ -332,7 +370,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Cannot lock %1: %2</source>
@@ -340,7 +378,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>%1 is being changed by another copy of Zorvane.</source>
-        <translation>%1 est en train d'être modifié par un autre Zorvane.</translation>
+        <translation>%1 est en train d&apos;être modifié par un autre Zorvane.</translation>
     </message>
     <message>
         <source>%1 has been deleted.</source>
@@ -351,7 +389,7 @@ Les remplacer ?</translation>
     <name>RosterMessages</name>
     <message>
         <source>The list of names could not be read.</source>
-        <translation>La liste des noms n'a pas pu être lue.</translation>
+        <translation>La liste des noms n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>%1 does not hold a list of names. Zorvane leaves it as it is and starts with an empty list.</source>
@@ -359,15 +397,15 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>The list of names could not be saved.</source>
-        <translation>La liste des noms n'a pas pu être enregistrée.</translation>
+        <translation>La liste des noms n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
-        <source>The pupils' statistics could not be saved.</source>
-        <translation>Les résultats des élèves n'ont pas pu être enregistrés.</translation>
+        <source>The pupils&apos; statistics could not be saved.</source>
+        <translation>Les résultats des élèves n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>The statistics of %1 could not be deleted.</source>
-        <translation>Les résultats de %1 n'ont pas pu être effacés.</translation>
+        <translation>Les résultats de %1 n&apos;ont pas pu être effacés.</translation>
     </message>
     <message>
         <source>%1 was deleted while Zorvane was running. It has been written again from the list of names.</source>
@@ -375,7 +413,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>The results of %1 were saved, but %1 could not be put back on the list of names.</source>
-        <translation>Les résultats de %1 ont été enregistrés, mais %1 n'a pas pu être remis dans la liste des noms.</translation>
+        <translation>Les résultats de %1 ont été enregistrés, mais %1 n&apos;a pas pu être remis dans la liste des noms.</translation>
     </message>
 </context>
 <context>
@@ -386,50 +424,10 @@ Les remplacer ?</translation>
     </message>
 </context>
 <context>
-    <name>SettingsStore</name>
-    <message>
-        <source>The store %1 is not open</source>
-        <translation>Le stockage %1 n'est pas ouvert</translation>
-    </message>
-    <message>
-        <source>Cannot use the server %1: the PostgreSQL driver of Qt (libqt6sql6-psql) is not installed</source>
-        <translation>Impossible d'utiliser le serveur %1 : le pilote PostgreSQL de Qt (libqt6sql6-psql) n'est pas installé</translation>
-    </message>
+    <name>SqliteConnection</name>
     <message>
         <source>Cannot open %1</source>
-        <translation>Impossible d'ouvrir %1</translation>
-    </message>
-    <message>
-        <source>Cannot use %1</source>
-        <translation>Impossible d'utiliser %1</translation>
-    </message>
-    <message>
-        <source>Cannot write %1</source>
-        <translation>Impossible d'écrire %1</translation>
-    </message>
-    <message>
-        <source>Cannot read %1</source>
-        <translation>Impossible de lire %1</translation>
-    </message>
-    <message>
-        <source>Cannot use the server %1: the certificate authority's file %2 (SslRootCert=) does not exist</source>
-        <translation>Impossible d'utiliser le serveur %1 : le fichier de l'autorité de certification %2 (SslRootCert=) n'existe pas</translation>
-    </message>
-    <message>
-        <source>the server keeps the old password, as the old password given does not match it (it may have been changed on another computer)</source>
-        <translation>le serveur garde l'ancien mot de passe, car l'ancien mot de passe donné ne correspond pas (il a peut-être été changé sur un autre ordinateur)</translation>
-    </message>
-    <message>
-        <source>the server leaves teacher mode only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
-        <translation>le serveur ne quitte le mode enseignant qu'avec le mot de passe de l'enseignant, et le mot de passe donné ne correspond pas (il a peut-être été changé sur un autre ordinateur)</translation>
-    </message>
-    <message>
-        <source>the server takes the teacher's settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
-        <translation>le serveur n'accepte les réglages de l'enseignant qu'avec le mot de passe de l'enseignant, et le mot de passe donné ne correspond pas (il a peut-être été changé sur un autre ordinateur)</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: no number could be given to %2</source>
-        <translation>Impossible d'écrire %1 : aucun numéro n'a pu être attribué à %2</translation>
+        <translation>Impossible d&apos;ouvrir %1</translation>
     </message>
 </context>
 <context>
@@ -440,11 +438,11 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>%1 is a link to another file, so Zorvane does not use it as its store.</source>
-        <translation>%1 est un lien vers un autre fichier, Zorvane ne l'utilise donc pas comme stockage.</translation>
+        <translation>%1 est un lien vers un autre fichier, Zorvane ne l&apos;utilise donc pas comme stockage.</translation>
     </message>
     <message>
         <source>%1 is not a regular file, so Zorvane does not use it as its store.</source>
-        <translation>%1 n'est pas un fichier ordinaire, Zorvane ne l'utilise donc pas comme stockage.</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire, Zorvane ne l&apos;utilise donc pas comme stockage.</translation>
     </message>
     <message>
         <source>The store %1 is read-only: %2</source>
@@ -463,19 +461,19 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>%1 does not exist.</source>
-        <translation>%1 n'existe pas.</translation>
+        <translation>%1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
         <translation>%1 ne peut pas être lu.</translation>
     </message>
     <message>
-        <source>%1 holds a password. Zorvane takes the password from PostgreSQL's password file (~/.pgpass) or service file only; remove it from %1.</source>
+        <source>%1 holds a password. Zorvane takes the password from PostgreSQL&apos;s password file (~/.pgpass) or service file only; remove it from %1.</source>
         <translation>%1 contient un mot de passe. Zorvane prend le mot de passe uniquement dans le fichier de mots de passe de PostgreSQL (~/.pgpass) ou dans le fichier de service ; retirez-le de %1.</translation>
     </message>
     <message>
         <source>%1 names no valid Port.</source>
-        <translation>%1 n'indique aucun Port valide.</translation>
+        <translation>%1 n&apos;indique aucun Port valide.</translation>
     </message>
     <message>
         <source>%1 names an SslMode other than require, verify-ca or verify-full.</source>
@@ -483,38 +481,57 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>%1 names neither a Database nor a Service.</source>
-        <translation>%1 n'indique ni Database ni Service.</translation>
+        <translation>%1 n&apos;indique ni Database ni Service.</translation>
     </message>
     <message>
-        <source>%1 names a Service that is not a plain name: use only letters, digits, ".", "-" and "_".</source>
-        <translation>%1 indique un Service qui n'est pas un simple nom : utilisez seulement des lettres, des chiffres, ".", "-" et "_".</translation>
+        <source>%1 names a Service that is not a plain name: use only letters, digits, &quot;.&quot;, &quot;-&quot; and &quot;_&quot;.</source>
+        <translation>%1 indique un Service qui n&apos;est pas un simple nom : utilisez seulement des lettres, des chiffres, &quot;.&quot;, &quot;-&quot; et &quot;_&quot;.</translation>
     </message>
     <message>
-        <source>%1 names an SslRootCert that is not a full path without ";": name the file from "/".</source>
-        <translation>%1 indique un SslRootCert qui n'est pas un chemin complet sans ";" : indiquez le fichier à partir de "/".</translation>
+        <source>%1 names an SslRootCert that is not a full path without &quot;;&quot;: name the file from &quot;/&quot;.</source>
+        <translation>%1 indique un SslRootCert qui n&apos;est pas un chemin complet sans &quot;;&quot; : indiquez le fichier à partir de &quot;/&quot;.</translation>
     </message>
     <message>
-        <source>%1 names a PupilsRole that is not a plain role name: use only lower-case letters, digits and "_".</source>
-        <translation>%1 indique un PupilsRole qui n'est pas un simple nom de rôle : n'utilisez que des minuscules, des chiffres et "_".</translation>
+        <source>%1 names a PupilsRole that is not a plain role name: use only lower-case letters, digits and &quot;_&quot;.</source>
+        <translation>%1 indique un PupilsRole qui n&apos;est pas un simple nom de rôle : n&apos;utilisez que des minuscules, des chiffres et &quot;_&quot;.</translation>
     </message>
 </context>
 <context>
     <name>StoreSchema</name>
     <message>
         <source>The store %1 was made by a newer Zorvane (store version %2); this Zorvane knows store versions up to %3. Use the newer Zorvane.</source>
-        <translation>Le stockage %1 a été créé par un Zorvane plus récent (version de stockage %2) ; ce Zorvane connaît les versions de stockage jusqu'à %3. Utilisez le Zorvane plus récent.</translation>
+        <translation>Le stockage %1 a été créé par un Zorvane plus récent (version de stockage %2) ; ce Zorvane connaît les versions de stockage jusqu&apos;à %3. Utilisez le Zorvane plus récent.</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation>Impossible d'ouvrir %1</translation>
+        <translation>Impossible d&apos;ouvrir %1</translation>
     </message>
     <message>
-        <source>The server %1 has no tables for Zorvane yet: run "zorvane --create-tables" once, with the rights of the database's owner</source>
-        <translation>Le serveur %1 n'a pas encore de tables pour Zorvane : lancez une fois "zorvane --create-tables" avec les droits du propriétaire de la base</translation>
+        <source>The server %1 has no tables for Zorvane yet: run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>Le serveur %1 n&apos;a pas encore de tables pour Zorvane : lancez une fois &quot;zorvane --create-tables&quot; avec les droits du propriétaire de la base</translation>
     </message>
     <message>
-        <source>The server %1 holds the tables of an older Zorvane (store version %2; this Zorvane needs %3): run "zorvane --create-tables" once, with the rights of the database's owner</source>
-        <translation>Le serveur %1 contient les tables d'un Zorvane plus ancien (version de stockage %2 ; ce Zorvane a besoin de %3) : lancez une fois "zorvane --create-tables" avec les droits du propriétaire de la base</translation>
+        <source>The server %1 holds the tables of an older Zorvane (store version %2; this Zorvane needs %3): run &quot;zorvane --create-tables&quot; once, with the rights of the database&apos;s owner</source>
+        <translation>Le serveur %1 contient les tables d&apos;un Zorvane plus ancien (version de stockage %2 ; ce Zorvane a besoin de %3) : lancez une fois &quot;zorvane --create-tables&quot; avec les droits du propriétaire de la base</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherValues</name>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>the server keeps the old password, as the old password given does not match it (it may have been changed on another computer)</source>
+        <translation>le serveur garde l&apos;ancien mot de passe, car l&apos;ancien mot de passe donné ne correspond pas (il a peut-être été changé sur un autre ordinateur)</translation>
+    </message>
+    <message>
+        <source>the server leaves teacher mode only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
+        <translation>le serveur ne quitte le mode enseignant qu&apos;avec le mot de passe de l&apos;enseignant, et le mot de passe donné ne correspond pas (il a peut-être été changé sur un autre ordinateur)</translation>
+    </message>
+    <message>
+        <source>the server takes the teacher&apos;s settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
+        <translation>le serveur n&apos;accepte les réglages de l&apos;enseignant qu&apos;avec le mot de passe de l&apos;enseignant, et le mot de passe donné ne correspond pas (il a peut-être été changé sur un autre ordinateur)</translation>
     </message>
 </context>
 <context>
@@ -529,11 +546,11 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>Published by the Zorvane team.</source>
-        <translation>Publié par l'équipe Zorvane.</translation>
+        <translation>Publié par l&apos;équipe Zorvane.</translation>
     </message>
     <message>
         <source>This program is provided as it is, without warranty of any kind. Use it at your own risk; the makers are not liable for any damage or loss that comes of its use.</source>
-        <translation>Ce programme est fourni tel quel, sans aucune garantie. Vous l'utilisez à vos risques ; les auteurs ne sont pas responsables des dommages ou des pertes liés à son utilisation.</translation>
+        <translation>Ce programme est fourni tel quel, sans aucune garantie. Vous l&apos;utilisez à vos risques ; les auteurs ne sont pas responsables des dommages ou des pertes liés à son utilisation.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -607,7 +624,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>The answers could not be read.</source>
-        <translation>Les réponses n'ont pas pu être lues.</translation>
+        <translation>Les réponses n&apos;ont pas pu être lues.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n answer(s), %2 of them outside the grid (a factor above 12).</source>
@@ -633,7 +650,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>The fact chart could not be printed.</source>
-        <translation>Le tableau des calculs n'a pas pu être imprimé.</translation>
+        <translation>Le tableau des calculs n&apos;a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>Export Answers</source>
@@ -653,11 +670,11 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>The answers could not be exported.</source>
-        <translation>Les réponses n'ont pas pu être exportées.</translation>
+        <translation>Les réponses n&apos;ont pas pu être exportées.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Pro&amp;gress...</source>
@@ -680,11 +697,11 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>%1 could not be read.</source>
-        <translation>%1 n'a pas pu être lu.</translation>
+        <translation>%1 n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>%1 holds no text, so no names can be read from it. Save the class list as a text or CSV file first.</source>
-        <translation>%1 ne contient pas de texte, aucun nom ne peut donc y être lu. Enregistrez d'abord la liste de la classe en fichier texte ou CSV.</translation>
+        <translation>%1 ne contient pas de texte, aucun nom ne peut donc y être lu. Enregistrez d&apos;abord la liste de la classe en fichier texte ou CSV.</translation>
     </message>
     <message>
         <source>&amp;Name from:</source>
@@ -769,16 +786,16 @@ Les remplacer ?</translation>
         <translation>Stockage de la salle : %1</translation>
     </message>
     <message>
-        <source>The pupils' statistics cannot be kept. Zorvane starts in teacher mode.</source>
+        <source>The pupils&apos; statistics cannot be kept. Zorvane starts in teacher mode.</source>
         <translation>Les résultats des élèves ne peuvent pas être gardés. Zorvane démarre en mode enseignant.</translation>
     </message>
     <message>
-        <source>The teacher's settings could not be read, so Zorvane starts in teacher mode.</source>
-        <translation>Les réglages de l'enseignant n'ont pas pu être lus, Zorvane démarre donc en mode enseignant.</translation>
+        <source>The teacher&apos;s settings could not be read, so Zorvane starts in teacher mode.</source>
+        <translation>Les réglages de l&apos;enseignant n&apos;ont pas pu être lus, Zorvane démarre donc en mode enseignant.</translation>
     </message>
     <message>
         <source>The teacher mode could not be saved.</source>
-        <translation>Le mode enseignant n'a pas pu être enregistré.</translation>
+        <translation>Le mode enseignant n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -849,8 +866,8 @@ Les remplacer ?</translation>
         <translation>Saisie non valable</translation>
     </message>
     <message>
-        <source>The quiz cannot start: the teacher's settings could not be read.</source>
-        <translation>Le test ne peut pas commencer : les réglages de l'enseignant n'ont pas pu être lus.</translation>
+        <source>The quiz cannot start: the teacher&apos;s settings could not be read.</source>
+        <translation>Le test ne peut pas commencer : les réglages de l&apos;enseignant n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
         <source>Time or Number of Problems Must Have an Entry</source>
@@ -878,15 +895,15 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>The quiz cannot start: the level of %1 could not be read.</source>
-        <translation>Le test ne peut pas commencer : le niveau de %1 n'a pas pu être lu.</translation>
+        <translation>Le test ne peut pas commencer : le niveau de %1 n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>The quiz cannot start: the answers of %1 could not be read.</source>
-        <translation>Le test ne peut pas commencer : les réponses de %1 n'ont pas pu être lues.</translation>
+        <translation>Le test ne peut pas commencer : les réponses de %1 n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
         <source>Type your name first, then choose My Facts.</source>
-        <translation>Écris d'abord ton nom, puis choisis Mes calculs.</translation>
+        <translation>Écris d&apos;abord ton nom, puis choisis Mes calculs.</translation>
     </message>
     <message>
         <source>My Facts</source>
@@ -894,7 +911,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>The answers of %1 could not be read.</source>
-        <translation>Les réponses de %1 n'ont pas pu être lues.</translation>
+        <translation>Les réponses de %1 n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
         <source>Import Names...</source>
@@ -914,11 +931,11 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>The choice to read aloud could not be saved.</source>
-        <translation>Le choix de la lecture à voix haute n'a pas pu être enregistré.</translation>
+        <translation>Le choix de la lecture à voix haute n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>No speech engine is installed: install speech-dispatcher with espeak-ng.</source>
-        <translation>Aucune synthèse vocale n'est installée : installez speech-dispatcher avec espeak-ng.</translation>
+        <translation>Aucune synthèse vocale n&apos;est installée : installez speech-dispatcher avec espeak-ng.</translation>
     </message>
     <message numerus="yes">
         <source>%n quizzes of this computer wait for the server</source>
@@ -976,7 +993,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>The results of %1 could not be saved.</source>
-        <translation>Les résultats de %1 n'ont pas pu être enregistrés.</translation>
+        <translation>Les résultats de %1 n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>Time is up</source>
@@ -995,7 +1012,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>%1 times %2: you are learning it</source>
-        <translation>%1 fois %2 : tu l'apprends</translation>
+        <translation>%1 fois %2 : tu l&apos;apprends</translation>
     </message>
     <message>
         <source>%1 times %2: not asked yet</source>
@@ -1123,11 +1140,11 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>The report could not be made.</source>
-        <translation>Le rapport n'a pas pu être créé.</translation>
+        <translation>Le rapport n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <source>The report could not be printed.</source>
-        <translation>Le rapport n'a pas pu être imprimé.</translation>
+        <translation>Le rapport n&apos;a pas pu être imprimé.</translation>
     </message>
 </context>
 <context>
@@ -1174,7 +1191,7 @@ Les remplacer ?</translation>
     </message>
     <message>
         <source>The progress could not be printed.</source>
-        <translation>Les progrès n'ont pas pu être imprimés.</translation>
+        <translation>Les progrès n&apos;ont pas pu être imprimés.</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1233,7 @@ Les remplacer ?</translation>
         <translation>En tout</translation>
     </message>
     <message>
-        <source>Sorry, You didn't move up to next level.  Better luck next time.</source>
+        <source>Sorry, You didn&apos;t move up to next level.  Better luck next time.</source>
         <translation>Dommage, tu ne montes pas de niveau cette fois. Bonne chance pour la prochaine !</translation>
     </message>
     <message>
@@ -1267,8 +1284,8 @@ Les remplacer ?</translation>
         <translation>Il manque une donnée</translation>
     </message>
     <message>
-        <source>The teacher's settings could not be saved; they hold until Zorvane closes.</source>
-        <translation>Les réglages de l'enseignant n'ont pas pu être enregistrés ; ils restent valables jusqu'à la fermeture de Zorvane.</translation>
+        <source>The teacher&apos;s settings could not be saved; they hold until Zorvane closes.</source>
+        <translation>Les réglages de l&apos;enseignant n&apos;ont pas pu être enregistrés ; ils restent valables jusqu&apos;à la fermeture de Zorvane.</translation>
     </message>
 </context>
 <context>

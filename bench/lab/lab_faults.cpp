@@ -12,9 +12,8 @@
 #include "app/frmLogin.h"
 #include "core/results/QuizJournal.h"
 #include "core/roster/RosterTable.h"
-#include "core/store/Answers.h"
-#include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
+#include "core/store/StoreKeys.h"
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/quiz/frmMain.h"
 #include "gui/results/frmResults.h"
@@ -207,7 +206,7 @@ int main(int argc, char** argv) {
     SettingsStore check(lab_server::config(databaseName));
     const QString attempted = check.read(QStringLiteral("Anna"), RecordKey::TotalAttempted);
     int asked = 0;
-    if (const auto facts = AnswerStore(check).history({QStringLiteral("Anna")}))
+    if (const auto facts = check.answers().history({QStringLiteral("Anna")}))
         for (const FactAnswers& f : *facts)
             asked += f.asked;
     std::printf("\n%d quizzes of 2 answers finished; the server counts %s answers in the record"

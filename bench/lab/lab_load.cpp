@@ -21,9 +21,8 @@
 #include "core/roster/RosterSession.h"
 #include "core/roster/RosterTable.h"
 #include "core/start/QuizStart.h"
-#include "core/store/Answers.h"
-#include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
+#include "core/store/StoreKeys.h"
 #include "core/store/StudentRecord.h"
 #include "core/teacher/ProgramMode.h"
 
@@ -78,18 +77,17 @@ int computer(const QString& pupil, qint64 startAt, qint64 recordAt) {
     session.load();
     ProgramMode mode(store);
     mode.restore();
-    DrillTally tally;
     ProblemRange range;
     FixedSeedRandom random;
-    quiz_start::Context context{store, session, mode, tally, range, random};
+    quiz_start::Context context{store, session, mode, range, random};
+    QuizSettings pupils;
+    pupils.problemCount = QString::number(answersPerQuiz);
     const quint64 callsBefore = store.serverCalls();
 
     waitUntil(startAt);
     QElapsedTimer clock;
     clock.start();
-    const quiz_start::Outcome started = quiz_start::run(
-        context, pupil, {QString::number(answersPerQuiz), QString(), QStringLiteral("12")},
-        [] { return QuizSettings(); });
+    const quiz_start::Outcome started = quiz_start::run(context, pupil, pupils);
     const qint64 startMs = clock.nsecsElapsed() / 1000;
     if (started.refusal != quiz_start::Refusal::None || !started.source) {
         std::printf("FAILED start %d %s\n", int(started.refusal), qPrintable(started.detail));
@@ -234,7 +232,7 @@ int main(int argc, char** argv) {
             names << pupilName(i);
         // Every pupil has had a quiz before (a usual day, not the first):
         // each has a number already.
-        AnswerStore answers(make);
+        AnswerStore& answers = make.answers();
         const bool numbered = std::all_of(names.cbegin(), names.cend(), [&](const QString& name) {
             return answers.ensurePupil(name);
         });
@@ -265,7 +263,7 @@ int main(int argc, char** argv) {
     for (const QString& pupil : pupils) {
         const QString attempted = check.read(pupil, RecordKey::TotalAttempted);
         int asked = 0;
-        if (const auto facts = AnswerStore(check).history({pupil}))
+        if (const auto facts = check.answers().history({pupil}))
             for (const FactAnswers& f : *facts)
                 asked += f.asked;
         if (attempted != QString::number(answersPerQuiz) || asked != answersPerQuiz)

@@ -1,11 +1,13 @@
 #include "bench/term/TermSimulation.h"
 
+#include "bench/term/PlainDeck.h"
+
 #include "core/facts/FactChart.h"
 #include "core/facts/MissedFacts.h"
 #include "core/facts/Practice.h"
+#include "core/learning/FactLearner.h"
 #include "core/quiz/ProblemRange.h"
 #include "core/quiz/ProblemSource.h"
-#include "core/store/FactLearning.h"
 
 #include <QDateTime>
 
@@ -254,7 +256,7 @@ Outcome run(Method method, const Setup& setup) {
                         if (missed.isEmpty())
                             source = tableQuiz();
                         else
-                            source = std::make_unique<MissedDeck>(missed, programRandom);
+                            source = std::make_unique<PlainDeck>(missed, programRandom);
                     } else {
                         source = tableQuiz();
                     }

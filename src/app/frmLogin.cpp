@@ -1,12 +1,10 @@
 #include "app/frmLogin.h"
 
-#include "app/NameList.h"
 #include "core/common/Spaces.h"
 #include "core/facts/FactChart.h"
 #include "core/results/QuizJournal.h"
 #include "core/roster/RosterSession.h"
 #include "core/start/QuizStart.h"
-#include "core/store/Answers.h"
 #include "core/store/SettingsStore.h"
 #include "core/teacher/ProgramMode.h"
 #include "gui/about/frmAbout.h"
@@ -60,14 +58,13 @@ frmLogin::frmLogin(AppContext context, QWidget* parent)
             m_ctx.journal->send(m_ctx.store);
         showWaiting();
     }
-    connect(m_roster, &RosterSession::namesChanged, this, &frmLogin::showNames);
     connect(m_mode, &ProgramMode::changed, this, &frmLogin::showMode);
     connect(m_mode, &ProgramMode::settingsRead, this,
-            [this](const SettingsStore::Section& values, bool fromElsewhere) {
+            [this](const QuizSettings& teacher, bool byOthers) {
                 // A teacher at work in the settings window keeps what they
                 // typed; its "Exit" saves it for the whole lab.
-                if (m_teacher && !(fromElsewhere && m_teacher->isVisible()))
-                    m_teacher->restore(values);
+                if (m_teacher && !(byOthers && m_teacher->isVisible()))
+                    m_teacher->restore(teacher);
                 showToday();
             });
 
@@ -95,14 +92,12 @@ frmTeacherMode* frmLogin::teacherWindow() {
     if (m_teacher)
         return m_teacher;
     m_teacher = new frmTeacherMode(
-        m_ctx, [this](QWidget* owner) { openReport(owner); },
+        m_ctx, *m_mode, [this](QWidget* owner) { openReport(owner); },
         [this](QWidget* owner) { openFactChart(owner); }, this);
     // Hidden by "Exit" and shown again many times: it is never deleted by a
     // close, and goes with this window.
     m_ctx.services.registerWindow(m_teacher);
     m_teacher->installEventFilter(this);
-    if (m_mode->teacherSettings())
-        m_teacher->restore(*m_mode->teacherSettings());
     return m_teacher;
 }
 
@@ -124,16 +119,9 @@ bool frmLogin::teacherModeOn() const {
     return m_mode->teacher();
 }
 
-QuizSettingsPanel* frmLogin::activeSettings() const {
-    if (!teacherModeOn())
-        return settings;
-    return const_cast<frmLogin*>(this)->teacherWindow()->settings;
-}
-
 bool frmLogin::SaveRoster() {
     const RosterSession::Problem problem = m_roster->save();
     RosterMessages::say(m_ctx.services, this, problem);
-    showNames();
     return !problem || problem.kind == RosterSession::Problem::Kind::Vanished;
 }
 
@@ -154,15 +142,12 @@ void frmLogin::cmdAddName_Click() {
     const QString name = txtName->text();
     if (name.isEmpty())
         return;
-    if (isListed(name)) {
+    // A new name: whatever this copy knew of it, the store is asked.
+    if (!m_roster->add(name)) {
         m_ctx.services.message(this, tr("Name already exists, Please choose another."),
                                tr("Invalid Input"));
         return;
     }
-    // A new name: whatever this copy knew of it, the store is asked.
-    m_roster->add(name);
-    m_names->insertSorted(name);
-    m_shownRevision = m_roster->revision();
     RosterMessages::say(m_ctx.services, this, m_roster->seedListed());
     SaveRoster();
 }
@@ -171,15 +156,13 @@ void frmLogin::cmdDeleteName_Click() {
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    const int row = lstNames->currentIndex().row();
-    if (const RosterSession::Problem problem = m_roster->remove(name)) {
-        RosterMessages::say(m_ctx.services, this, problem);
-        return;
-    }
     {
+        // The row goes with the name; no other row is selected for it.
         const QSignalBlocker blocker(lstNames->selectionModel());
-        m_names->removeRow(row);
-        m_shownRevision = m_roster->revision();
+        if (const RosterSession::Problem problem = m_roster->remove(name)) {
+            RosterMessages::say(m_ctx.services, this, problem);
+            return;
+        }
         lstNames->selectionModel()->clear();
     }
     SaveRoster();
@@ -188,18 +171,13 @@ void frmLogin::cmdDeleteName_Click() {
 void frmLogin::lstNames_Click() {
     const QModelIndexList selected = lstNames->selectionModel()->selectedIndexes();
     if (selected.size() == 1)
-        txtName->setText(m_names->names().value(selected.first().row()));
+        txtName->setText(m_roster->names().value(selected.first().row()));
 }
 
 void frmLogin::cmdStart_Click() {
-    quiz_start::Context context{m_ctx.store,        *m_roster,          *m_mode,
-                                m_ctx.module.tally, m_ctx.module.range, *m_ctx.module.random};
-    quiz_start::Outcome start =
-        quiz_start::run(context, txtName->text(),
-                        {settings->txtNumberProblem->text(), settings->txtTimed->text(),
-                         settings->txtRandom->text()},
-                        [this] { return activeSettings()->settings(); });
-    showNames();
+    quiz_start::Context context{m_ctx.store, *m_roster, *m_mode, m_ctx.module.range,
+                                *m_ctx.module.random};
+    quiz_start::Outcome start = quiz_start::run(context, txtName->text(), settings->settings());
     for (const RosterSession::Problem& problem : start.problems)
         RosterMessages::say(m_ctx.services, this, problem);
     const QString name = txtName->text();
@@ -237,11 +215,7 @@ void frmLogin::openDrill(const QuizSettings& active, std::unique_ptr<ProblemSour
         m_teacher->hide();
     auto* drill = new frmMain(m_ctx, txtName->text(), active, std::move(source), this);
     // Once the quiz is recorded, its pupil stays on the list.
-    drill->setKeepListed([this](const QString& pupil) {
-        const RosterSession::Problem problem = m_roster->keepListed(pupil);
-        showNames();
-        return problem;
-    });
+    drill->setKeepListed([this](const QString& pupil) { return m_roster->keepListed(pupil); });
     // The quiz over, the next pupil types a name.
     // Back to the name box, in a window that has the keyboard again, under
     // any window manager.
@@ -345,7 +319,6 @@ void frmLogin::mnuImportNames_Click() {
         // written once.
         for (const QString& name : names)
             m_roster->add(name);
-        showNames();
         RosterMessages::say(m_ctx.services, this, m_roster->seedListed());
         SaveRoster();
     });
@@ -359,7 +332,7 @@ void frmLogin::mnuMyFacts_Click() {
         txtName->setFocus();
         return;
     }
-    const auto facts = AnswerStore(m_ctx.store).recent({name});
+    const auto facts = m_ctx.store.answers().recent({name});
     if (!facts) {
         m_ctx.services.reportFailure(this, tr("The answers of %1 could not be read.").arg(name),
                                      m_ctx.store.lastError());

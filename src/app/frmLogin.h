@@ -12,7 +12,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListView;
-class NameList;
 class QMenu;
 class QPushButton;
 class ProblemSource;
@@ -42,14 +41,10 @@ public:
     bool isListed(const QString& name) const;
     // Teacher mode is on exactly while "Switch to Normal Mode" is enabled.
     bool teacherModeOn() const;
-    // The quiz settings in force: the teacher's in teacher mode, else this
-    // window's own.
-    QuizSettingsPanel* activeSettings() const;
     // The teacher settings window, hidden whenever it is not in use; made
     // when first needed.
     frmTeacherMode* teacherWindow();
-    // The list's names, what a screen reader reads of each row.
-    NameList* nameList() const { return m_names; }
+    // The list's model: the roster as this copy knows it.
     RosterSession& rosterSession() const { return *m_roster; }
     ProgramMode& programMode() const { return *m_mode; }
     // Selects the name's row, as a click on it does; false when not listed.
@@ -96,8 +91,6 @@ protected:
 private:
     void buildMenu();
     void buildControls();
-    // Shows the session's names; the selection stays on its name.
-    void showNames();
     void shutDown();
     // The menus and panels of a mode.
     void showMode(bool teacher);
@@ -130,12 +123,10 @@ private:
     void mnuMyFacts_Click();
 
     AppContext m_ctx;
-    NameList* m_names = nullptr;
     RosterSession* m_roster = nullptr;
     ProgramMode* m_mode = nullptr;
     QPointer<frmTeacherMode> m_teacher;
-    quint64 m_shownRevision = 0; // the roster session's names the list shows
-    bool m_learning = false;     // learning who has a record is on its way
+    bool m_learning = false; // learning who has a record is on its way
     bool m_shutDown = false;
     bool m_centred = false;
 };

@@ -1,12 +1,11 @@
 // The main window's menu and controls: how they are laid out, the list, and
 // the line that says today's quiz in teacher mode.
-#include "app/NameList.h"
 #include "app/frmLogin.h"
 
 #include "core/roster/PupilName.h"
 #include "core/roster/RosterSession.h"
-#include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
+#include "core/store/StoreKeys.h"
 #include "core/teacher/ProgramMode.h"
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/teacher/frmTeacherMode.h"
@@ -137,8 +136,7 @@ void frmLogin::buildControls() {
 
     lstNames = named(new QListView(central), "lstNames");
     lstNames->setAccessibleName(tr("Names"));
-    m_names = new NameList(lstNames);
-    lstNames->setModel(m_names);
+    lstNames->setModel(m_roster);
     lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
     lstNames->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Rows of one height: a change does not measure every row again.
@@ -206,34 +204,19 @@ void frmLogin::showEvent(QShowEvent* event) {
     centreOnScreen(this);
 }
 
-void frmLogin::showNames() {
-    // The list follows the session; comparing 10,000 names is done only
-    // when the session's names changed since they were last shown.
-    if (m_roster->revision() == m_shownRevision)
-        return;
-    m_shownRevision = m_roster->revision();
-    if (m_roster->names() == m_names->names())
-        return;
-    const QString current = selectedName();
-    const QSignalBlocker blocker(lstNames->selectionModel());
-    m_names->setNames(m_roster->names());
-    if (!current.isEmpty())
-        selectName(current);
-}
-
 const QStringList& frmLogin::names() const {
-    return m_names->names();
+    return m_roster->names();
 }
 
 bool frmLogin::isListed(const QString& name) const {
-    return m_names->contains(name);
+    return m_roster->isListed(name);
 }
 
 bool frmLogin::selectName(const QString& name) {
-    const int row = m_names->rowOf(name);
+    const int row = m_roster->rowOf(name);
     if (row < 0)
         return false;
-    lstNames->setCurrentIndex(m_names->index(row));
+    lstNames->setCurrentIndex(m_roster->index(row));
     return true;
 }
 
@@ -241,21 +224,14 @@ QString frmLogin::selectedName() const {
     const QModelIndex current = lstNames->currentIndex();
     if (!current.isValid() || !lstNames->selectionModel()->isSelected(current))
         return {};
-    return m_names->names().value(current.row());
+    return m_roster->names().value(current.row());
 }
 
 void frmLogin::showToday() {
     lblToday->setVisible(teacherModeOn());
     if (!teacherModeOn())
         return;
-    // The teacher's settings: from their window once it is made, else as
-    // read from the store.
-    QuizSettings today = QuizSettings::teacherInitial();
-    if (m_teacher)
-        today = m_teacher->settings->settings();
-    else if (m_mode->teacherSettings())
-        today = QuizSettings::teacherFromData(*m_mode->teacherSettings(), today);
-    lblToday->setText(QuizSettingsPanel::today(today));
+    lblToday->setText(QuizSettingsPanel::today(m_mode->teacherSettings()));
 }
 
 bool frmLogin::eventFilter(QObject* watched, QEvent* event) {

@@ -6,10 +6,10 @@
 #include "core/roster/RosterLocation.h"
 #include "core/roster/RosterTable.h"
 #include "core/store/LabRights.h"
-#include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StoreConfig.h"
 #include "core/store/StoreCopy.h"
+#include "core/store/StoreKeys.h"
 #include "core/store/StoreSchema.h"
 #include "gui/ui/AppIcon.h"
 #include "gui/ui/Languages.h"
@@ -66,7 +66,8 @@ int createTables(const ServerConfigFile& file) {
                 .arg(file.path));
         return 0;
     }
-    const std::optional<QStringList> open = LabRights::stillOpen(server, config->pupilsRole);
+    const std::optional<QStringList> open =
+        LabRights::stillOpen(server.connection(), config->pupilsRole);
     if (!open) {
         say(server.lastError());
         return 1;

@@ -1,5 +1,5 @@
 #include "TestStores.h"
-#include "core/store/ProgramValues.h"
+#include "core/store/StoreKeys.h"
 #include "core/teacher/Encrypt.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "Harness.h"
-#include "app/NameList.h"
-#include "core/store/ProgramValues.h"
+#include "core/roster/RosterSession.h"
+#include "core/store/StoreKeys.h"
 #include "core/store/StudentRecord.h"
 #include "gui/ui/Module1.h"
 
@@ -40,10 +40,10 @@ struct SecondCopy {
 };
 
 bool selectName(frmLogin& w, const QString& name) {
-    const int row = w.nameList()->rowOf(name);
+    const int row = w.rosterSession().rowOf(name);
     if (row < 0)
         return false;
-    const QRect rect = w.lstNames->visualRect(w.nameList()->index(row));
+    const QRect rect = w.lstNames->visualRect(w.rosterSession().index(row));
     QTest::mouseClick(w.lstNames->viewport(), Qt::LeftButton, {}, rect.center());
     return true;
 }
@@ -58,7 +58,7 @@ private slots:
         Harness h;
         frmLogin& w = h.start();
         QCOMPARE(w.windowTitle(), QStringLiteral("Zorvane"));
-        QCOMPARE(w.nameList()->rowCount(), 0);
+        QCOMPARE(w.rosterSession().rowCount(), 0);
         QCOMPARE(h.readRoster(), QByteArray());
         QVERIFY(!w.teacherModeOn());
         QVERIFY(h.messages.isEmpty());

@@ -1,13 +1,12 @@
 #include "Harness.h"
 #include "TestStores.h"
-#include "app/NameList.h"
 #include "app/frmLogin.h"
 #include "core/results/QuizJournal.h"
 #include "core/results/QuizRecord.h"
 #include "core/roster/RosterTable.h"
-#include "core/store/Answers.h"
-#include "core/store/ProgramValues.h"
+#include "core/store/SettingsStore.h"
 #include "core/store/StoreCopy.h"
+#include "core/store/StoreKeys.h"
 #include "core/store/StudentRecord.h"
 #include "core/teacher/Encrypt.h"
 #include "core/teacher/ProgramMode.h"
@@ -90,7 +89,7 @@ private slots:
 
         a.add("Carl"); // and the first computer's list now shows Bob too
         QCOMPARE(a.window->names(), (QStringList{"Alice", "Bob", "Carl"}));
-        a.window->lstNames->setCurrentIndex(a.window->nameList()->index(1));
+        a.window->lstNames->setCurrentIndex(a.window->rosterSession().index(1));
         QTest::mouseClick(a.window->cmdDeleteName, Qt::LeftButton);
         b.window->close(); // still listing Bob
         a.window->close();
@@ -113,7 +112,7 @@ private slots:
         a.add("Bob");
         QTRY_COMPARE_WITH_TIMEOUT(b.window->names(), (QStringList{"Alice", "Bob"}), 2000);
 
-        a.window->lstNames->setCurrentIndex(a.window->nameList()->index(1));
+        a.window->lstNames->setCurrentIndex(a.window->rosterSession().index(1));
         QTest::mouseClick(a.window->cmdDeleteName, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(b.window->names(), QStringList{"Alice"}, 2000);
 
@@ -229,7 +228,7 @@ private slots:
         QVERIFY(!a.window->lblStore->text().contains("wait"));
         SettingsStore check(test_store::config(path()));
         QCOMPARE(check.read("Anna", RecordKey::TotalAttempted), QStringLiteral("4"));
-        const auto facts = AnswerStore(check).history({"Anna"});
+        const auto facts = check.answers().history({"Anna"});
         QVERIFY(facts);
         int asked = 0;
         for (const FactAnswers& f : *facts)
@@ -256,7 +255,7 @@ private slots:
         QCOMPARE(report->programValues, 1);
         QCOMPARE(server.read("Anna", RecordKey::Level), QStringLiteral("2"));
         QCOMPARE(server.readData(DataKey::PW), QStringLiteral("12345"));
-        QCOMPARE(AnswerStore(server).recent({"Anna"})->size(), 1);
+        QCOMPARE(server.answers().recent({"Anna"})->size(), 1);
 
         // A second copy finds pupils there and writes nothing.
         QVERIFY(from.saveData(DataKey::PW, "999"));
@@ -292,7 +291,7 @@ private slots:
         QVERIFY(test_store::server("stop"));
         QVERIFY(test_store::server("start"));
         // Leaving teacher mode takes the password, as the menu asks for it.
-        QVERIFY(a.store.savePassword(Encrypt("teach1")));
+        QVERIFY(a.store.teacher().savePassword(Encrypt("teach1")));
         QVERIFY(a.window->programMode().switchTo(false));
         QVERIFY(b.window->teacherModeOn()); // deaf so far
         b.window->txtName->setText("Anna");

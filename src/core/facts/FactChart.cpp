@@ -1,8 +1,8 @@
 #include "core/facts/FactChart.h"
 
 #include "core/common/Formats.h"
+#include "core/learning/FactRules.h"
 #include "core/report/ReportLayout.h"
-#include "core/store/FactMemory.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/common/Median.h"
-#include "core/store/Answers.h"
+#include "core/learning/Answer.h"
+#include "core/learning/FactRules.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -39,7 +40,7 @@ QString factLegend();
 // a factor outside 1 to 12 are counted apart.
 class FactChart {
 public:
-    static constexpr int Size = 12;
+    static constexpr int Size = fact_grid::Size;
 
     static FactChart fromSummary(const QList<FactAnswers>& facts);
 

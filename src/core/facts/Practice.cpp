@@ -73,10 +73,10 @@ PracticePlan planPractice(const QList<PairMemory>& memory, const FactChart& char
 }
 
 PracticeDeck::PracticeDeck(PracticePlan plan, RandomSource& random)
-    : m_plan(std::move(plan)), m_random(random) {}
+    : Deck(random), m_plan(std::move(plan)) {}
 
 Factors PracticeDeck::asked(const PracticeItem& item) {
-    const bool lowFirst = item.lowFirst ? *item.lowFirst : m_random.next() < 0.5;
+    const bool lowFirst = item.lowFirst ? *item.lowFirst : random().next() < 0.5;
     const int first = lowFirst ? item.low : item.high;
     const int second = lowFirst ? item.high : item.low;
     return {std::int16_t(first), std::int16_t(second)};
@@ -91,10 +91,7 @@ PracticeItem PracticeDeck::nextKnown() {
 void PracticeDeck::dealRound() {
     // The missed facts in a new order each round, the new ones after them.
     QList<PracticeItem> unknown = m_plan.missed;
-    for (qsizetype i = unknown.size() - 1; i > 0; --i) {
-        const auto j = std::min(qsizetype(m_random.next() * double(i + 1)), i);
-        std::swap(unknown[i], unknown[j]);
-    }
+    shuffle(unknown);
     unknown += m_plan.fresh;
     QList<PracticeItem> reviews = m_rounds == 0 ? m_plan.due : QList<PracticeItem>();
     ++m_rounds;
@@ -121,20 +118,10 @@ void PracticeDeck::dealRound() {
     }
 }
 
-Factors PracticeDeck::next() {
-    const qint64 number = ++m_dealt;
-    for (qsizetype i = 0; i < m_returns.size(); ++i) {
-        if (m_returns[i].first == number)
-            return m_returns.takeAt(i).second;
-    }
+Factors PracticeDeck::deal() {
     if (m_queue.isEmpty())
         dealRound();
     if (m_queue.isEmpty())
         return {};
     return asked(m_queue.takeFirst());
-}
-
-void PracticeDeck::judged(const Factors& problem, bool right) {
-    if (!right)
-        m_returns.append({m_dealt + ReturnsAfter, problem});
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/facts/Deck.h"
 #include "core/facts/FactChart.h"
-#include "core/quiz/ProblemSource.h"
-#include "core/store/FactMemory.h"
+#include "core/learning/PairMemory.h"
 
 #include <QList>
 
@@ -37,16 +37,16 @@ PracticePlan planPractice(const QList<PairMemory>& memory, const FactChart& char
 // then new) with known ones around it, the reviews among them first, then
 // the reviews left. Later rounds: the unknown facts again among known ones,
 // or, once nothing is unknown, the known facts nearest to due. A fact
-// answered wrong comes back three problems later, as in every practice.
-class PracticeDeck : public ProblemSource {
+// answered wrong comes back as in every deck.
+class PracticeDeck : public Deck {
 public:
-    static constexpr int ReturnsAfter = 3;
     // Known facts dealt between two unknown ones, where there are enough.
     static constexpr int KnownBetween = 3;
 
     PracticeDeck(PracticePlan plan, RandomSource& random);
-    Factors next() override;
-    void judged(const Factors& problem, bool right) override;
+
+protected:
+    Factors deal() override;
 
 private:
     void dealRound();
@@ -54,10 +54,7 @@ private:
     Factors asked(const PracticeItem& item);
 
     PracticePlan m_plan;
-    RandomSource& m_random;
     QList<PracticeItem> m_queue; // this round, in order
     qsizetype m_nextKnown = 0;
     int m_rounds = 0;
-    QList<QPair<qint64, Factors>> m_returns;
-    qint64 m_dealt = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/report/ReportLayout.h"
-#include "core/store/Answers.h"
+#include "core/store/AnswerStore.h"
 
 #include <QDate>
 #include <QList>

@@ -23,9 +23,9 @@ Factors RangeSource::next() {
     return f;
 }
 
-Drill::Drill(DrillTally& tally, ProblemSource& source, QString problemCount, QString timeLimit)
-    : m_tally(tally), m_source(source), m_problemCount(std::move(problemCount)),
-      m_timeLimit(std::move(timeLimit)), m_key(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+Drill::Drill(ProblemSource& source, QString problemCount, QString timeLimit)
+    : m_source(source), m_problemCount(std::move(problemCount)), m_timeLimit(std::move(timeLimit)),
+      m_key(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     draw();
 }
 

@@ -23,9 +23,9 @@ public:
     };
 
     // `problemCount` and `timeLimit` as the boxes hold them: empty for no
-    // limit, otherwise read by their leading number. The first problem is
-    // drawn at once.
-    Drill(DrillTally& tally, ProblemSource& source, QString problemCount, QString timeLimit);
+    // limit, otherwise read by their leading number. The tally starts at
+    // nothing, and the first problem is drawn at once.
+    Drill(ProblemSource& source, QString problemCount, QString timeLimit);
 
     // Judges a typed answer given `ms` after its problem was drawn, then
     // draws the next problem. Blank text is no answer, and so is any answer
@@ -43,7 +43,7 @@ public:
 private:
     void draw();
 
-    DrillTally& m_tally;
+    DrillTally m_tally;
     ProblemSource& m_source;
     QString m_problemCount;
     QString m_timeLimit;

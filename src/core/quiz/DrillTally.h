@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/store/Answers.h"
+#include "core/learning/Answer.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
 
-// The running tally of one quiz. It outlives the drill window: the results
-// window reads it, and the next quiz start resets it.
+// The running tally of one quiz, kept by its Drill: the drill window shows
+// it, and the results window is handed what it came to.
 struct DrillTally {
     std::int16_t intSeconds = 0;
     QString strQuestion;
@@ -20,14 +20,4 @@ struct DrillTally {
     QString intPercentage;
     // Every answer of this quiz, for the fact chart.
     QList<Answer> answers;
-
-    // What a quiz start clears; the current problem stays until the next draw.
-    void reset() {
-        intSeconds = 0;
-        intCompleted = 0;
-        intPercentage.clear();
-        intWrong = 0;
-        intRight = 0;
-        answers.clear();
-    }
 };

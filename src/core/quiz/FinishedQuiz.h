@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/Answers.h"
+#include "core/learning/Answer.h"
 
 #include <QList>
 #include <QString>

@@ -1,14 +1,12 @@
 #include "core/quiz/QuizSettings.h"
 
 #include "core/common/NumberReading.h"
-#include "core/store/ProgramValues.h"
-#include "core/store/StudentRecord.h"
 
 #include <algorithm>
 #include <cmath>
 
-SettingsStore::Values QuizSettings::toData() const {
-    SettingsStore::Values out;
+KeyValues QuizSettings::toData() const {
+    KeyValues out;
     out.append({DataKey::Percentage, percentage});
     out.append({DataKey::Advance, boolText(choice.kind == QuizChoice::Kind::Advance)});
     for (int n = 1; n <= 12; ++n)

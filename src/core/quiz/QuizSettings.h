@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/quiz/ProblemRange.h"
-#include "core/store/SettingsStore.h"
+#include "core/store/StoreKeys.h"
 
 #include <QHash>
 #include <QString>
@@ -34,7 +34,7 @@ struct QuizSettings {
     // The teacher's values of the program-wide section, in the order they
     // are always written: "Percentage", "Advance", "Opt1" to "Opt12",
     // "OptRandom", "MissedFacts", "RandomNumber", "NumberProblem", "Timed".
-    SettingsStore::Values toData() const;
+    KeyValues toData() const;
 
     // The values stored by toData(), put over `current` as the restore does:
     // each "True" selects its option, clearing the others; when no choice key

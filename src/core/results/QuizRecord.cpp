@@ -3,11 +3,7 @@
 #include "core/common/Formats.h"
 #include "core/common/NumberReading.h"
 #include "core/results/LevelRule.h"
-#include "core/store/Answers.h"
-#include "core/store/StoreSql.h"
 #include "core/store/StudentRecord.h"
-
-#include <QDateTime>
 
 #include <cmath>
 
@@ -68,7 +64,7 @@ std::optional<double> RecordFigures::lastSecondsPerAnswer() const {
     return ratio(lastTime, lastAttempted);
 }
 
-std::optional<RecordFigures> readRecord(const SettingsStore& store, const QString& pupil) {
+std::optional<RecordFigures> readRecord(SettingsStore& store, const QString& pupil) {
     const std::optional<SettingsStore::Section> section = store.section(pupil);
     if (!section)
         return std::nullopt;
@@ -78,56 +74,35 @@ std::optional<RecordFigures> readRecord(const SettingsStore& store, const QStrin
 std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupil,
                                        const QuizOutcome& quiz, bool advancing,
                                        const QList<Answer>& answers, const QString& key) {
-    RecordedQuiz out;
-    if (!answers.isEmpty() && !AnswerStore(store).ensurePupil(pupil))
-        return std::nullopt;
-    // The pupil's own lock: two pupils' quizzes never wait for each other.
-    const bool ok = store.pupilTransaction(pupil, [&] {
-        const std::optional<SettingsStore::Section> section = store.section(pupil);
-        if (!section)
-            return false;
-        out.before = RecordFigures::fromSection(*section);
-        const RecordFigures& before = out.before;
-        if (!key.isEmpty()) {
-            const auto claimed = store.readRows(store_sql::Sql::ClaimQuiz,
-                                                {key, QDateTime::currentMSecsSinceEpoch()});
-            if (!claimed)
-                return false;
-            if (claimed->isEmpty()) {
-                // Recorded before: the record stands as it is.
-                out.already = true;
-                out.after = before;
-                return true;
-            }
-        }
-        SettingsStore::Values writes;
+    // What the quiz adds to the record as it stands under the pupil's lock.
+    const auto writes = [&](const SettingsStore::Section& section) {
+        const RecordFigures before = RecordFigures::fromSection(section);
+        KeyValues out;
         // A pupil whose record went during the quiz (deleted elsewhere)
         // starts again from level 1, as a fresh record does.
         const bool noLevel = before.level.isEmpty();
         const long long level = noLevel ? 1 : storedNumber(before.level);
         if (advancing || noLevel)
-            writes.append({RecordKey::Level, QString::number(level + (advancing ? 1 : 0))});
-        writes.append({RecordKey::LastCorrect, QString::number(quiz.right)});
-        writes.append({RecordKey::LastAttempted, QString::number(quiz.completed)});
-        writes.append({RecordKey::LastTime, QString::number(quiz.seconds)});
+            out.append({RecordKey::Level, QString::number(level + (advancing ? 1 : 0))});
+        out.append({RecordKey::LastCorrect, QString::number(quiz.right)});
+        out.append({RecordKey::LastAttempted, QString::number(quiz.completed)});
+        out.append({RecordKey::LastTime, QString::number(quiz.seconds)});
         const auto total = [](const QString& stored, int add) {
             return QString::number(storedNumber(stored) + add);
         };
-        writes.append({RecordKey::TotalCorrect, total(before.totalCorrect, quiz.right)});
-        writes.append({RecordKey::TotalAttempted, total(before.totalAttempted, quiz.completed)});
-        writes.append({RecordKey::TotalTime, total(before.totalTime, quiz.seconds)});
-        if (!store.save(pupil, writes) || !AnswerStore(store).save(pupil, answers))
-            return false;
-        // The record as now written, under the pupil's lock: what was read
-        // with this quiz's values over it, with no second read.
-        SettingsStore::Section written = *section;
-        for (const auto& [name, value] : writes)
-            written.insert(name, value);
-        out.after = RecordFigures::fromSection(written);
-        return true;
-    });
-    if (!ok)
+        out.append({RecordKey::TotalCorrect, total(before.totalCorrect, quiz.right)});
+        out.append({RecordKey::TotalAttempted, total(before.totalAttempted, quiz.completed)});
+        out.append({RecordKey::TotalTime, total(before.totalTime, quiz.seconds)});
+        return out;
+    };
+    const std::optional<PupilRecords::Recorded> recorded =
+        store.records().record(pupil, key, answers, writes);
+    if (!recorded)
         return std::nullopt;
+    RecordedQuiz out;
+    out.before = RecordFigures::fromSection(recorded->before);
+    out.after = RecordFigures::fromSection(recorded->after);
+    out.already = recorded->already;
     return out;
 }
 

@@ -35,11 +35,14 @@ struct RecordFigures {
 
 // A pupil's record; nullopt when the store cannot be read, every text empty
 // when the pupil has none.
-std::optional<RecordFigures> readRecord(const SettingsStore& store, const QString& pupil);
+std::optional<RecordFigures> readRecord(SettingsStore& store, const QString& pupil);
 
 struct RecordedQuiz {
     RecordFigures before; // the record as the quiz found it
-    RecordFigures after;  // read back once the quiz is written
+    // The record as the quiz left it: `before` with the values the quiz
+    // wrote over it, worked out in memory under the pupil's lock, not read
+    // back.
+    RecordFigures after;
     // The store had this quiz already (sent before, from this computer's
     // journal): nothing was written again, and `before` is the record now.
     bool already = false;

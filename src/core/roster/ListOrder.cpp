@@ -67,15 +67,18 @@ bool contains(const QStringList& names, const QString& name) {
     return false;
 }
 
-bool applyChange(QStringList& names, const QStringList& add, const QStringList& remove) {
+bool applyChange(QStringList& names, const QStringList& add, const QStringList& remove,
+                 QStringList* added) {
     bool changed = false;
     for (const QString& name : remove)
         changed = names.removeAll(name) > 0 || changed;
-    for (const QString& added : add) {
-        const QString name = pupil_name::clean(added);
+    for (const QString& given : add) {
+        const QString name = pupil_name::clean(given);
         if (name.isEmpty() || contains(names, name))
             continue;
         names.insert(position(names, name), name);
+        if (added)
+            added->append(name);
         changed = true;
     }
     return changed;

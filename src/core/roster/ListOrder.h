@@ -26,7 +26,9 @@ bool contains(const QStringList& names, const QString& name);
 // of the program never lose each other's changes: removes every name of
 // `remove`, then adds each name of `add` (with the characters no name may
 // hold dropped) that is not listed yet, at its place. `names` is in list
-// order before and after. Returns whether anything changed.
-bool applyChange(QStringList& names, const QStringList& add, const QStringList& remove);
+// order before and after. Returns whether anything changed; `added`, when
+// given, gains each name added, as the list holds it.
+bool applyChange(QStringList& names, const QStringList& add, const QStringList& remove,
+                 QStringList* added = nullptr);
 
 } // namespace list_order

@@ -218,6 +218,26 @@ bool RosterFile::save(const QStringList& names) {
     return write(bytes, kept);
 }
 
+bool RosterFile::rewrite(const QStringList& names) {
+    if (!usable())
+        return false;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    RosterLock lock(m_path + QStringLiteral(".lock"));
+    if (!lock.take(lockWaitMs)) {
+        m_lastError = lock.error();
+        return false;
+    }
+    if (!QFileInfo::exists(m_path))
+        return save(names);
+    LoadResult result = LoadResult::Failed;
+    std::optional<QStringList> there = readExisting(result);
+    if (!there)
+        return false;
+    list_order::applyChange(*there, names, {});
+    m_stamp.reset(); // until written: the file is read again next time
+    return write(roster_format::serializeClean(*there), *there);
+}
+
 bool RosterFile::write(const QByteArray& bytes, const QStringList& names, bool creating) {
     if (!usable())
         return false;

@@ -45,7 +45,10 @@ public:
     // Replaces the file whole, so that a crash leaves the old file or the new
     // one, never half of one; a failed write leaves the old file.
     bool save(const QStringList& names);
-    bool rewrite(const QStringList& names) override { return save(names); }
+    // A roster that vanished, made again from the names this copy holds,
+    // under the lock: when another copy made it again first, these names
+    // go into that one, so that neither copy's names are lost.
+    bool rewrite(const QStringList& names) override;
 
     // The change goes to the file as it stands, under the lock, and the file
     // is written whole in list order.

@@ -1,13 +1,52 @@
 #include "core/roster/RosterSession.h"
 
 #include "core/roster/ListOrder.h"
+#include "core/roster/PupilName.h"
 #include "core/store/SettingsStore.h"
 
+#include <algorithm>
+#include <functional>
+
 RosterSession::RosterSession(Roster& roster, SettingsStore& store, QObject* parent)
-    : QObject(parent), m_roster(roster), m_store(store), m_records(store) {}
+    : QAbstractListModel(parent), m_roster(roster), m_store(store), m_records(store) {}
 
 bool RosterSession::isListed(const QString& name) const {
     return list_order::contains(m_names, name);
+}
+
+int RosterSession::rowOf(const QString& name) const {
+    // Among the names that sort alike, just before its place, the one spelt
+    // exactly so.
+    for (qsizetype at = list_order::position(m_names, name) - 1;
+         at >= 0 && !list_order::before(m_names.at(at), name); --at) {
+        if (m_names.at(at) == name)
+            return int(at);
+    }
+    return -1;
+}
+
+int RosterSession::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_names.size());
+}
+
+QVariant RosterSession::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_names.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
+        return m_names.at(index.row());
+    return {};
+}
+
+void RosterSession::insertRow(int row, const QString& name) {
+    beginInsertRows({}, row, row);
+    m_names.insert(row, name);
+    endInsertRows();
+}
+
+void RosterSession::takeRow(int row) {
+    beginRemoveRows({}, row, row);
+    m_names.removeAt(row);
+    endRemoveRows();
 }
 
 RosterSession::Problem RosterSession::failure(Problem::Kind kind) const {
@@ -18,9 +57,49 @@ void RosterSession::show(QStringList names) {
     // A roster gives its names in list order already.
     if (names == m_names)
         return;
-    m_names = std::move(names);
-    ++m_revision;
-    emit namesChanged();
+    // The rows to insert and remove, by one walk through both lists: the
+    // names before `row` are those of `names` before `at`.
+    const auto walk = [&](const std::function<void(bool insert, int row, qsizetype at)>& edit) {
+        int row = 0;
+        qsizetype at = 0;
+        qsizetype shown = m_names.size();
+        while (row < shown || at < names.size()) {
+            if (row < shown && at < names.size() && m_names.at(row) == names.at(at)) {
+                ++row;
+                ++at;
+            } else if (at < names.size() &&
+                       (row == shown || list_order::before(names.at(at), m_names.at(row)))) {
+                edit(true, row++, at++);
+                ++shown;
+            } else {
+                edit(false, row, at);
+                --shown;
+            }
+        }
+    };
+    int edits = 0;
+    QStringList before = m_names;
+    walk([&](bool insert, int row, qsizetype at) {
+        ++edits;
+        if (insert)
+            m_names.insert(row, names.at(at));
+        else
+            m_names.removeAt(row);
+    });
+    m_names = std::move(before);
+    // A list much changed is shown anew.
+    if (edits > 32 && edits > m_names.size() / 8) {
+        beginResetModel();
+        m_names = std::move(names);
+        endResetModel();
+        return;
+    }
+    walk([&](bool insert, int row, qsizetype at) {
+        if (insert)
+            insertRow(row, names.at(at));
+        else
+            takeRow(row);
+    });
 }
 
 RosterSession::Problem RosterSession::load() {
@@ -37,17 +116,25 @@ RosterSession::Problem RosterSession::load() {
     return {};
 }
 
-void RosterSession::list(const QString& name) {
-    if (list_order::applyChange(m_names, {name}, {}))
-        ++m_revision;
+int RosterSession::list(const QString& name) {
+    int row = -1;
+    if (!isListed(name)) {
+        row = int(list_order::position(m_names, name));
+        insertRow(row, name);
+    }
     m_toSeed.append(name);
     m_unsavedRemovals.removeAll(name);
     m_unsavedAdds.append(name);
+    return row;
 }
 
-void RosterSession::add(const QString& name) {
+bool RosterSession::add(const QString& typed) {
+    const QString name = pupil_name::clean(typed);
+    if (name.isEmpty() || isListed(name))
+        return false;
     list(name);
     m_records.forget(name);
+    return true;
 }
 
 RosterSession::Problem RosterSession::remove(const QString& name) {
@@ -55,8 +142,8 @@ RosterSession::Problem RosterSession::remove(const QString& name) {
         // The statistics are still there; so is the name, to try again.
         return {Problem::Kind::RecordNotDeleted, name, m_store.lastError()};
     m_records.forget(name);
-    if (m_names.removeAll(name) > 0)
-        ++m_revision;
+    for (int row = rowOf(name); row >= 0; row = rowOf(name))
+        takeRow(row);
     m_unsavedAdds.removeAll(name);
     m_unsavedRemovals.append(name);
     return {};
@@ -69,6 +156,10 @@ RosterSession::Problem RosterSession::rewriteVanished() {
         return failure(Problem::Kind::NotSaved);
     m_unsavedAdds.clear();
     m_unsavedRemovals.clear();
+    // Another copy may have made it again first: the list shows both.
+    QStringList listed;
+    if (m_roster.load(listed) == Roster::LoadResult::Loaded)
+        show(listed);
     m_lastRoster = m_names;
     return {Problem::Kind::Vanished, m_roster.path(), {}};
 }
@@ -151,7 +242,10 @@ RosterSession::Problem RosterSession::seedListed() {
     return problem;
 }
 
-RosterSession::Problem RosterSession::listAndSeed(const QString& name) {
+RosterSession::Problem RosterSession::listAndSeed(const QString& typed) {
+    const QString name = pupil_name::clean(typed);
+    if (name.isEmpty())
+        return {};
     list(name);
     // A name missing from the roster may still have statistics stored; they
     // are kept, never replaced by a fresh record.
@@ -199,7 +293,6 @@ RosterSession::Problem RosterSession::keepListed(const QString& pupil) {
     if (!isListed(pupil)) {
         list(pupil);
         m_records.forget(pupil);
-        emit namesChanged();
     }
     const Problem saved = save();
     if (saved.kind == Problem::Kind::NotSaved)

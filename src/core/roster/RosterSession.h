@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/roster/KnownRecords.h"
 #include "core/roster/Roster.h"
-#include "core/store/StudentRecord.h"
 
-#include <QObject>
+#include <QAbstractListModel>
 #include <QStringList>
 
 class SettingsStore;
@@ -15,7 +15,10 @@ class SettingsStore;
 // then. A roster that vanished is written whole from the names held here,
 // never taken as every name deleted; one that cannot be read is left alone
 // while the names here stay.
-class RosterSession : public QObject {
+//
+// It is the list's model too: a view over it shows the names, each change a
+// row inserted or removed, so that the view keeps its selection.
+class RosterSession : public QAbstractListModel {
     Q_OBJECT
 public:
     RosterSession(Roster& roster, SettingsStore& store, QObject* parent = nullptr);
@@ -42,15 +45,19 @@ public:
     // The names in list order, this copy's unwritten changes in them.
     const QStringList& names() const { return m_names; }
     bool isListed(const QString& name) const;
-    // Counts up whenever names() changes, so that a view can tell cheaply
-    // whether it still shows them.
-    quint64 revision() const { return m_revision; }
+    // The row of the name, spelt exactly so; -1 when it is not listed.
+    int rowOf(const QString& name) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
 
     // Reads the roster at start-up.
     Problem load();
-    // Lists a name (Add Name); it goes into the roster at the next save(),
-    // and the store is asked whether it has a record at the next seeding.
-    void add(const QString& name);
+    // Lists a name (Add Name), without the characters no name may hold; it
+    // goes into the roster at the next save(), and the store is asked
+    // whether it has a record at the next seeding. False when nothing is
+    // left of it, or it is listed already.
+    bool add(const QString& name);
     // Deletes the pupil's records, then takes the name off the list; the
     // roster follows at the next save(). Nothing changes when the records
     // cannot be deleted.
@@ -79,14 +86,15 @@ public:
     // a record are read again.
     Problem follow();
 
-signals:
-    // The names changed: the list shows names() again.
-    void namesChanged();
-
 private:
     // Reads the roster as it stands; Unreadable each time it cannot.
     Problem read();
-    void list(const QString& name);
+    // Lists the name (clean already) unless it is; its row, or -1.
+    int list(const QString& name);
+    void insertRow(int row, const QString& name);
+    void takeRow(int row);
+    // Shows these names, in list order: a few changes as rows inserted and
+    // removed, a list much changed anew.
     void show(QStringList names);
     // The roster vanished: written whole from the names held here.
     Problem rewriteVanished();
@@ -110,5 +118,4 @@ private:
     bool m_unreadableTold = false;
     bool m_recordsLearnt = false;
     quint64 m_seenRosterChanges = 0;
-    quint64 m_revision = 0;
 };

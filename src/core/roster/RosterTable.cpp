@@ -2,10 +2,9 @@
 
 #include "core/roster/ListOrder.h"
 #include "core/store/SettingsStore.h"
+#include "core/store/Transaction.h"
 
 #include <QCoreApplication>
-
-using store_sql::Sql;
 
 QString RosterTable::path() const {
     return QCoreApplication::translate("RosterTable", "the list of names on the server %1")
@@ -16,29 +15,17 @@ QString RosterTable::lastError() const {
     return m_store.lastError();
 }
 
-namespace {
-
-// The roster's version, in the program-wide values.
-const QString versionKey = QStringLiteral("RosterVersion");
-
-} // namespace
-
-std::optional<QStringList> RosterTable::readAll() const {
-    const auto rows = m_store.readRows(Sql::RosterNames);
-    if (!rows)
-        return std::nullopt;
-    QStringList out;
-    out.reserve(rows->size());
-    for (const SettingsStore::Row& row : *rows)
-        out.append(row.at(0).toString());
-    list_order::sort(out);
-    return out;
+std::optional<QStringList> RosterTable::readAll() {
+    std::optional<QStringList> names = m_store.rosterRows().names();
+    if (names)
+        list_order::sort(*names);
+    return names;
 }
 
-std::optional<QStringList> RosterTable::current() const {
+std::optional<QStringList> RosterTable::current() {
     // The version first: a change made while the names are read is seen
     // next time.
-    const std::optional<QString> version = m_store.lookupData(versionKey);
+    const std::optional<QString> version = m_store.rosterRows().version();
     if (!version)
         return std::nullopt;
     if (m_known && *version == m_version)
@@ -51,7 +38,7 @@ std::optional<QStringList> RosterTable::current() const {
     return names;
 }
 
-std::optional<QStringList> RosterTable::names() const {
+std::optional<QStringList> RosterTable::names() {
     return current();
 }
 
@@ -65,12 +52,6 @@ Roster::LoadResult RosterTable::load(QStringList& names) {
 }
 
 std::optional<QStringList> RosterTable::apply(const QStringList& add, const QStringList& remove) {
-    const auto oneEach = [](const QStringList& names) {
-        QList<SettingsStore::Row> rows;
-        for (const QString& name : names)
-            rows.append({name});
-        return rows;
-    };
     // A change that changes nothing (no names, or names already listed and
     // none to remove) takes no lock, raises no version and tells no other
     // computer.
@@ -80,25 +61,25 @@ std::optional<QStringList> RosterTable::apply(const QStringList& add, const QStr
             return before;
     }
     std::optional<QStringList> listed;
-    QString version;
-    const bool ok = m_store.writeTransaction(
-        [&] {
-            // Under the lab's lock: the names as they stand, from memory when no
-            // other computer changed them since.
-            listed = current();
-            if (!listed || !m_store.writeRows(Sql::RosterRemove, oneEach(remove)) ||
-                !m_store.writeRows(Sql::RosterAdd, oneEach(add)))
-                return false;
-            list_order::applyChange(*listed, add, remove);
-            version = QString::number(m_version.toLongLong() + 1);
-            return m_store.saveData(versionKey, version);
-        },
-        SettingsStore::Change::Roster);
+    std::optional<QString> version;
+    Connection& c = m_store.connection();
+    const bool ok = transact(c, Transaction::Lock::Lab, Transaction::Change::Roster, [&] {
+        // Under the lab's lock: the names as they stand, from memory when
+        // no other computer changed them since.
+        listed = current();
+        if (!listed)
+            return false;
+        // The names go in as the list holds them.
+        QStringList added;
+        list_order::applyChange(*listed, add, remove, &added);
+        version = m_store.rosterRows().change(added, remove);
+        return version.has_value();
+    });
     if (!ok) {
         m_known.reset();
         return std::nullopt;
     }
     m_known = listed;
-    m_version = version;
+    m_version = *version;
     return listed;
 }

@@ -15,7 +15,7 @@ public:
     QString path() const override;
     QString lastError() const override;
     // The names listed, sorted as the list shows them.
-    std::optional<QStringList> names() const;
+    std::optional<QStringList> names();
     LoadResult load(QStringList& names) override;
     std::optional<QStringList> apply(const QStringList& add, const QStringList& remove) override;
     // The table never vanishes; a rewrite puts back the names it lacks.
@@ -24,10 +24,10 @@ public:
 private:
     // The names as they stand: from memory when the version is the one
     // last read or written.
-    std::optional<QStringList> current() const;
-    std::optional<QStringList> readAll() const;
+    std::optional<QStringList> current();
+    std::optional<QStringList> readAll();
 
-    SettingsStore& m_store;
-    mutable std::optional<QStringList> m_known;
-    mutable QString m_version;
+    SettingsStore& m_store; // its roster rows, through which every change raises the version
+    std::optional<QStringList> m_known;
+    QString m_version;
 };

@@ -3,8 +3,7 @@
 #include "core/common/NumberReading.h"
 #include "core/common/Spaces.h"
 #include "core/facts/Practice.h"
-#include "core/store/Answers.h"
-#include "core/store/StudentRecord.h"
+#include "core/store/SettingsStore.h"
 #include "core/teacher/ProgramMode.h"
 
 #include <QDateTime>
@@ -39,17 +38,13 @@ void note(Outcome& out, RosterSession::Problem problem) {
 
 } // namespace
 
-Outcome run(Context& c, const QString& name, const PanelText& panel,
-            const std::function<QuizSettings()>& active) {
+Outcome run(Context& c, const QString& name, const QuizSettings& pupils) {
     // No quiz runs on settings that could not be read.
     if (!c.mode.readBeforeQuiz())
         return refused(Refusal::ModeUnreadable, c.store.lastError());
-    QuizSettings pupils;
-    pupils.problemCount = panel.problemCount;
-    pupils.timeLimit = panel.timeLimit;
     if (!pupils.hasLimit())
         return refused(Refusal::MissingData);
-    if (!boundAccepted(panel.randomBound))
+    if (!boundAccepted(pupils.randomBound))
         return refused(Refusal::InvalidNumber);
 
     Outcome out;
@@ -57,17 +52,16 @@ Outcome run(Context& c, const QString& name, const PanelText& panel,
     note(out, c.roster.seedListed());
     if (!listed && !name.isEmpty())
         note(out, c.roster.listAndSeed(name));
-    c.tally.reset();
     if (trimSpaces(name).isEmpty())
         return std::move(stop(out, Refusal::NoName));
     note(out, c.roster.save());
 
-    out.settings = active();
+    out.settings = c.mode.inForce(pupils);
     const QuizChoice choice = out.settings.choice;
     if (choice.kind == QuizChoice::Kind::Missed) {
         // The pupil's own session instead of a range: reviews, missed
         // facts and a few new ones, from what the pupil holds now.
-        const AnswerStore answers(c.store);
+        AnswerStore& answers = c.store.answers();
         const auto facts = answers.recent({name});
         const auto memory = facts ? answers.memory(name) : std::nullopt;
         if (!facts || !memory)

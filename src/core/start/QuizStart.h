@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/quiz/DrillTally.h"
 #include "core/quiz/ProblemRange.h"
 #include "core/quiz/ProblemSource.h"
 #include "core/quiz/QuizSettings.h"
@@ -9,7 +8,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class ProgramMode;
@@ -26,17 +24,8 @@ struct Context {
     SettingsStore& store;
     RosterSession& roster;
     ProgramMode& mode;
-    DrillTally& tally;
     ProblemRange& range;
     RandomSource& random;
-};
-
-// What the pupils' panel of the main window holds: its checks read it in
-// either mode.
-struct PanelText {
-    QString problemCount;
-    QString timeLimit;
-    QString randomBound;
 };
 
 enum class Refusal {
@@ -61,9 +50,11 @@ struct Outcome {
 // Whether the random bound box's text passes the bound check.
 bool boundAccepted(const QString& text);
 
-// Runs the start for the name typed. `active` gives the settings in force
-// once the mode has been read again.
-Outcome run(Context& c, const QString& name, const PanelText& panel,
-            const std::function<QuizSettings()>& active);
+// Runs the start for the name typed. `pupils` are the settings of the
+// pupils' own panel: its limit boxes and random bound are checked in either
+// mode, and its settings are the quiz's in normal mode; in teacher mode the
+// quiz runs with the teacher's, as the mode holds them once read again.
+// The drill that follows starts from a fresh tally.
+Outcome run(Context& c, const QString& name, const QuizSettings& pupils);
 
 } // namespace quiz_start

@@ -17,7 +17,6 @@ ConnectionWatchdog::~ConnectionWatchdog() {
 void ConnectionWatchdog::arm(int socket, int limitMs) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_fired = false;
         if (socket < 0)
             return;
         m_socket = socket;
@@ -31,11 +30,6 @@ void ConnectionWatchdog::arm(int socket, int limitMs) {
 void ConnectionWatchdog::disarm() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_socket = -1;
-}
-
-bool ConnectionWatchdog::fired() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_fired;
 }
 
 void ConnectionWatchdog::watch() {
@@ -53,6 +47,5 @@ void ConnectionWatchdog::watch() {
         // The call has waited long enough: what it waits on goes away.
         ::shutdown(m_socket, SHUT_RDWR);
         m_socket = -1;
-        m_fired = true;
     }
 }

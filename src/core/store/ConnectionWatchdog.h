@@ -20,17 +20,14 @@ public:
     // Starts watching the socket; a negative socket is not watched.
     void arm(int socket, int limitMs);
     void disarm();
-    // Whether the last watched call was cut off.
-    bool fired() const;
 
 private:
     void watch();
 
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::condition_variable m_changed;
     std::thread m_thread;
     int m_socket = -1;
     QDeadlineTimer m_deadline;
-    bool m_fired = false;
     bool m_stopping = false;
 };

@@ -1,102 +1,126 @@
 #include "core/store/LabConnection.h"
 
-#include <QDir>
-#include <QFile>
+#include "core/store/LabNotifier.h"
+#include "core/store/LabServer.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QVariant>
 
-#include <dlfcn.h>
-#include <poll.h>
-#include <sys/socket.h>
+#include <algorithm>
 
-namespace {
-
-std::function<int(const QString&)>& lookupOverride() {
-    static std::function<int(const QString&)> lookup;
-    return lookup;
+LabConnection::LabConnection(const StoreConfig& config)
+    : Connection(config), m_notifier(std::make_unique<LabNotifier>([this] { heartbeat(); })) {
+    // The owner's work on a whole lab (making tables, taking in a store's
+    // answers) may run as long as the server lets a statement run.
+    if (config.createTables)
+        setWaitLimit(8000);
 }
 
-} // namespace
-
-QString LabConnection::passwordFileProblem() {
-    const QString named = qEnvironmentVariable("PGPASSFILE");
-    const QString file = named.isEmpty() ? QDir::home().filePath(QStringLiteral(".pgpass")) : named;
-    const QFileInfo info(file);
-    if (!info.exists())
-        return {};
-    // libpq ignores a password file that other accounts may read, with a
-    // warning on the terminal only.
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    if ((info.permissions() & others) == 0)
-        return {};
-    return tr("PostgreSQL ignores the password file %1, as other accounts may read it: make it "
-              "readable by its owner only (chmod 600 %1).")
-        .arg(file);
+LabConnection::~LabConnection() {
+    m_notifier.reset();
+    closeDatabase();
 }
 
-QString LabConnection::connectionFailure(const QString& server, const QString& detail) {
-    const bool refused = detail.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
-                         detail.contains(QLatin1String("authentication"), Qt::CaseInsensitive);
-    // libpq names the file it looked for ("root certificate file ... does
-    // not exist"), or says the server's certificate failed the check.
-    const bool certificate = detail.contains(QLatin1String("certificate"), Qt::CaseInsensitive);
-    if (certificate)
-        return tr("The server %1 could not be verified, as its certificate or the certificate "
-                  "authority's file is missing or does not match: %2. Name the authority's file "
-                  "with SslRootCert= in Zorvane's configuration file, or put it in "
-                  "~/.postgresql/root.crt.")
-            .arg(server, detail);
-    if (!refused)
-        return tr("Cannot reach the server %1: %2").arg(server, detail);
-    QString text = tr("The server %1 refused the login: %2").arg(server, detail);
-    const QString passwordFile = passwordFileProblem();
-    if (!passwordFile.isEmpty() && detail.contains(QLatin1String("no password supplied")))
-        text += QLatin1Char(' ') + passwordFile;
-    return text;
+void LabConnection::setChangeHandler(std::function<void(const QString&)> handler) {
+    m_notifier->setHandler(std::move(handler));
 }
 
-bool LabConnection::lostConnection(const QSqlError& error) {
-    const QString state = error.nativeErrorCode();
-    return error.type() == QSqlError::ConnectionError || state.isEmpty() ||
-           state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") ||
-           state == QLatin1String("57P02") || state == QLatin1String("57P03");
+bool LabConnection::connect(QString& error, bool& permanent) {
+    QSqlDatabase db = QSqlDatabase::database(connectionName(), false);
+    if (!db.isValid()) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName());
+        if (!db.isValid()) {
+            permanent = true;
+            error = tr("Cannot use the server %1: the PostgreSQL driver of Qt"
+                       " (libqt6sql6-psql) is not installed")
+                        .arg(name());
+            return false;
+        }
+        const StoreConfig& c = config();
+        db.setHostName(c.host);
+        if (c.port > 0)
+            db.setPort(c.port);
+        db.setDatabaseName(c.database);
+        db.setUserName(c.user);
+        db.setConnectOptions(c.connectOptions());
+    }
+    // libpq would go on without checking the server when sslmode is only
+    // "require" and the authority's file is not there.
+    if (!config().sslRootCert.isEmpty() && !QFileInfo::exists(config().sslRootCert)) {
+        error = tr("Cannot use the server %1: the certificate authority's file %2 (SslRootCert=) "
+                   "does not exist")
+                    .arg(name(), config().sslRootCert);
+        return false;
+    }
+    closeDatabase();
+    if (!db.open()) {
+        error = LabServer::connectionFailure(name(), db.lastError().text().trimmed());
+        return false;
+    }
+    return true;
 }
 
-void LabConnection::setSocketLookup(std::function<int(const QString&)> lookup) {
-    lookupOverride() = std::move(lookup);
+QString LabConnection::reason(const QSqlError& error) const {
+    return error.text().trimmed();
 }
 
-int LabConnection::socketOf(const QString& connectionName) {
-    if (lookupOverride())
-        return lookupOverride()(connectionName);
-    // libpq's own call, found in the library the PostgreSQL driver loaded;
-    // the program needs no libpq of its own to build.
-    using SocketOf = int (*)(const void*);
-    static const SocketOf socketOf = [] {
-        void* libpq = dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
-        return libpq ? reinterpret_cast<SocketOf>(dlsym(libpq, "PQsocket")) : nullptr;
-    }();
-    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    // The driver hands its connection out as libpq's PGconn (struct pg_conn).
-    if (!socketOf || !handle.isValid() ||
-        (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
-        return -1;
-    const void* connection = *static_cast<void* const*>(handle.constData());
-    return connection ? socketOf(connection) : -1;
+bool LabConnection::lostBy(const QSqlError& error) const {
+    return LabServer::lostConnection(error);
 }
 
-bool LabConnection::socketClosed(int socket) {
-    pollfd watched{socket, short(POLLIN | POLLRDHUP), 0};
-    if (::poll(&watched, 1, 0) <= 0)
-        return false; // nothing to read: the connection stands
-    if ((watched.revents & (POLLERR | POLLHUP | POLLRDHUP | POLLNVAL)) != 0)
-        return true;
-    // Something to read: a notice for the driver, or the end of the stream.
-    char byte = 0;
-    return ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+void LabConnection::beforeCall() {
+    countCall();
+    const int socket = LabServer::socketOf(connectionName());
+    // A closed connection has no socket to watch; only an open one without
+    // one means that libpq's call is missing.
+    if (socket < 0 && !m_watchdogWarned &&
+        QSqlDatabase::database(connectionName(), false).isOpen()) {
+        m_watchdogWarned = true;
+        qWarning("Zorvane: the connection to %s cannot be watched (libpq's PQsocket was not "
+                 "found); a server that stops answering is then waited for as long as the "
+                 "server's own time limits allow.",
+                 qPrintable(name()));
+    }
+    m_watchdog.arm(socket, waitLimit());
+}
+
+void LabConnection::afterCall() {
+    m_watchdog.disarm();
+}
+
+void LabConnection::opened(bool again) {
+    // Every write transaction of a lab notifies the channel as it commits;
+    // a connection opened again subscribes again.
+    m_notifier->listen(connectionName());
+    // What the other computers changed meanwhile was never heard.
+    if (again)
+        m_notifier->reconnected();
+}
+
+void LabConnection::heartbeat() {
+    if (transaction() || state() == State::Unusable)
+        return;
+    if (state() == State::Open) {
+        // A server that went away closed the socket: seen without a word to
+        // it, so that an idle computer never waits on the heartbeat.
+        const int socket = LabServer::socketOf(connectionName());
+        if (socket >= 0
+                ? !LabServer::socketClosed(socket)
+                : exec(QStringLiteral("SELECT 1"), tr("Cannot read %1").arg(name())).has_value())
+            return;
+        setLost();
+    }
+    // A server that stays away is asked less and less often: each try may
+    // wait for the connection's time limit.
+    if (m_heartbeatsToSkip > 0) {
+        --m_heartbeatsToSkip;
+        return;
+    }
+    if (reopen()) {
+        m_failedReconnects = 0;
+        return;
+    }
+    m_failedReconnects = std::min(m_failedReconnects + 1, 5);
+    m_heartbeatsToSkip = (1 << (m_failedReconnects - 1)) - 1;
 }

@@ -1,40 +1,42 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QString>
+#include "core/store/Connection.h"
+#include "core/store/ConnectionWatchdog.h"
 
-#include <functional>
+#include <memory>
 
-class QSqlError;
+class LabNotifier;
 
-// What a lab's PostgreSQL connection needs beyond Qt's driver: the words
-// for a failed login or a server out of reach, telling a lost connection
-// from a refused statement, and the connection's socket for the watchdog.
-class LabConnection {
+// A lab's store on its PostgreSQL server. Every call is watched, so that a
+// server that stops answering is given up on within the wait limit; a
+// connection found lost (by a statement or the heartbeat) is taken up
+// again at the next action, and the heartbeat takes it up while the
+// computer is idle, less and less often while the server stays away. The
+// connection listens for the other computers' changes, and after every
+// reconnect the change handler runs once, as changes may have been missed.
+class LabConnection : public Connection {
     Q_DECLARE_TR_FUNCTIONS(LabConnection)
 
 public:
-    // A login the server refused (libpq says so only in its text, as "no
-    // password supplied" or "password authentication failed"), or a server
-    // that cannot be reached.
-    // A server whose certificate cannot be checked (the authority's file
-    // missing, or a certificate that does not match) is told as such.
-    static QString connectionFailure(const QString& server, const QString& detail);
-    // Why libpq ignores the user's password file (PGPASSFILE or ~/.pgpass):
-    // other accounts may read it; empty when it does not.
-    static QString passwordFileProblem();
+    explicit LabConnection(const StoreConfig& config);
+    ~LabConnection() override;
 
-    // Whether the error lost the connection: the server said so (SQLSTATE
-    // class 08, or 57P01 to 57P03: shut down, crashed, not yet up), or libpq
-    // failed without a word from the server at all.
-    static bool lostConnection(const QSqlError& error);
+    void setChangeHandler(std::function<void(const QString& what)> handler) override;
+    void heartbeat() override;
 
-    // The socket of the connection of that name; -1 when there is none, or
-    // when libpq's PQsocket cannot be found.
-    static int socketOf(const QString& connectionName);
-    // Whether the server closed the connection or it failed, seen from the
-    // socket without waiting and without a word to the server.
-    static bool socketClosed(int socket);
-    // Tests put another lookup in its place; an empty one restores libpq's.
-    static void setSocketLookup(std::function<int(const QString&)> lookup);
+protected:
+    bool connect(QString& error, bool& permanent) override;
+    QString reason(const QSqlError& error) const override;
+    bool lostBy(const QSqlError& error) const override;
+    void beforeCall() override;
+    void afterCall() override;
+    void opened(bool again) override;
+
+private:
+    ConnectionWatchdog m_watchdog;
+    bool m_watchdogWarned = false;
+    std::unique_ptr<LabNotifier> m_notifier;
+    // The heartbeat's back-off while the server stays away.
+    int m_failedReconnects = 0;
+    int m_heartbeatsToSkip = 0;
 };

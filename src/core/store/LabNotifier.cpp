@@ -1,13 +1,14 @@
 #include "core/store/LabNotifier.h"
 
-#include "core/store/SettingsStore.h"
+#include "core/store/StoreSql.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QVariant>
 
-LabNotifier::LabNotifier(SettingsStore& store) : m_store(store) {
+LabNotifier::LabNotifier(std::function<void()> heartbeat) {
     m_heartbeat.setInterval(HeartbeatMs);
-    connect(&m_heartbeat, &QTimer::timeout, this, [this] { m_store.checkConnection(); });
+    connect(&m_heartbeat, &QTimer::timeout, this, std::move(heartbeat));
     m_heartbeat.start();
 }
 

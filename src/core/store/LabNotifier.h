@@ -7,7 +7,6 @@
 #include <functional>
 
 class QSqlDriver;
-class SettingsStore;
 
 // How a lab's computer hears of the others' changes: the connection listens
 // on the store's channel, and a heartbeat notices within seconds, while the
@@ -18,7 +17,8 @@ class LabNotifier : public QObject {
 public:
     static constexpr int HeartbeatMs = 3000;
 
-    explicit LabNotifier(SettingsStore& store);
+    // `heartbeat` runs every HeartbeatMs.
+    explicit LabNotifier(std::function<void()> heartbeat);
 
     // The handler hears the notice's word ("roster", "values"), or nothing
     // when everything is to be read again.
@@ -29,7 +29,6 @@ public:
     void reconnected();
 
 private:
-    SettingsStore& m_store;
     std::function<void(const QString&)> m_handler;
     QPointer<QSqlDriver> m_driver;
     QTimer m_heartbeat;

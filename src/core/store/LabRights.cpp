@@ -1,7 +1,7 @@
 #include "core/store/LabRights.h"
 
-#include "core/store/ProgramValues.h"
-#include "core/store/SettingsStore.h"
+#include "core/store/Connection.h"
+#include "core/store/StoreKeys.h"
 
 #include <QRegularExpression>
 
@@ -16,8 +16,8 @@ namespace {
 QStringList functions(const QString& schema) {
     const QString head =
         QStringLiteral(" SECURITY DEFINER SET search_path = %1, pg_temp AS $f$").arg(schema);
-    const QString protectedKeys =
-        QStringLiteral("('PW', 'TeacherMode', 'SchemaVersion', 'RosterVersion')");
+    const QString protectedKeys = QStringLiteral("('PW', 'TeacherMode', '%1', '%2')")
+                                      .arg(DataKey::SchemaVersion, DataKey::RosterVersion);
     const QString upsert =
         QStringLiteral(" ON CONFLICT (key) DO UPDATE SET value = EXCLUDED.value");
     return {
@@ -89,7 +89,7 @@ QString quotedList(const QStringList& keys) {
 } // namespace
 
 const QStringList& LabRights::pupilKeys() {
-    static const QStringList keys{QStringLiteral("RosterVersion"), DataKey::ReadAloud};
+    static const QStringList keys{DataKey::RosterVersion, DataKey::ReadAloud};
     return keys;
 }
 
@@ -171,10 +171,10 @@ QStringList LabRights::statements(const QString& quotedSchema, const QString& ro
     return out;
 }
 
-std::optional<QStringList> LabRights::stillOpen(SettingsStore& store, const QString& role) {
+std::optional<QStringList> LabRights::stillOpen(Connection& connection, const QString& role) {
     QStringList open;
-    const auto ask = [&](Sql statement, const SettingsStore::Row& binds) -> std::optional<bool> {
-        const auto rows = store.readRows(statement, binds);
+    const auto ask = [&](Sql statement, const Connection::Row& binds) -> std::optional<bool> {
+        const auto rows = connection.read(statement, binds);
         if (!rows)
             return std::nullopt;
         return !rows->isEmpty() && rows->first().value(0).toBool();

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class SettingsStore;
+class Connection;
 
 // What the owner's "zorvane --create-tables" sets up on a lab's server
 // besides the tables. The teacher's values (the password's digest, the
@@ -37,7 +37,7 @@ public:
     // What the pupils' group role may still do that it should not, in
     // words for the technician, with the statement that closes it; empty
     // when all is closed, nullopt when the server cannot be asked.
-    static std::optional<QStringList> stillOpen(SettingsStore& store, const QString& role);
+    static std::optional<QStringList> stillOpen(Connection& connection, const QString& role);
 
     // The advisory locks a session keeps beyond its transaction.
     static const QStringList& sessionLocks();

@@ -1,26 +1,30 @@
 #pragma once
 
+#include "core/store/StoreKeys.h"
+
+#include <QHash>
 #include <QString>
 
-// Keys of the program-wide section.
-namespace DataKey {
-inline const QString PW = QStringLiteral("PW");
-inline const QString TeacherMode = QStringLiteral("TeacherMode");
-inline const QString Percentage = QStringLiteral("Percentage");
-inline const QString Advance = QStringLiteral("Advance");
-inline const QString OptRandom = QStringLiteral("OptRandom");
-// Written after "OptRandom"; a store from before has none, read as "False".
-inline const QString MissedFacts = QStringLiteral("MissedFacts");
-inline const QString RandomNumber = QStringLiteral("RandomNumber");
-inline const QString NumberProblem = QStringLiteral("NumberProblem");
-inline const QString Timed = QStringLiteral("Timed");
-// Whether questions and verdicts are read aloud: "True" or "False".
-inline const QString ReadAloud = QStringLiteral("ReadAloud");
-inline QString opt(int table) {
-    return QStringLiteral("Opt%1").arg(table);
-}
-} // namespace DataKey
+#include <optional>
 
-inline QString boolText(bool value) {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
+class Connection;
+
+// The program-wide values (the section "Data"): the teacher's settings, the
+// mode, the choice to read aloud and, on a lab, the versions of the tables
+// and of the roster. A missing key reads as the empty string.
+class ProgramValues {
+public:
+    using Section = QHash<QString, QString>;
+
+    explicit ProgramValues(Connection& connection) : m_connection(connection) {}
+
+    // nullopt when the store cannot be read.
+    std::optional<QString> lookup(const QString& key);
+    std::optional<Section> all();
+    // Every value or none, under the lab's lock, and the lab's other
+    // computers told that the program's values changed.
+    bool save(const KeyValues& values);
+
+private:
+    Connection& m_connection;
+};

@@ -1,7 +1,7 @@
 #include "core/store/StoreCopy.h"
 
-#include "core/store/Answers.h"
 #include "core/store/SettingsStore.h"
+#include "core/store/Transaction.h"
 
 #include <QSet>
 
@@ -13,20 +13,20 @@ struct PupilValue {
     QString pupil, key, value;
 };
 
-std::optional<QList<PupilValue>> allPupilValues(const SettingsStore& store) {
-    const auto rows = store.readRows(Sql::AllPupilValues);
+std::optional<QList<PupilValue>> allPupilValues(Connection& c) {
+    const auto rows = c.read(Sql::AllPupilValues);
     if (!rows)
         return std::nullopt;
     QList<PupilValue> out;
     out.reserve(rows->size());
-    for (const SettingsStore::Row& row : *rows)
+    for (const Connection::Row& row : *rows)
         out.append({row.at(0).toString(), row.at(1).toString(), row.at(2).toString()});
     return out;
 }
 
 // Whether the store holds any pupil's value or roster name.
-std::optional<bool> holdsPupils(const SettingsStore& store) {
-    const auto rows = store.readRows(Sql::HoldsPupils);
+std::optional<bool> holdsPupils(Connection& c) {
+    const auto rows = c.read(Sql::HoldsPupils);
     if (!rows)
         return std::nullopt;
     return !rows->isEmpty() && rows->first().first().toLongLong() > 0;
@@ -48,16 +48,17 @@ QString CopyReport::text(const QString& server) const {
 std::optional<CopyReport> copyStore(SettingsStore& from, const QStringList& roster,
                                     SettingsStore& to, QString& error) {
     const auto data = from.dataSection();
-    const auto values = allPupilValues(from);
-    const auto answers = AnswerStore(from).all();
+    const auto values = allPupilValues(from.connection());
+    const auto answers = from.answers().all();
     if (!data || !values || !answers) {
         error = from.lastError();
         return std::nullopt;
     }
     CopyReport report;
     bool refused = false;
-    const bool ok = to.writeTransaction([&] {
-        const std::optional<bool> holds = holdsPupils(to);
+    Connection& c = to.connection();
+    const bool ok = transact(c, Transaction::Lock::Lab, Transaction::Change::Everything, [&] {
+        const std::optional<bool> holds = holdsPupils(c);
         if (!holds)
             return false;
         if (*holds) {
@@ -83,18 +84,16 @@ std::optional<CopyReport> copyStore(SettingsStore& from, const QStringList& rost
         QHash<QString, QList<Answer>> byPupil;
         for (const auto& [pupil, answer] : *answers)
             byPupil[pupil].append(answer);
-        AnswerStore kept(to);
         for (auto it = byPupil.cbegin(); it != byPupil.cend(); ++it) {
-            if (!kept.save(it.key(), it.value()))
+            if (!to.answers().save(it.key(), it.value()))
                 return false;
         }
         report.answers = int(answers->size());
 
-        QList<SettingsStore::Row> names;
-        for (const QString& name : roster)
-            names.append({name});
+        // Through the roster's own change, which raises its version: every
+        // computer of the lab that is running sees the names at once.
         const auto listed =
-            to.writeRows(Sql::RosterAdd, names) ? to.readRows(Sql::RosterNames) : std::nullopt;
+            to.rosterRows().change(roster, {}) ? to.rosterRows().names() : std::nullopt;
         if (!listed)
             return false;
         report.rosterNames = int(listed->size());

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class SettingsStore;
+class Connection;
 
 // The store's tables and their version. Each program knows the versions up
 // to its own: a store of a newer version is refused, naming both, and one
@@ -21,9 +21,10 @@ public:
     // The first version that keeps each pupil's memory of the facts.
     static constexpr int MemoryVersion = 3;
 
-    // Makes, moves or checks the tables of the opened store; false, with
-    // `error` set for the user, when the store cannot be used.
-    static bool prepare(SettingsStore& store, QString& error);
+    // Makes, moves or checks the tables of the store as its connection
+    // opens; false, with `error` set for the user, when the store cannot be
+    // used.
+    static bool prepare(Connection& connection, QString& error);
 
     // Told how far a move to a new version has come (pupils done of all),
     // as a store with many answers takes seconds; from the thread that
@@ -31,11 +32,11 @@ public:
     using Progress = std::function<void(const QString& store, qint64 done, qint64 total)>;
     static void setProgress(Progress progress);
     // Called by the moves as they go.
-    static void report(const SettingsStore& store, qint64 done, qint64 total);
+    static void report(const Connection& connection, qint64 done, qint64 total);
 
 private:
-    static bool prepareSqlite(SettingsStore& store, QString& error);
-    static bool prepareLab(SettingsStore& store, QString& error);
-    static bool checkLab(SettingsStore& store, QString& error);
-    static QString newerStore(const SettingsStore& store, int version);
+    static bool prepareSqlite(Connection& c, QString& error);
+    static bool prepareLab(Connection& c, QString& error);
+    static bool checkLab(Connection& c, QString& error);
+    static QString newerStore(const Connection& c, int version);
 };

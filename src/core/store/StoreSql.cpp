@@ -284,7 +284,7 @@ QString sql(Sql statement, Dialect dialect) {
         return QStringLiteral("SELECT pg_advisory_xact_lock(7264031, hashtext(?))");
     case Sql::ClaimQuiz:
         return QStringLiteral("INSERT INTO recorded_quizzes (quiz_key, recorded) VALUES (?, ?)"
-                              " ON CONFLICT DO NOTHING RETURNING quiz_key");
+                              " ON CONFLICT DO NOTHING");
     case Sql::PasswordSet:
         return QStringLiteral("SELECT zorvane_password_set()");
     case Sql::PasswordIs:
@@ -329,6 +329,23 @@ QString saveForEach(Dialect dialect, int pairs) {
                           " SELECT p.value, k.column1, k.column2"
                           " FROM json_each(?) AS p CROSS JOIN (VALUES %1) AS k")
         .arg(values);
+}
+
+QString seedRecords(Dialect dialect, int pairs) {
+    QString values;
+    for (int i = 0; i < pairs; ++i)
+        values += i == 0 ? QStringLiteral("(?, ?)") : QStringLiteral(", (?, ?)");
+    const bool pg = dialect == Dialect::Postgres;
+    return QStringLiteral("INSERT INTO pupil_values (pupil, key, value)"
+                          " SELECT p.value, k.column1, k.column2 FROM %1 CROSS JOIN (VALUES %2)"
+                          " AS k%3 WHERE NOT EXISTS (SELECT 1 FROM pupil_values AS v"
+                          " WHERE v.pupil = p.value AND v.key = ? AND v.value <> '')"
+                          " ON CONFLICT (pupil, key) DO UPDATE SET value = %4.value"
+                          " WHERE pupil_values.value = ''")
+        .arg(pg ? QStringLiteral("json_array_elements_text(CAST(? AS json)) AS p(value)")
+                : QStringLiteral("json_each(?) AS p"),
+             values, pg ? QStringLiteral("(column1, column2)") : QString(),
+             pg ? QStringLiteral("EXCLUDED") : QStringLiteral("excluded"));
 }
 
 QString multiRow(const QString& statement, int rows) {

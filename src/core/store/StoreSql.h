@@ -101,6 +101,12 @@ QString sql(Sql statement, Dialect dialect);
 // pair of binds for each of `pairs` values.
 QString saveForEach(Dialect dialect, int pairs);
 
+// Fresh values for each pupil of a JSON array whose value under a key (the
+// last bind) is missing or empty; one (key, value) pair of binds for each of
+// `pairs` values. A value already there that is not empty is never written
+// over, even one another computer committed while the statement ran.
+QString seedRecords(Dialect dialect, int pairs);
+
 // An INSERT of one row of values ("... VALUES (?, ?) ...") made into one of
 // `rows` rows; empty when the statement is no such INSERT.
 QString multiRow(const QString& statement, int rows);

@@ -1,6 +1,6 @@
 #include "core/teacher/ProgramMode.h"
 
-#include "core/store/ProgramValues.h"
+#include "core/store/SettingsStore.h"
 
 ProgramMode::ProgramMode(SettingsStore& store, QObject* parent) : QObject(parent), m_store(store) {}
 
@@ -20,7 +20,7 @@ bool ProgramMode::restore() {
     return false;
 }
 
-bool ProgramMode::follow(bool bothWays) {
+bool ProgramMode::follow(bool byOthers) {
     const std::optional<SettingsStore::Section> data = m_store.dataSection();
     if (!data)
         return false;
@@ -30,11 +30,11 @@ bool ProgramMode::follow(bool bothWays) {
     m_stored = !mode.isEmpty();
     if (mode == QLatin1String("True"))
         set(true);
-    else if (wasForced || (bothWays && !mode.isEmpty()))
+    else if (wasForced || (byOthers && !mode.isEmpty()))
         set(false);
     if (!mode.isEmpty()) {
-        m_settings = *data;
-        emit settingsRead(*data, bothWays);
+        m_settings = QuizSettings::teacherFromData(*data, m_settings);
+        emit settingsRead(m_settings, byOthers);
     }
     return true;
 }
@@ -46,7 +46,7 @@ bool ProgramMode::readBeforeQuiz() {
 }
 
 bool ProgramMode::write() {
-    m_pending = !m_store.saveMode(m_teacher);
+    m_pending = !m_store.teacher().saveMode(m_teacher);
     m_stored = m_stored || !m_pending;
     return !m_pending;
 }
@@ -68,4 +68,10 @@ bool ProgramMode::saveOnClose() {
             return true;
     }
     return write();
+}
+
+bool ProgramMode::saveTeacherSettings(const QuizSettings& settings) {
+    m_settings = settings;
+    // Every value or none.
+    return m_store.teacher().saveSettings(settings.toData());
 }

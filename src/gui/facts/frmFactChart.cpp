@@ -2,7 +2,7 @@
 
 #include "gui/facts/frmProgress.h"
 
-#include "core/store/Answers.h"
+#include "core/store/SettingsStore.h"
 #include "gui/report/ReportPrinter.h"
 #include "gui/ui/Languages.h"
 #include "gui/ui/WidgetLook.h"
@@ -254,7 +254,7 @@ QString frmFactChart::rowTitle(int row) const {
 
 std::optional<FactChart> frmFactChart::chartOf(int row) {
     const QStringList pupils = row == 0 ? m_roster : QStringList{m_roster.value(row - 1)};
-    const auto summary = AnswerStore(m_ctx.store).recent(pupils);
+    const auto summary = m_ctx.store.answers().recent(pupils);
     if (!summary)
         return std::nullopt;
     return FactChart::fromSummary(*summary);
@@ -314,7 +314,7 @@ void frmFactChart::cmdPrint_Click() {
 void frmFactChart::cmdProgress_Click() {
     const int row = std::max(lstPupils->currentRow(), 0);
     const QStringList pupils = row == 0 ? m_roster : QStringList{m_roster.value(row - 1)};
-    const auto weeks = AnswerStore(m_ctx.store).progress(pupils);
+    const auto weeks = m_ctx.store.answers().progress(pupils);
     if (!weeks) {
         m_ctx.services.reportFailure(this, tr("The answers could not be read."),
                                      m_ctx.store.lastError());
@@ -341,7 +341,7 @@ void frmFactChart::cmdExport_Click() {
         progress.setValue(int(from));
         if (progress.wasCanceled())
             return;
-        const auto part = AnswerStore(m_ctx.store).history(m_roster.mid(from, pupilsAtOnce));
+        const auto part = m_ctx.store.answers().history(m_roster.mid(from, pupilsAtOnce));
         if (!part) {
             m_ctx.services.reportFailure(this, tr("The answers could not be read."),
                                          m_ctx.store.lastError());

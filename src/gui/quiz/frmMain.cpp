@@ -55,7 +55,7 @@ frmMain::frmMain(AppContext context, QString pupil, QuizSettings active,
                  std::unique_ptr<ProblemSource> source, QWidget* owner)
     : LockedDialog(owner), m_ctx(context), m_pupil(std::move(pupil)), m_settings(std::move(active)),
       m_source(std::move(source)),
-      m_drill(m_ctx.module.tally, *m_source, m_settings.problemCount, m_settings.timeLimit) {
+      m_drill(*m_source, m_settings.problemCount, m_settings.timeLimit) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(WindowServices::title());
     // No close, minimise or maximise box: the pupil cannot leave a quiz.
@@ -77,8 +77,8 @@ frmMain::frmMain(AppContext context, QString pupil, QuizSettings active,
     Timer1->start();
 }
 
-DrillTally& frmMain::tally() const {
-    return m_ctx.module.tally;
+const DrillTally& frmMain::tally() const {
+    return m_drill.tally();
 }
 
 void frmMain::buildControls() {

@@ -39,7 +39,8 @@ public:
     // Closes the window at the end of a quiz (the results window's "Exit").
     void finish();
 
-    DrillTally& tally() const;
+    // The running tally of this quiz, as its drill keeps it.
+    const DrillTally& tally() const;
 
     // Called once the quiz is recorded: the pupil stays on the roster,
     // listed again when deleted elsewhere during the quiz.

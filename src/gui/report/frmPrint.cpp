@@ -133,7 +133,7 @@ std::optional<QList<PrintDocument>> frmPrint::documents() {
     QList<report::Pupil> pupils;
     for (int i = 0; i < lstPrint->count(); ++i)
         pupils.append({lstPrint->item(i)->text(), lstPrint->item(i)->isSelected()});
-    const SettingsStore& store = m_ctx.store;
+    SettingsStore& store = m_ctx.store;
     return report::build(
         pupils, chkGraph->isChecked(),
         [&store](const QString& name) { return readRecord(store, name); },

@@ -187,15 +187,18 @@ void frmResults::showResults(const QString& pupil, const FinishedQuiz& quiz,
         LastPercentage->setText(percentText(*lastPercent));
     }
 
-    // Every figure from here on is read back from the store.
+    // Every figure from here on is the record as the quiz left it.
     const RecordFigures& after = result.recorded->after;
     if (result.advancing)
         lblResults->setText(tr("Congratulations, You moved up to level %1").arg(after.level));
     OverallCorrect->setText(after.totalCorrect);
+    // A figure the record cannot give (a total edited by hand out of
+    // range) keeps "N/A", as the report prints "NA" there.
     if (RecordFigures::number(after.totalAttempted) > 0) {
-        OverallTime->setText(
-            languages::figure(figures::fixedNoZero(*after.overallSecondsPerAnswer())));
-        OverallPercentage->setText(percentText(*after.overallPercent()));
+        if (const std::optional<double> time = after.overallSecondsPerAnswer())
+            OverallTime->setText(languages::figure(figures::fixedNoZero(*time)));
+        if (const std::optional<int> percent = after.overallPercent())
+            OverallPercentage->setText(percentText(*percent));
     }
     CurrentLevel->setText(after.level);
 }

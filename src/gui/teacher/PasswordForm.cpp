@@ -1,9 +1,7 @@
 #include "gui/teacher/PasswordForm.h"
 
 #include "core/common/Cp1252.h"
-#include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
-#include "core/store/StudentRecord.h"
 #include "core/teacher/Encrypt.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
@@ -73,7 +71,7 @@ QLineEdit* PasswordForm::addPasswordRow(const QString& label, const char* name) 
 }
 
 std::optional<bool> PasswordForm::passwordSet(AppContext context, QWidget* parent) {
-    const std::optional<bool> set = context.store.hasPassword();
+    const std::optional<bool> set = context.store.teacher().hasPassword();
     if (!set)
         context.services.reportFailure(parent, tr("The teacher password could not be read."),
                                        context.store.lastError());
@@ -81,7 +79,7 @@ std::optional<bool> PasswordForm::passwordSet(AppContext context, QWidget* paren
 }
 
 std::optional<bool> PasswordForm::matches(const QString& password) {
-    const std::optional<bool> same = m_ctx.store.passwordMatches(Encrypt(password));
+    const std::optional<bool> same = m_ctx.store.teacher().passwordMatches(Encrypt(password));
     if (!same)
         m_ctx.services.reportFailure(this, tr("The teacher password could not be read."),
                                      m_ctx.store.lastError());
@@ -100,7 +98,7 @@ void PasswordForm::savePassword(const QString& password, const QString& confirma
             tr("Password"));
         return;
     }
-    if (!m_ctx.store.savePassword(Encrypt(password))) {
+    if (!m_ctx.store.teacher().savePassword(Encrypt(password))) {
         m_ctx.services.reportFailure(this, tr("The password could not be saved."),
                                      m_ctx.store.lastError());
         return;

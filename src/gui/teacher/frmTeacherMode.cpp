@@ -1,9 +1,8 @@
 #include "gui/teacher/frmTeacherMode.h"
 
 #include "core/quiz/ProblemRange.h"
-#include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
-#include "core/store/StudentRecord.h"
+#include "core/teacher/ProgramMode.h"
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/ui/Module1.h"
 #include "gui/ui/WidgetLook.h"
@@ -15,9 +14,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmTeacherMode::frmTeacherMode(AppContext context, std::function<void(QWidget*)> openReport,
+frmTeacherMode::frmTeacherMode(AppContext context, ProgramMode& mode,
+                               std::function<void(QWidget*)> openReport,
                                std::function<void(QWidget*)> openFactChart, QWidget* owner)
-    : QDialog(owner), m_ctx(context), m_openReport(std::move(openReport)),
+    : QDialog(owner), m_ctx(context), m_mode(mode), m_openReport(std::move(openReport)),
       m_openFactChart(std::move(openFactChart)) {
     setObjectName(QStringLiteral("frmTeacherMode"));
     setWindowTitle(tr("Teacher Mode Setting"));
@@ -29,6 +29,7 @@ frmTeacherMode::frmTeacherMode(AppContext context, std::function<void(QWidget*)>
     layout->setContentsMargins(12, 12, 12, 12);
     settings = new QuizSettingsPanel(250, QStringLiteral("optAdvance"),
                                      QuizSettings::teacherInitial().choice, this);
+    settings->setSettings(m_mode.teacherSettings());
     layout->addWidget(settings);
     layout->addSpacing(8);
 
@@ -56,8 +57,8 @@ frmTeacherMode::frmTeacherMode(AppContext context, std::function<void(QWidget*)>
     connect(Command1, &QPushButton::clicked, this, &frmTeacherMode::Command1_Click);
 }
 
-void frmTeacherMode::restore(const QHash<QString, QString>& values) {
-    settings->setSettings(QuizSettings::teacherFromData(values, settings->settings()));
+void frmTeacherMode::restore(const QuizSettings& teacher) {
+    settings->setSettings(teacher);
 }
 
 void frmTeacherMode::Command1_Click() {
@@ -67,8 +68,7 @@ void frmTeacherMode::Command1_Click() {
                                tr("Missing Data"));
         return;
     }
-    // Every value or none.
-    if (!m_ctx.store.saveSettings(teacher.toData()))
+    if (!m_mode.saveTeacherSettings(teacher))
         m_ctx.services.reportFailure(
             this, tr("The teacher's settings could not be saved; they hold until Zorvane closes."),
             m_ctx.store.lastError());

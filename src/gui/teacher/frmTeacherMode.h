@@ -7,29 +7,31 @@
 
 #include <functional>
 
+class ProgramMode;
 class QPushButton;
 class QuizSettingsPanel;
+struct QuizSettings;
 
-// The teacher's quiz settings, in force in teacher mode. Created hidden at
-// start-up, it lives until the program ends: shown behind the password,
-// hidden again by "Exit", which saves the teacher's values.
+// The teacher's quiz settings, in force in teacher mode: a view of the
+// settings the ProgramMode keeps. Made hidden when first needed, it lives
+// until the program ends: shown behind the password, hidden again by
+// "Exit", which hands the teacher's values to the mode.
 class frmTeacherMode : public QDialog {
     Q_OBJECT
 public:
     // `openReport` is what "Print Report" does, `openFactChart` what
     // "Fact Chart..." does.
-    frmTeacherMode(AppContext context, std::function<void(QWidget*)> openReport,
+    frmTeacherMode(AppContext context, ProgramMode& mode, std::function<void(QWidget*)> openReport,
                    std::function<void(QWidget*)> openFactChart, QWidget* owner);
 
-    // "Exit" (and Esc): checks the limits, saves the teacher's values, sets
-    // the problem range and hides the window.
+    // "Exit" (and Esc): checks the limits, puts the teacher's values in
+    // force and saves them, sets the problem range and hides the window.
     void Command1_Click();
     // "Print Report" (and Enter).
     void cmdPrint_Click();
 
-    // Puts the stored teacher's values into the controls, as start-up does:
-    // nothing when "Percentage" is empty.
-    void restore(const QHash<QString, QString>& values);
+    // Shows the teacher's settings as the mode holds them.
+    void restore(const QuizSettings& teacher);
 
     QuizSettingsPanel* settings = nullptr; // optAdvance, Opt1 to Opt12, optRandom, the boxes
     QPushButton* cmdPrint = nullptr;
@@ -44,6 +46,7 @@ protected:
 
 private:
     AppContext m_ctx;
+    ProgramMode& m_mode;
     std::function<void(QWidget*)> m_openReport;
     std::function<void(QWidget*)> m_openFactChart;
 };

@@ -1,6 +1,8 @@
 #include "gui/ui/SpokenChange.h"
 
 #include <QAccessible>
+#include <QLibraryInfo>
+#include <QVersionNumber>
 #include <QWidget>
 
 #ifdef ZORVANE_ATSPI_EVENTS
@@ -10,9 +12,15 @@
 #include <QVariantMap>
 #endif
 
+bool nameChangeNeedsText(const QVersionNumber& qt) {
+    // Qt 6.8 sends the name itself; from then on Qt's own event is enough,
+    // and a second one would make a reader say each verdict twice.
+    return qt < QVersionNumber(6, 8);
+}
+
 void sayNameChanged(QWidget* widget) {
-#ifdef ZORVANE_ATSPI_EVENTS
-    if (!widget || !QAccessible::isActive())
+#if defined(ZORVANE_ATSPI_EVENTS) && QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (!widget || !QAccessible::isActive() || !nameChangeNeedsText(QLibraryInfo::version()))
         return;
     // The connection Qt's bridge opened to the accessibility bus; without
     // one, nobody listens.

@@ -1,5 +1,6 @@
 #pragma once
 
+class QVersionNumber;
 class QWidget;
 
 // Tells a screen reader on the AT-SPI bus that the widget's accessible name
@@ -9,5 +10,11 @@ class QWidget;
 // event as the AT-SPI bus defines it, from Qt's own bus connection, so that
 // the path names the same object. A reader that has the name already from
 // Qt's event drops this one as unchanged. Does nothing where no screen reader
-// bus is connected.
+// bus is connected, and nothing with a Qt, built against or run with, that
+// sends the text itself (6.8 and later). The connection is Qt's own, known
+// by the name its bridge gives it ("a11y"): where this Qt names it otherwise,
+// nothing is sent and Qt's own event is all a reader hears.
 void sayNameChanged(QWidget* widget);
+
+// Whether that Qt sends a name change without its text.
+bool nameChangeNeedsText(const QVersionNumber& qt);

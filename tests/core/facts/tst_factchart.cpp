@@ -1,4 +1,5 @@
 #include "core/facts/FactChart.h"
+#include "core/learning/RecentAnswers.h"
 #include "core/report/ReportLayout.h"
 
 #include <QTest>

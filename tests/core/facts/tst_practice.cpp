@@ -1,7 +1,7 @@
 #include "CycleRandom.h"
 #include "core/facts/Practice.h"
 #include "core/facts/Progress.h"
-#include "core/store/FactLearning.h"
+#include "core/learning/FactLearner.h"
 
 #include <QTest>
 

@@ -23,10 +23,11 @@ private:
 };
 
 struct Fixture {
-    DrillTally tally;
     OneProblem source{{7, 3}};
     Drill drill;
-    Fixture(const QString& count, const QString& time) : drill(tally, source, count, time) {}
+    const DrillTally& tally;
+    Fixture(const QString& count, const QString& time)
+        : drill(source, count, time), tally(drill.tally()) {}
     Drill::Verdict answer(const QString& typed) {
         return drill.answer(typed, 1200, QDateTime::currentDateTimeUtc()).verdict;
     }
@@ -141,14 +142,19 @@ private slots:
 
     void noCountOrClockPassesSixteenBits() {
         Fixture clock(QStringLiteral("0"), QString());
-        clock.tally.intSeconds = 32766;
+        for (int i = 0; i < 32766; ++i)
+            clock.drill.tick();
+        QVERIFY(!clock.drill.isOver());
         clock.drill.tick();
         QCOMPARE(clock.tally.intSeconds, std::int16_t(32767));
         QVERIFY(clock.drill.isOver());
+        clock.drill.tick();
+        QCOMPARE(clock.tally.intSeconds, std::int16_t(32767));
 
         Fixture counted(QStringLiteral("0"), QString());
-        counted.tally.intCompleted = 32766;
-        counted.tally.intWrong = 32766;
+        for (int i = 0; i < 32766; ++i)
+            counted.answer(QStringLiteral("9"));
+        QVERIFY(!counted.drill.isOver());
         counted.answer(QStringLiteral("9"));
         QCOMPARE(counted.tally.intCompleted, std::int16_t(32767));
         QVERIFY(counted.drill.isOver());

@@ -1,6 +1,5 @@
 #include "core/quiz/QuizSettings.h"
-#include "core/store/ProgramValues.h"
-#include "core/store/StudentRecord.h"
+#include "core/store/StoreKeys.h"
 
 #include <QTest>
 
@@ -8,7 +7,7 @@ Q_DECLARE_METATYPE(QuizChoice)
 
 namespace {
 
-QHash<QString, QString> asHash(const SettingsStore::Values& values) {
+QHash<QString, QString> asHash(const KeyValues& values) {
     QHash<QString, QString> out;
     for (const auto& [key, value] : values)
         out.insert(key, value);

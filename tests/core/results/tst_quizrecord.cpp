@@ -2,9 +2,8 @@
 #include "core/results/QuizJournal.h"
 #include "core/results/QuizRecord.h"
 #include "core/roster/RosterTable.h"
-#include "core/store/Answers.h"
-#include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
+#include "core/store/StoreKeys.h"
 #include "core/store/StoreSql.h"
 #include "core/store/StudentRecord.h"
 
@@ -34,7 +33,7 @@ void failWritesOf(const QString& path, const QString& key) {
     QSqlDatabase::removeDatabase(QStringLiteral("saboteur"));
 }
 
-QStringList stored(const SettingsStore& store, const QString& pupil) {
+QStringList stored(SettingsStore& store, const QString& pupil) {
     QStringList out;
     for (const QString& key :
          {RecordKey::Level, RecordKey::LastCorrect, RecordKey::LastAttempted, RecordKey::LastTime,
@@ -140,12 +139,12 @@ private slots:
 
     void aQuizsAnswersAreKeptWithItsTotals() {
         SettingsStore store(config());
-        QVERIFY(writeFreshStudentRecord(store, "Anna"));
+        QVERIFY(store.save("Anna", freshStudentRecord()));
         const QDateTime now = QDateTime::currentDateTimeUtc();
         const QList<Answer> answers{
             {7, 8, true, 1200, now}, {7, 8, false, 4000, now}, {3, 4, true, 800, now}};
         QVERIFY(recordQuiz(store, "Anna", {2, 3, 6}, false, answers));
-        const auto facts = AnswerStore(store).history({"Anna"});
+        const auto facts = store.answers().history({"Anna"});
         QVERIFY(facts);
         QCOMPARE(facts->size(), 2);
         int asked = 0;
@@ -155,7 +154,7 @@ private slots:
 
         // Deleting the pupil deletes the answers too.
         QVERIFY(store.deleteSection("Anna"));
-        QCOMPARE(AnswerStore(store).recent({"Anna"})->size(), 0);
+        QCOMPARE(store.answers().recent({"Anna"})->size(), 0);
     }
 
     // A quiz sent again under its key (a computer's journal, once the
@@ -164,7 +163,7 @@ private slots:
     // one given at the same millisecond as another quiz's (two computers).
     void aQuizWithAKeyIsTakenOnce() {
         SettingsStore store(config());
-        QVERIFY(writeFreshStudentRecord(store, "Anna"));
+        QVERIFY(store.save("Anna", freshStudentRecord()));
         const QDateTime now = QDateTime::currentDateTimeUtc();
         const QList<Answer> answers{{7, 8, true, 1200, now}, {3, 4, false, 800, now}};
         const auto first = recordQuiz(store, "Anna", {1, 2, 4}, false, answers, "quiz-1");
@@ -178,13 +177,13 @@ private slots:
         QVERIFY(other && !other->already);
         QCOMPARE(other->after.totalAttempted, QStringLiteral("4"));
         QCOMPARE(other->after.totalCorrect, QStringLiteral("3"));
-        const auto facts = AnswerStore(store).history({"Anna"});
+        const auto facts = store.answers().history({"Anna"});
         QVERIFY(facts);
         int asked = 0;
         for (const FactAnswers& f : *facts)
             asked += f.asked;
         QCOMPARE(asked, 4);
-        const auto log = AnswerStore(store).all();
+        const auto log = store.answers().all();
         QVERIFY(log);
         QStringList facts2;
         for (const auto& [pupil, a] : *log)
@@ -199,7 +198,7 @@ private slots:
         QTemporaryDir dir;
         QuizJournal journal(dir.filePath("unsent"));
         SettingsStore store(config());
-        QVERIFY(writeFreshStudentRecord(store, "Anna"));
+        QVERIFY(store.save("Anna", freshStudentRecord()));
         const QDateTime at = QDateTime::fromMSecsSinceEpoch(1765000000123, Qt::UTC);
         const KeptQuiz quiz{"6f1c2b8e-0000-4000-8000-000000000001",
                             store.path(),
@@ -249,7 +248,7 @@ private slots:
             QSKIP("a file of the embedded store");
         {
             SettingsStore store(config());
-            QVERIFY(writeFreshStudentRecord(store, "Anna"));
+            QVERIFY(store.save("Anna", freshStudentRecord()));
         }
         failWritesOf(path(), RecordKey::TotalTime);
         SettingsStore store(config());
@@ -257,7 +256,7 @@ private slots:
         QVERIFY(!recordQuiz(store, "Anna", {7, 10, 25}, true, answers));
         QVERIFY(store.lastError().contains("disk full"));
         QCOMPARE(stored(store, "Anna"), (QStringList{"1", "0", "0", "0", "0", "0", "0"}));
-        QCOMPARE(AnswerStore(store).recent({"Anna"})->size(), 0);
+        QCOMPARE(store.answers().recent({"Anna"})->size(), 0);
     }
 
     void aStoreFromBeforeGainsTheAnswersAndKeepsTheRest() {
@@ -280,8 +279,7 @@ private slots:
         QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
         QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("4"));
         QCOMPARE(store.readData(DataKey::PW), QStringLiteral("123"));
-        QVERIFY(
-            AnswerStore(store).save("Anna", {{2, 3, true, 500, QDateTime::currentDateTimeUtc()}}));
+        QVERIFY(store.answers().save("Anna", {{2, 3, true, 500, QDateTime::currentDateTimeUtc()}}));
     }
 
     void aStoreThatIsNotOpenRecordsNothing() {
@@ -366,10 +364,10 @@ private slots:
         for (const QString& prefix : {QStringLiteral("A"), QStringLiteral("B")}) {
             for (int i = 0; i < pupils; ++i) {
                 const QString pupil = prefix + QString::number(i);
-                const auto id = store.readRows(store_sql::Sql::PupilId, {pupil});
+                const auto id = store.connection().read(store_sql::Sql::PupilId, {pupil});
                 QVERIFY(id && id->size() == 1);
                 numbers.insert(id->first().first().toLongLong());
-                const auto answers = AnswerStore(store).recent({pupil});
+                const auto answers = store.answers().recent({pupil});
                 QVERIFY(answers);
                 QCOMPARE(answers->size(), 1);
             }
@@ -382,7 +380,7 @@ private slots:
     void twoCopiesRecordingForOnePupilAddUp() {
         {
             SettingsStore store(config());
-            QVERIFY(writeFreshStudentRecord(store, "Anna"));
+            QVERIFY(store.save("Anna", freshStudentRecord()));
         }
         constexpr int quizzes = 150;
         std::atomic<int> failures{0};

@@ -89,6 +89,56 @@ private slots:
         QCOMPARE(names, after);
     }
 
+    // The session is the list's model: what another copy changed arrives as
+    // rows inserted and removed, so that a view keeps its selection; only a
+    // list much changed is shown anew.
+    void otherCopiesChangesArriveAsRows_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("anew");
+        QTest::newRow("one added")
+            << QByteArray("Anna\r\nCora\r\n") << QByteArray("Anna\r\nBen\r\nCora\r\n") << false;
+        QTest::newRow("one removed, one added") << QByteArray("Anna\r\nBen\r\nCora\r\n")
+                                                << QByteArray("Anna\r\nCora\r\nDan\r\n") << false;
+        QTest::newRow("names alike but for case, in another order")
+            << QByteArray("anna\r\nAnna\r\nBen\r\n") << QByteArray("Anna\r\nanna\r\nBen\r\n")
+            << false;
+        QTest::newRow("all gone") << QByteArray("Anna\r\nBen\r\n") << QByteArray() << false;
+        QByteArray many;
+        for (int i = 0; i < 100; ++i)
+            many += QByteArray("Pupil ") + QByteArray::number(100 + i) + "\r\n";
+        QTest::newRow("a new class") << QByteArray("Anna\r\n") << many << true;
+    }
+    void otherCopiesChangesArriveAsRows() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, anew);
+        QTemporaryDir dir;
+        write(dir.filePath("name.lst"), before);
+        Copy c(dir);
+        QVERIFY(!c.session.load());
+        int resets = 0;
+        connect(&c.session, &QAbstractItemModel::modelReset, this, [&] { ++resets; });
+        QStringList shown = c.session.names();
+        connect(&c.session, &QAbstractItemModel::rowsInserted, this,
+                [&](const QModelIndex&, int first, int last) {
+                    for (int row = first; row <= last; ++row)
+                        shown.insert(row, c.session.names().at(row));
+                });
+        connect(&c.session, &QAbstractItemModel::rowsRemoved, this,
+                [&](const QModelIndex&, int first, int last) {
+                    shown.remove(first, last - first + 1);
+                });
+        write(dir.filePath("name.lst"), after);
+        QVERIFY(!c.session.refresh());
+        QStringList expected = QString::fromUtf8(after).split("\r\n", Qt::SkipEmptyParts);
+        list_order::sort(expected);
+        QCOMPARE(c.session.names(), expected);
+        QCOMPARE(resets, anew ? 1 : 0);
+        if (!anew)
+            QCOMPARE(shown, expected);
+    }
+
     // A roster deleted while the program runs is written again from the
     // names held, with this copy's change in, and said once.
     void aVanishedRosterIsWrittenFromMemory() {
@@ -106,6 +156,21 @@ private slots:
         QCOMPARE(saved.subject, dir.filePath("name.lst"));
         QCOMPARE(read(dir.filePath("name.lst")), QByteArray("Anna\r\nBen\r\nCora\r\n"));
         QCOMPARE(c.session.names(), (QStringList{"Anna", "Ben", "Cora"}));
+    }
+
+    // Two copies that both found the roster deleted put it back one after
+    // the other, under its lock: the second adds its names to what the first
+    // wrote.
+    void twoCopiesPuttingBackADeletedRosterKeepEachOthersNames() {
+        QTemporaryDir dir;
+        write(dir.filePath("name.lst"), "Anna\r\n");
+        Copy a(dir);
+        Copy b(dir);
+        QVERIFY(!a.session.load() && !b.session.load());
+        QVERIFY(QFile::remove(dir.filePath("name.lst")));
+        QVERIFY(a.file.rewrite({"Anna", "Ben"}));
+        QVERIFY(b.file.rewrite({"Anna", "Cora"}));
+        QCOMPARE(read(dir.filePath("name.lst")), QByteArray("Anna\r\nBen\r\nCora\r\n"));
     }
 
     // A roster that cannot be read keeps the names held, is said once, and

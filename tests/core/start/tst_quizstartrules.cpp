@@ -91,25 +91,20 @@ private slots:
         QVERIFY(!session.load());
         ProgramMode mode(store);
         QVERIFY(mode.restore());
-        DrillTally tally;
-        tally.intRight = 3;
         ProblemRange range;
         FixedSeedRandom random;
-        quiz_start::Context c{store, session, mode, tally, range, random};
-        QuizSettings active;
-        active.randomBound = bound;
-        active.choice = choice == 0    ? QuizChoice::random()
+        quiz_start::Context c{store, session, mode, range, random};
+        QuizSettings pupils;
+        pupils.problemCount = count;
+        pupils.timeLimit = time;
+        pupils.randomBound = bound;
+        pupils.choice = choice == 0    ? QuizChoice::random()
                         : choice == -1 ? QuizChoice::missed()
                                        : QuizChoice::ofTable(choice);
-        const quiz_start::Outcome out =
-            quiz_start::run(c, name, {count, time, bound}, [&] { return active; });
+        const quiz_start::Outcome out = quiz_start::run(c, name, pupils);
         QCOMPARE(out.refusal, refusal);
         QCOMPARE(out.source != nullptr, refusal == Refusal::None);
         QCOMPARE(session.names(), listed);
-        // The tally is reset once the checks of the boxes have passed.
-        const bool boxesPassed =
-            refusal != Refusal::MissingData && refusal != Refusal::InvalidNumber;
-        QCOMPARE(tally.intRight, std::int16_t(boxesPassed ? 0 : 3));
         if (listed.contains(name))
             QCOMPARE(store.read(name, RecordKey::Level), QStringLiteral("1"));
         if (refusal == Refusal::None) {
@@ -134,12 +129,10 @@ private slots:
         RosterSession session(file, store);
         ProgramMode mode(store);
         QVERIFY(!mode.restore());
-        DrillTally tally;
         ProblemRange range;
         FixedSeedRandom random;
-        quiz_start::Context c{store, session, mode, tally, range, random};
-        const quiz_start::Outcome out =
-            quiz_start::run(c, "Anna", {"10", "", "12"}, [] { return QuizSettings(); });
+        quiz_start::Context c{store, session, mode, range, random};
+        const quiz_start::Outcome out = quiz_start::run(c, "Anna", QuizSettings());
         QCOMPARE(out.refusal, Refusal::ModeUnreadable);
         QVERIFY2(out.detail.contains("file is not a database"), qPrintable(out.detail));
     }

@@ -2,8 +2,8 @@
 #include "core/results/QuizRecord.h"
 #include "core/roster/RosterTable.h"
 #include "core/store/LabRights.h"
-#include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
+#include "core/store/StoreKeys.h"
 #include "core/store/StoreSql.h"
 #include "core/store/StudentRecord.h"
 #include "core/teacher/Encrypt.h"
@@ -82,7 +82,7 @@ private slots:
         owner.pupilsRole = group;
         SettingsStore made(owner);
         QVERIFY2(made.isOpen(), qPrintable(made.lastError()));
-        const auto open = LabRights::stillOpen(made, group);
+        const auto open = LabRights::stillOpen(made.connection(), group);
         QVERIFY2(open && open->isEmpty(), qPrintable(open ? open->join('\n') : made.lastError()));
     }
 
@@ -94,16 +94,17 @@ private slots:
         QVERIFY(RosterTable(store).apply({"Anna", "Ben"}, {}));
         QVERIFY(seedStudentRecords(store, {"Anna", "Ben"}));
         // The first password needs none; then the password opens the rest.
-        QCOMPARE(store.hasPassword(), std::optional<bool>(false));
-        QVERIFY2(store.savePassword(Encrypt("teach1")), qPrintable(store.lastError()));
-        QCOMPARE(store.hasPassword(), std::optional<bool>(true));
-        QVERIFY(store.saveMode(true));
-        QCOMPARE(store.passwordMatches(Encrypt("wrong")), std::optional<bool>(false));
-        QCOMPARE(store.passwordMatches(Encrypt("teach1")), std::optional<bool>(true));
-        QVERIFY2(store.saveSettings({{DataKey::Percentage, "80"}, {DataKey::Timed, "True"}}),
-                 qPrintable(store.lastError()));
-        QVERIFY(store.savePassword(Encrypt("teach2")));
-        QVERIFY(store.saveMode(false));
+        QCOMPARE(store.teacher().hasPassword(), std::optional<bool>(false));
+        QVERIFY2(store.teacher().savePassword(Encrypt("teach1")), qPrintable(store.lastError()));
+        QCOMPARE(store.teacher().hasPassword(), std::optional<bool>(true));
+        QVERIFY(store.teacher().saveMode(true));
+        QCOMPARE(store.teacher().passwordMatches(Encrypt("wrong")), std::optional<bool>(false));
+        QCOMPARE(store.teacher().passwordMatches(Encrypt("teach1")), std::optional<bool>(true));
+        QVERIFY2(
+            store.teacher().saveSettings({{DataKey::Percentage, "80"}, {DataKey::Timed, "True"}}),
+            qPrintable(store.lastError()));
+        QVERIFY(store.teacher().savePassword(Encrypt("teach2")));
+        QVERIFY(store.teacher().saveMode(false));
         QVERIFY(store.saveData(DataKey::ReadAloud, "True"));
         const auto data = store.dataSection();
         QVERIFY(data);
@@ -122,18 +123,18 @@ private slots:
         // Another computer that never heard the password may lock the
         // settings, but not unlock them or change them.
         SettingsStore other(as(QStringLiteral("lab02")));
-        QVERIFY(other.saveMode(true));
+        QVERIFY(other.teacher().saveMode(true));
         const QList<int> connected = backendsOf(QStringLiteral("lab02"));
         QCOMPARE(connected.size(), 1);
-        QVERIFY(!other.saveMode(false));
+        QVERIFY(!other.teacher().saveMode(false));
         QVERIFY2(other.lastError().contains("teacher password"), qPrintable(other.lastError()));
-        QVERIFY(!other.saveSettings({{DataKey::Percentage, "10"}}));
-        QVERIFY(!other.savePassword(Encrypt("mine")));
-        QCOMPARE(other.passwordMatches(Encrypt("teach2")), std::optional<bool>(true));
+        QVERIFY(!other.teacher().saveSettings({{DataKey::Percentage, "10"}}));
+        QVERIFY(!other.teacher().savePassword(Encrypt("mine")));
+        QCOMPARE(other.teacher().passwordMatches(Encrypt("teach2")), std::optional<bool>(true));
         // A refusal is the server's answer, not a lost connection: the
         // computer goes on with the one it has.
         QCOMPARE(backendsOf(QStringLiteral("lab02")), connected);
-        QVERIFY(other.saveMode(false));
+        QVERIFY(other.teacher().saveMode(false));
     }
 
     // What a pupil could try with psql and the computer's login: each is
@@ -176,9 +177,10 @@ private slots:
         QFETCH(bool, runs);
         {
             SettingsStore teacher(as(QStringLiteral("lab01")));
-            QVERIFY(teacher.savePassword(Encrypt("teach1")) && teacher.saveMode(true));
-            QVERIFY(teacher.passwordMatches(Encrypt("teach1")).value_or(false));
-            QVERIFY(teacher.saveSettings({{DataKey::Percentage, "80"}}));
+            QVERIFY(teacher.teacher().savePassword(Encrypt("teach1")) &&
+                    teacher.teacher().saveMode(true));
+            QVERIFY(teacher.teacher().passwordMatches(Encrypt("teach1")).value_or(false));
+            QVERIFY(teacher.teacher().saveSettings({{DataKey::Percentage, "80"}}));
         }
         const auto before = [] {
             SettingsStore owner(test_store::config({}));

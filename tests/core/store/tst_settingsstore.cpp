@@ -1,14 +1,16 @@
 #include "TestStores.h"
 #include "core/common/Median.h"
+#include "core/learning/FactRules.h"
+#include "core/learning/PairMemory.h"
 #include "core/results/QuizRecord.h"
 #include "core/roster/RosterTable.h"
-#include "core/store/Answers.h"
-#include "core/store/FactMemory.h"
-#include "core/store/LabConnection.h"
-#include "core/store/ProgramValues.h"
+#include "core/store/LabServer.h"
 #include "core/store/SettingsStore.h"
+#include "core/store/StoreCopy.h"
+#include "core/store/StoreKeys.h"
 #include "core/store/StoreSchema.h"
 #include "core/store/StudentRecord.h"
+#include "core/store/Transaction.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,7 +23,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -97,8 +101,9 @@ private slots:
         // Seeded with a whole class, the name is matched exactly.
         QVERIFY(seedStudentRecords(store, {QStringLiteral("Ann"), name, QStringLiteral("Zed")}));
         QCOMPARE(store.read(name, RecordKey::TotalTime), QStringLiteral("0"));
-        QCOMPARE(store.pupilsWithoutValue({name, QStringLiteral("Bob")}, RecordKey::TotalCorrect),
-                 std::optional<QStringList>(QStringList{QStringLiteral("Bob")}));
+        QCOMPARE(
+            store.records().withoutValue({name, QStringLiteral("Bob")}, RecordKey::TotalCorrect),
+            std::optional<QStringList>(QStringList{QStringLiteral("Bob")}));
         QVERIFY(store.save(name, RecordKey::Level, QStringLiteral("7")));
         QCOMPARE(store.read(name, RecordKey::Level), QStringLiteral("7"));
         QCOMPARE(store.read(QStringLiteral("Bob"), RecordKey::Level), QStringLiteral("2"));
@@ -179,7 +184,7 @@ private slots:
         SettingsStore store(owner);
         QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
 
-        const auto history = AnswerStore(store).history({"Anna", "Ben"});
+        const auto history = store.answers().history({"Anna", "Ben"});
         QVERIFY(history);
         QCOMPARE(history->size(), 2);
         const FactAnswers anna = history->at(0).pupil == "Anna" ? history->at(0) : history->at(1);
@@ -188,20 +193,20 @@ private slots:
         QCOMPARE(anna.lastAsked,
                  QDateTime::fromString("2026-12-01T10:00:11.250Z", Qt::ISODateWithMs));
         // The chart counts her latest ten: the early miss is behind her.
-        const auto recent = AnswerStore(store).recent({"Anna"});
+        const auto recent = store.answers().recent({"Anna"});
         QVERIFY(recent);
         QCOMPARE(recent->size(), 1);
         QCOMPARE(recent->at(0).asked, 10);
         QCOMPARE(recent->at(0).right, 10);
         QCOMPARE(recent->at(0).ms, (QList<qint64>{1650}));
-        const auto gone = store.readRows(store_sql::Sql::HasOldAnswers);
+        const auto gone = store.connection().read(store_sql::Sql::HasOldAnswers);
         QVERIFY(gone);
         QCOMPARE(gone->first().first().toInt(), 0);
         // A pupil deleted takes every answer along.
         QVERIFY(store.deleteSection("Anna"));
-        QCOMPARE(AnswerStore(store).history({"Anna"})->size(), 0);
-        QCOMPARE(AnswerStore(store).recent({"Anna"})->size(), 0);
-        QCOMPARE(AnswerStore(store).all()->size(), 1);
+        QCOMPARE(store.answers().history({"Anna"})->size(), 0);
+        QCOMPARE(store.answers().recent({"Anna"})->size(), 0);
+        QCOMPARE(store.answers().all()->size(), 1);
     }
 
     // Each quiz brings the pupil's memory of each pair and their weekly
@@ -232,7 +237,7 @@ private slots:
         {
             SettingsStore store(owner);
             QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
-            AnswerStore answers(store);
+            AnswerStore& answers = store.answers();
             QVERIFY(answers.save("Anna", quiz(0, false)));
             QVERIFY(answers.save("Anna", quiz(2, true)));
             QVERIFY(answers.save("Ben", {{3, 4, false, 9000, monday}}));
@@ -264,29 +269,29 @@ private slots:
         StoreSchema::setProgress({});
         QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
         QCOMPARE(told, (QList<QPair<qint64, qint64>>{{0, 2}, {1, 2}, {2, 2}}));
-        const auto again = AnswerStore(store).memory("Anna");
+        const auto again = store.answers().memory("Anna");
         QVERIFY(again);
         QCOMPARE(again->size(), 1);
         QCOMPARE(again->at(0).stability, memory[0].stability);
         QCOMPARE(again->at(0).orders, memory[0].orders);
-        QCOMPARE(rows(*AnswerStore(store).progress({"Anna"})),
+        QCOMPARE(rows(*store.answers().progress({"Anna"})),
                  (QStringList{"Anna 2026-11-02 1/0", "Anna 2026-11-16 2/2"}));
         // A pupil deleted takes them along.
         QVERIFY(store.deleteSection("Anna"));
-        QCOMPARE(AnswerStore(store).memory("Anna")->size(), 0);
-        QCOMPARE(AnswerStore(store).progress({"Anna"})->size(), 0);
-        QCOMPARE(AnswerStore(store).memory("Ben")->size(), 1);
+        QCOMPARE(store.answers().memory("Anna")->size(), 0);
+        QCOMPARE(store.answers().progress({"Anna"})->size(), 0);
+        QCOMPARE(store.answers().memory("Ben")->size(), 1);
     }
 
     // The class chart sums the pupils it is given, whoever else has answers.
     void theClassIsThePupilsListed() {
         SettingsStore store(config());
         const QDateTime now = QDateTime::currentDateTimeUtc();
-        QVERIFY(AnswerStore(store).save("Anna", {{7, 8, true, 2000, now}}));
-        QVERIFY(AnswerStore(store).save("Ben", {{7, 8, false, 4000, now}}));
-        QVERIFY(AnswerStore(store).save("Cara", {{7, 8, false, 9000, now}, {2, 2, true, 1, now}}));
+        QVERIFY(store.answers().save("Anna", {{7, 8, true, 2000, now}}));
+        QVERIFY(store.answers().save("Ben", {{7, 8, false, 4000, now}}));
+        QVERIFY(store.answers().save("Cara", {{7, 8, false, 9000, now}, {2, 2, true, 1, now}}));
         const auto sums = [&](const QStringList& pupils) {
-            const auto facts = AnswerStore(store).recent(pupils);
+            const auto facts = store.answers().recent(pupils);
             QStringList out;
             for (const FactAnswers& f : *facts)
                 out << QStringLiteral("%1x%2 %3/%4 %5")
@@ -428,6 +433,110 @@ private slots:
         QCOMPARE(second.lookupData(QStringLiteral("RosterVersion")), version);
     }
 
+    // A store copied in names its roster through the roster's own change:
+    // a computer that read the (empty) roster before sees the names at once.
+    void aCopyIsSeenByEveryRunningComputer() {
+        SettingsStore lab(config());
+        RosterTable running(lab);
+        QCOMPARE(running.names(), std::optional<QStringList>(QStringList{}));
+        QTemporaryDir other;
+        SettingsStore local(other.filePath(QStringLiteral("local.sqlite")));
+        QVERIFY(local.save("Anna", RecordKey::Level, "2"));
+        QString error;
+        QVERIFY2(copyStore(local, {"Anna", "Ben"}, lab, error), qPrintable(error));
+        QCOMPARE(running.names(), std::optional<QStringList>(QStringList{"Anna", "Ben"}));
+    }
+
+    // Seeding looks and writes in one statement: a quiz another copy
+    // commits while the seed waits is never written over by a fresh record.
+    void seedingNeverWritesOverAQuizCommittedMeanwhile() {
+        SettingsStore store(config());
+        std::atomic<bool> holding{false};
+        std::atomic<bool> written{false};
+        QThread* quiz = QThread::create([&] {
+            SettingsStore other(config());
+            written = transact(
+                other.connection(), Transaction::Lock::Pupil, Transaction::Change::None,
+                [&] {
+                    const bool saved = other.save(
+                        "Anna", {{RecordKey::Level, "4"}, {RecordKey::TotalCorrect, "7"}});
+                    holding = true;
+                    QThread::msleep(300); // the seed waits for this commit
+                    return saved;
+                },
+                "Anna");
+            holding = true;
+        });
+        quiz->start();
+        QTRY_VERIFY_WITH_TIMEOUT(holding.load(), 5000);
+        QVERIFY(seedStudentRecord(store, "Anna") != SeedResult::Failed);
+        QVERIFY(quiz->wait(10000));
+        delete quiz;
+        QVERIFY(written.load());
+        QCOMPARE(store.read("Anna", RecordKey::TotalCorrect), QStringLiteral("7"));
+        QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("4"));
+    }
+
+    // A quiz writes the memory of the pairs it asked, not every pair the
+    // pupil holds.
+    void aQuizWritesOnlyThePairsItAsked() {
+        if (test_store::postgres())
+            QSKIP("counted with a trigger of SQLite's");
+        SettingsStore store(config());
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QList<Answer> many;
+        for (int a = 1; a <= 6; ++a)
+            many << Answer{a, a + 1, true, 2000, now};
+        QVERIFY(store.answers().save("Anna", many));
+        QVERIFY(behindTheProgram({"CREATE TABLE memory_writes (pair INTEGER)",
+                                  "CREATE TRIGGER memory_written AFTER INSERT ON fact_memory"
+                                  " BEGIN INSERT INTO memory_writes VALUES"
+                                  " (NEW.low * 100 + NEW.high); END"}));
+        QVERIFY(store.answers().save(
+            "Anna", {{2, 3, true, 1500, now.addSecs(60)}, {3, 2, false, 4000, now.addSecs(61)}}));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "count");
+        QList<int> pairs;
+        {
+            db.setDatabaseName(path());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("SELECT pair FROM memory_writes ORDER BY pair"));
+            while (q.next())
+                pairs << q.value(0).toInt();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("count"));
+        QCOMPARE(pairs, (QList<int>{203}));
+        QCOMPARE(store.answers().memory("Anna")->size(), 6);
+    }
+
+    // A statement the lab's server refuses is its answer: the connection
+    // stays as it was, with no reconnect and no catch-up of everything.
+    void aRefusedStatementKeepsTheConnection() {
+        if (!test_store::postgres())
+            QSKIP("a shared store's server");
+        SettingsStore store(config());
+        int caughtUp = 0;
+        store.setChangeHandler([&](const QString&) { ++caughtUp; });
+        const auto backend = [&] {
+            const auto rows = store.connection().read(QStringLiteral("SELECT pg_backend_pid()"));
+            return rows && !rows->isEmpty() ? rows->first().first().toInt() : -1;
+        };
+        const int before = backend();
+        QVERIFY(before > 0);
+        QVERIFY(!store.connection().read(QStringLiteral("SELECT 1 / 0")));
+        QVERIFY2(store.lastError().contains("division by zero"), qPrintable(store.lastError()));
+        QCOMPARE(store.connection().state(), Connection::State::Open);
+        QVERIFY(
+            !transact(store.connection(), Transaction::Lock::Lab, Transaction::Change::Values, [&] {
+                return store.connection().read(QStringLiteral("SELECT 1 / 0")).has_value();
+            }));
+        QCOMPARE(backend(), before);
+        QVERIFY(store.saveData("After", "yes"));
+        QCoreApplication::processEvents();
+        QCOMPARE(caughtUp, 0);
+    }
+
     // The server goes away in the middle of a session: the save fails with
     // a message naming the server, and once it is back the store is too.
     // The connection is lost between two actions, by a restart of the
@@ -460,7 +569,7 @@ private slots:
                                        " WHERE application_name = 'zorvane'"}));
         QCOMPARE(store.lookup("Anna", RecordKey::LastAttempted), std::optional<QString>("4"));
         QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("2"));
-        const auto answers = AnswerStore(store).recent({"Anna"});
+        const auto answers = store.answers().recent({"Anna"});
         QVERIFY(answers && answers->size() == 1 && answers->first().asked == 1);
     }
 
@@ -561,14 +670,14 @@ private slots:
         for (int opening = 0; opening < 2; ++opening) {
             SettingsStore store(owner);
             QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
-            const auto recent = AnswerStore(store).recent({"Anna"});
+            const auto recent = store.answers().recent({"Anna"});
             QVERIFY(recent);
             QCOMPARE(recent->size(), 1);
             QCOMPARE(recent->at(0).asked, 6);
             QCOMPARE(recent->at(0).right, 5);
-            QCOMPARE(AnswerStore(store).history({"Anna"})->at(0).asked, 6);
-            QCOMPARE(AnswerStore(store).history({"Ben"})->size(), 0);
-            QCOMPARE(AnswerStore(store).recent({"Ben"})->size(), 0);
+            QCOMPARE(store.answers().history({"Anna"})->at(0).asked, 6);
+            QCOMPARE(store.answers().history({"Ben"})->size(), 0);
+            QCOMPARE(store.answers().recent({"Ben"})->size(), 0);
         }
     }
 
@@ -702,18 +811,21 @@ private slots:
         SettingsStore store(config());
         bool thrown = false;
         try {
-            store.writeTransaction([&]() -> bool {
-                store.saveData("Kept", "no");
-                throw std::runtime_error("a fault in the body");
-            });
+            transact(store.connection(), Transaction::Lock::Lab, Transaction::Change::Values,
+                     [&]() -> bool {
+                         store.saveData("Kept", "no");
+                         throw std::runtime_error("a fault in the body");
+                     });
         } catch (const std::runtime_error&) {
             thrown = true;
         }
         QVERIFY(thrown);
-        QVERIFY(!store.writeTransaction([&] {
-            store.saveData("Later", "no");
-            return false;
-        }));
+        QVERIFY(
+            !transact(store.connection(), Transaction::Lock::Lab, Transaction::Change::Values, [&] {
+                store.saveData("Later", "no");
+                return false;
+            }));
+        QVERIFY(!store.connection().transaction());
         QCOMPARE(store.lookupData("Kept"), std::optional<QString>(QString()));
         QCOMPARE(store.lookupData("Later"), std::optional<QString>(QString()));
         QVERIFY(store.saveData("After", "yes"));
@@ -759,7 +871,7 @@ private slots:
             QSKIP("a shared store's server");
         static int warnings = 0;
         warnings = 0;
-        LabConnection::setSocketLookup([](const QString&) { return -1; });
+        LabServer::setSocketLookup([](const QString&) { return -1; });
         const QtMessageHandler previous =
             qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
                 if (type == QtWarningMsg && m.contains("cannot be watched"))
@@ -771,7 +883,7 @@ private slots:
             QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("2"));
         }
         qInstallMessageHandler(previous);
-        LabConnection::setSocketLookup({});
+        LabServer::setSocketLookup({});
         QCOMPARE(warnings, 1);
     }
 };

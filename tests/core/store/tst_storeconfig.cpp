@@ -1,4 +1,4 @@
-#include "core/store/LabConnection.h"
+#include "core/store/LabServer.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StoreConfig.h"
 #include "core/store/StoreCopy.h"
@@ -187,7 +187,7 @@ private slots:
     void aFailedConnectionIsToldAsWhatItIs() {
         QFETCH(QString, detail);
         QFETCH(QString, told);
-        const QString text = LabConnection::connectionFailure("school:5432/d", detail);
+        const QString text = LabServer::connectionFailure("school:5432/d", detail);
         QVERIFY2(text.contains(told) && text.contains(detail) && text.contains("school:5432/d"),
                  qPrintable(text));
     }
@@ -203,13 +203,12 @@ private slots:
         f.close();
         qputenv("PGPASSFILE", file.toLocal8Bit());
         QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-        const QString open =
-            LabConnection::connectionFailure("s", "fe_sendauth: no password supplied");
+        const QString open = LabServer::connectionFailure("s", "fe_sendauth: no password supplied");
         QVERIFY2(open.contains("refused the login") && open.contains(file) &&
                      open.contains("chmod 600"),
                  qPrintable(open));
         QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
-        QVERIFY(!LabConnection::connectionFailure("s", "fe_sendauth: no password supplied")
+        QVERIFY(!LabServer::connectionFailure("s", "fe_sendauth: no password supplied")
                      .contains("chmod"));
         qunsetenv("PGPASSFILE");
     }

@@ -1,5 +1,5 @@
-#include "core/store/ProgramValues.h"
 #include "core/store/SettingsStore.h"
+#include "core/store/StoreKeys.h"
 #include "core/teacher/ProgramMode.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "FileSizeLimit.h"
 #include "Quiz.h"
-#include "core/store/Answers.h"
+#include "core/store/SettingsStore.h"
 #include "gui/facts/frmFactChart.h"
 #include "gui/facts/frmProgress.h"
 #include "gui/teacher/frmTeacherMode.h"
@@ -86,7 +86,7 @@ private slots:
     void answersAreKeptAndGoWithThePupil() {
         Quiz q;
         QVERIFY(twoQuizzes(q));
-        auto anna = AnswerStore(q.store()).recent({"Anna"});
+        auto anna = q.store().answers().recent({"Anna"});
         QVERIFY(anna && anna->size() == 1);
         QCOMPARE((QList<int>{anna->at(0).first, anna->at(0).second, anna->at(0).asked,
                              anna->at(0).right}),
@@ -95,8 +95,8 @@ private slots:
         frmLogin& w = q.window();
         QVERIFY(w.selectName("Anna"));
         QTest::mouseClick(w.cmdDeleteName, Qt::LeftButton);
-        QCOMPARE(AnswerStore(q.store()).recent({"Anna"})->size(), 0);
-        QCOMPARE(AnswerStore(q.store()).recent({"Ben"})->size(), 1);
+        QCOMPARE(q.store().answers().recent({"Anna"})->size(), 0);
+        QCOMPARE(q.store().answers().recent({"Ben"})->size(), 1);
     }
 
     void theChartOpensOnTheWholeClass() {

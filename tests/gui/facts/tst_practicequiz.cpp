@@ -1,7 +1,7 @@
 #include "Quiz.h"
 #include "core/results/QuizRecord.h"
-#include "core/store/Answers.h"
-#include "core/store/ProgramValues.h"
+#include "core/store/SettingsStore.h"
+#include "core/store/StoreKeys.h"
 #include "gui/facts/frmMyFacts.h"
 #include "gui/teacher/frmTeacherMode.h"
 #include "gui/ui/Languages.h"
@@ -18,12 +18,14 @@ bool tookAQuiz(Quiz& q, const QString& pupil, const QList<QPair<int, int>>& miss
     QList<Answer> answers{{2, 2, true, 900, now}};
     for (const auto& [a, b] : missed)
         answers.append({a, b, false, 4000, now});
-    return writeFreshStudentRecord(q.store(), pupil) &&
+    return q.store().save(pupil, freshStudentRecord()) &&
            recordQuiz(q.store(), pupil, {1, int(answers.size()), 20}, false, answers);
 }
 
 QString problem(const Quiz& q) {
-    return QStringLiteral("%1x%2").arg(q.module.tally.intNumber1).arg(q.module.tally.intNumber2);
+    return QStringLiteral("%1x%2")
+        .arg(q.drill->tally().intNumber1)
+        .arg(q.drill->tally().intNumber2);
 }
 
 // Answers every problem of the open drill, right or as `wrong` says, and
@@ -33,7 +35,7 @@ QStringList drillThrough(Quiz& q, const QSet<QString>& wrong = {}) {
     while (q.drill && !q.results) {
         const QString shown = problem(q);
         asked << shown;
-        const int product = q.module.tally.intNumber1 * q.module.tally.intNumber2;
+        const int product = q.drill->tally().intNumber1 * q.drill->tally().intNumber2;
         q.answer(QString::number(wrong.contains(shown) && asked.count(shown) == 1 ? product + 1
                                                                                   : product));
         if (asked.size() > 50)
@@ -71,12 +73,12 @@ private slots:
         QCOMPARE(q.store().read("Anna", RecordKey::TotalAttempted), QStringLiteral("9"));
         QCOMPARE(q.store().read("Anna", RecordKey::LastCorrect), QStringLiteral("5"));
         QCOMPARE(q.store().read("Anna", RecordKey::Level), QStringLiteral("1"));
-        const auto history = AnswerStore(q.store()).history({"Anna"});
+        const auto history = q.store().answers().history({"Anna"});
         int given = 0;
         for (const FactAnswers& f : *history)
             given += f.asked;
         QCOMPARE(given, 9);
-        QCOMPARE(AnswerStore(q.store()).memory("Anna")->size(), 4); // 1 x 1 is new
+        QCOMPARE(q.store().answers().memory("Anna")->size(), 4); // 1 x 1 is new
         q.leaveResults();
         QVERIFY(q.messages.isEmpty());
     }

@@ -15,7 +15,7 @@ private slots:
         QVERIFY(q.drill);
         frmMain& d = *q.drill;
         QCOMPARE(d.windowTitle(), QStringLiteral("Zorvane"));
-        QCOMPARE(q.module.tally.strQuestion, QStringLiteral("   7 \r\nX 3 "));
+        QCOMPARE(q.drill->tally().strQuestion, QStringLiteral("   7 \r\nX 3 "));
         QCOMPARE(d.Correct->text(), QStringLiteral("0"));
         QCOMPARE(d.Percentage->text(), QString());
         QCOMPARE(d.Label1->text(), QString());
@@ -29,7 +29,7 @@ private slots:
         QCOMPARE(QStringList({d.Correct->text(), d.Wrong->text(), d.Attempted->text(),
                               d.Percentage->text()}),
                  (QStringList{"0", "1", "1", "0%"}));
-        QCOMPARE(q.module.tally.strQuestion, QStringLiteral("   2 \r\nX 3 "));
+        QCOMPARE(q.drill->tally().strQuestion, QStringLiteral("   2 \r\nX 3 "));
         QCOMPARE(d.txtAnswer->text(), QString());
     }
 
@@ -44,16 +44,16 @@ private slots:
         q.answer(QStringLiteral(" 03"), Qt::Key_Enter); // the keypad's Enter answers too
         q.answer(QStringLiteral("4"));
         QCOMPARE(d.Percentage->text(), QStringLiteral("66%"));
-        QCOMPARE(q.module.tally.intPercentage, QStringLiteral("66%"));
-        QCOMPARE(q.module.tally.intRight, std::int16_t(2));
-        QCOMPARE(q.module.tally.intCompleted, std::int16_t(3));
+        QCOMPARE(q.drill->tally().intPercentage, QStringLiteral("66%"));
+        QCOMPARE(q.drill->tally().intRight, std::int16_t(2));
+        QCOMPARE(q.drill->tally().intCompleted, std::int16_t(3));
 
         // An empty box is no answer; letters are a wrong one.
         q.answer(QString());
         q.answer(QStringLiteral("  "));
-        QCOMPARE(q.module.tally.intCompleted, std::int16_t(3));
+        QCOMPARE(q.drill->tally().intCompleted, std::int16_t(3));
         q.answer(QStringLiteral("ab"));
-        QCOMPARE(q.module.tally.intWrong, std::int16_t(2));
+        QCOMPARE(q.drill->tally().intWrong, std::int16_t(2));
         QCOMPARE(d.lblWrongAnswer->text(), QStringLiteral("Sorry 1 X 3 = 3"));
         QCOMPARE(q.resultsOpened, 0);
     }
@@ -69,7 +69,7 @@ private slots:
         q.answer(QStringLiteral("1"));
         QCOMPARE(q.resultsOpened, 1);
         q.answer(QStringLiteral("1"));
-        QCOMPARE(int(q.module.tally.intCompleted), 2);
+        QCOMPARE(int(q.drill->tally().intCompleted), 2);
     }
 
     void theTimeLimitEndsTheQuizOnItsTick() {
@@ -87,8 +87,8 @@ private slots:
         d.Timer1_Timer();
         QCOMPARE(d.Label1->text(), QStringLiteral("3 secs"));
         QCOMPARE(q.resultsOpened, 1);
-        QCOMPARE(q.module.tally.intSeconds, std::int16_t(3));
-        QCOMPARE(q.module.tally.intCompleted, std::int16_t(1));
+        QCOMPARE(q.drill->tally().intSeconds, std::int16_t(3));
+        QCOMPARE(q.drill->tally().intCompleted, std::int16_t(1));
         QVERIFY(!d.Timer1->isActive());
     }
 
@@ -104,7 +104,7 @@ private slots:
         q.begin(QStringLiteral("Anna"), {pick(44, 45), pick(44, 45)});
         QCOMPARE(q.drill->txtAnswer->maxLength(), 4);
         q.answer(QStringLiteral("2025"));
-        QCOMPARE(q.module.tally.intRight, std::int16_t(1));
+        QCOMPARE(q.drill->tally().intRight, std::int16_t(1));
 
         Quiz small;
         small.begin(QStringLiteral("Anna"));
@@ -149,7 +149,7 @@ private slots:
             QTest::mouseClick(q.window().cmdStart, Qt::LeftButton);
             QStringList problems;
             for (int i = 0; i < 8; ++i) {
-                problems << q.module.tally.strQuestion;
+                problems << q.drill->tally().strQuestion;
                 q.answer(QStringLiteral("1"));
             }
             return problems;

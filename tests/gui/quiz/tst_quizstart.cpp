@@ -1,6 +1,7 @@
 #include "Harness.h"
 #include "core/store/StudentRecord.h"
 #include "gui/quiz/QuizSettingsPanel.h"
+#include "gui/quiz/frmMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -236,11 +237,6 @@ private slots:
         Harness h;
         h.writeRoster("Anna\r\nCarl\r\nHand\r\n");
         frmLogin& w = h.start();
-        h.module.tally.intRight = 5;
-        h.module.tally.intWrong = 2;
-        h.module.tally.intCompleted = 7;
-        h.module.tally.intSeconds = 40;
-        h.module.tally.intPercentage = QStringLiteral("71%");
         start(w, QStringLiteral("bob"));
         QVERIFY(h.messages.isEmpty());
         QCOMPARE(w.names(), (QStringList{"Anna", "bob", "Carl", "Hand"}));
@@ -248,7 +244,10 @@ private slots:
         for (const QString& name : w.names())
             QCOMPARE(h.store().read(name, RecordKey::Level), QStringLiteral("1"));
         QCOMPARE(h.store().read(QStringLiteral("bob"), RecordKey::LastTime), QStringLiteral("0"));
-        const DrillTally& t = h.module.tally;
+        // The drill starts from nothing.
+        const frmMain* drill = w.findChild<frmMain*>();
+        QVERIFY(drill);
+        const DrillTally& t = drill->tally();
         QCOMPARE(QList<int>({t.intRight, t.intWrong, t.intCompleted, t.intSeconds}),
                  QList<int>({0, 0, 0, 0}));
         QCOMPARE(t.intPercentage, QString());
@@ -286,7 +285,6 @@ private slots:
         frmLogin& w = h.start();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        h.module.tally.intRight = 3;
         start(w, name);
         QCOMPARE(h.messages.size(), 1);
         QCOMPARE(h.messages[0].text, QStringLiteral("Name must be entered to continue"));
@@ -296,7 +294,6 @@ private slots:
         QCOMPARE(w.names(), listed);
         for (const QString& n : listed)
             QCOMPARE(h.store().read(n, RecordKey::Level), QStringLiteral("1"));
-        QCOMPARE(h.module.tally.intRight, 0);
         QCOMPARE(h.readRoster(), QByteArray("Anna\n")); // not rewritten by this start
         QCOMPARE(h.module.range, r(0, 0, 0, 0));
         QVERIFY(h.modalsShown.isEmpty());

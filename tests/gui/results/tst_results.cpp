@@ -12,16 +12,21 @@
 
 namespace {
 
-// Ends a quiz with the given tally, as the drill window would; false when
-// no drill was open or no results came.
+// Ends a quiz with the given tally, answered and timed in the drill window;
+// false when no drill was open or no results came.
 bool finishWith(Quiz& q, int right, int completed, int seconds) {
     if (!q.drill)
         return false;
-    q.module.tally.intRight = std::int16_t(right);
-    q.module.tally.intWrong = std::int16_t(completed - right);
-    q.module.tally.intCompleted = std::int16_t(completed);
-    q.module.tally.intSeconds = std::int16_t(seconds);
-    q.drill->TestOver();
+    q.results = nullptr; // the last quiz's may not be deleted yet
+    for (int s = 0; s < seconds; ++s)
+        q.drill->Timer1_Timer();
+    for (int i = 0; i < completed && !q.results; ++i) {
+        const DrillTally& t = q.drill->tally();
+        const int product = t.intNumber1 * t.intNumber2;
+        q.answer(QString::number(i < right ? product : product + 1));
+    }
+    if (!q.results)
+        q.drill->TestOver();
     return !q.results.isNull();
 }
 
@@ -275,6 +280,19 @@ private slots:
         q.begin(QStringLiteral("Anna"));
         QVERIFY(finishWith(q, 5, 5, 10));
         QCOMPARE(last(*q.results).at(1), QStringLiteral("N/A"));
+    }
+
+    // The same for the overall share: totals edited beyond any quiz keep
+    // "N/A" after the next quiz, as the report prints "NA" there.
+    void anOverallShareBeyondAnyQuizShowsNoPercentage() {
+        Quiz q;
+        QVERIFY(q.store().save("Anna", {{RecordKey::Level, "1"},
+                                        {RecordKey::TotalCorrect, "1000000000000"},
+                                        {RecordKey::TotalAttempted, "10"},
+                                        {RecordKey::TotalTime, "40"}}));
+        q.begin(QStringLiteral("Anna"));
+        QVERIFY(finishWith(q, 5, 10, 20));
+        QCOMPARE(overall(*q.results), (QStringList{"1000000000005", "N/A", "3.00", "1"}));
     }
 };
 

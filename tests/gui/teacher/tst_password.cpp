@@ -1,5 +1,5 @@
 #include "Harness.h"
-#include "core/store/ProgramValues.h"
+#include "core/store/StoreKeys.h"
 #include "core/store/StudentRecord.h"
 #include "core/teacher/Encrypt.h"
 #include "gui/teacher/frmChangePassword.h"

@@ -1,5 +1,5 @@
 #include "Quiz.h"
-#include "core/store/ProgramValues.h"
+#include "core/store/StoreKeys.h"
 #include "core/store/StudentRecord.h"
 #include "core/teacher/Encrypt.h"
 #include "gui/teacher/frmImportNames.h"
@@ -297,7 +297,7 @@ private slots:
         q.begin(QStringLiteral("Anna"));
         QVERIFY(q.drill);
         QCOMPARE(q.module.range, (ProblemRange{10, 1, 1, 1})); // level 1's table
-        q.answer(QString::number(q.module.tally.intNumber1 * q.module.tally.intNumber2));
+        q.answer(QString::number(q.drill->tally().intNumber1 * q.drill->tally().intNumber2));
         QVERIFY(!q.results);
         q.answer(QStringLiteral("0"));
         QVERIFY(q.results); // the teacher's two problems

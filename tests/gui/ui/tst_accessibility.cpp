@@ -1,13 +1,15 @@
 #include "Quiz.h"
-#include "core/store/ProgramValues.h"
+#include "core/store/StoreKeys.h"
 #include "gui/facts/frmFactChart.h"
 #include "gui/teacher/frmTeacherMode.h"
 #include "gui/ui/ReadAloud.h"
+#include "gui/ui/SpokenChange.h"
 #include "gui/ui/WidgetLook.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QListView>
+#include <QVersionNumber>
 
 namespace {
 
@@ -52,6 +54,15 @@ class tst_Accessibility : public QObject {
     Q_OBJECT
 
 private slots:
+    // The name change with its text is sent only where Qt's own lacks it: a
+    // Qt that sends it would make a reader say each verdict twice.
+    void aNameChangeIsSentOnlyWhereQtLacksItsText() {
+        QVERIFY(nameChangeNeedsText(QVersionNumber(6, 4, 2)));
+        QVERIFY(nameChangeNeedsText(QVersionNumber(6, 7, 3)));
+        QVERIFY(!nameChangeNeedsText(QVersionNumber(6, 8, 0)));
+        QVERIFY(!nameChangeNeedsText(QVersionNumber(7, 0)));
+    }
+
     void theMainWindowAndTheDrillCanBeRead() {
         Quiz q;
         q.window().show();
@@ -87,13 +98,13 @@ private slots:
             q.settings().txtNumberProblem->setText("2");
             q.begin("Anna", {pick(2, 12), pick(7, 12), pick(2, 12), pick(7, 12)});
             QVERIFY(q.drill);
-            const int first = q.module.tally.intNumber1;
-            const int second = q.module.tally.intNumber2;
+            const int first = q.drill->tally().intNumber1;
+            const int second = q.drill->tally().intNumber2;
             q.answer("23");
             QCOMPARE(alerts(), QStringList{"lblWrongAnswer"});
             // The focused answer box carries the verdict and the next
             // question: what a screen reader reads of the focused object.
-            const DrillTally& asked = q.module.tally;
+            const DrillTally& asked = q.drill->tally();
             QCOMPARE(q.drill->txtAnswer->accessibleName(),
                      QStringLiteral("Sorry, %1 times %2 is %3. %4 times %5")
                          .arg(first)
@@ -164,7 +175,7 @@ private slots:
         w.mnuReadAloud->trigger();
         QCOMPARE(q.store().readData(DataKey::ReadAloud), QStringLiteral("True"));
         q.begin("Anna", {pick(2, 12), pick(7, 12), pick(2, 12), pick(7, 12)});
-        const DrillTally& asked = q.module.tally;
+        const DrillTally& asked = q.drill->tally();
         const QString first =
             QStringLiteral("%1 times %2").arg(asked.intNumber1).arg(asked.intNumber2);
         const int product = asked.intNumber1 * asked.intNumber2;

@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "core/teacher/ProgramMode.h"
 #include "gui/about/frmAbout.h"
 #include "gui/facts/frmFactChart.h"
 #include "gui/quiz/QuizSettingsPanel.h"
@@ -26,10 +27,14 @@ class tst_Keyboard : public QObject {
 
     // The dialog named by `window`, with its buttons in screen order.
     static QDialog* make(const QString& window, Harness& h, Seen& seen) {
-        if (window == "teacher settings")
-            return new frmTeacherMode(
-                h.context(), [&seen](QWidget*) { ++seen.reports; },
+        if (window == "teacher settings") {
+            auto* mode = new ProgramMode(h.store());
+            auto* dialog = new frmTeacherMode(
+                h.context(), *mode, [&seen](QWidget*) { ++seen.reports; },
                 [&seen](QWidget*) { ++seen.charts; }, nullptr);
+            mode->setParent(dialog);
+            return dialog;
+        }
         if (window == "report")
             return new frmPrint(h.context(), {"Anna"}, nullptr);
         if (window == "about")

@@ -287,7 +287,7 @@ private slots:
         QVERIFY(q.drill);
         for (int second = 0; second < 3; ++second)
             q.drill->Timer1_Timer();
-        q.answer(QString::number(q.module.tally.intNumber1 * q.module.tally.intNumber2));
+        q.answer(QString::number(q.drill->tally().intNumber1 * q.drill->tally().intNumber2));
         QVERIFY(q.results);
         const QString time = q.results->CurrentTime->text();
         QCOMPARE(time, "3" + point + "00");

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "core/store/Answers.h"
-#include "core/store/FactMemory.h"
+#include "core/learning/Answer.h"
+#include "core/learning/PairMemory.h"
+#include "core/learning/RecentAnswers.h"
 
-#include <QDate>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 
 // How many of the grid's facts a pupil knew and had automatic at the end
 // of a week.
@@ -26,6 +27,7 @@ class FactLearner {
 public:
     using Fact = QPair<int, int>;
 
+    // States as they stand before the answers to take in.
     void setRecent(const Fact& fact, const RecentAnswers& recent) { m_recent[fact] = recent; }
     void setMemory(const PairMemory& memory) { m_memory[{memory.low, memory.high}] = memory; }
     void setCounts(const WeekCounts& counts) { m_counts = counts; }
@@ -34,10 +36,16 @@ public:
     // those already taken in.
     void take(const Answer& answer, qint64 at);
 
-    // What was touched, with its state now.
+    // The facts whose latest answers were set or answered, with their state
+    // now: those of one quiz, or every fact of a whole log.
     const QMap<Fact, RecentAnswers>& recent() const { return m_recent; }
+    // The pairs the answers taken in changed, with their state now; pairs
+    // only set are not among them.
+    QList<PairMemory> changedMemory() const;
+    // Every pair held, set or answered.
     const QMap<Fact, PairMemory>& memory() const { return m_memory; }
-    // By week: the Monday that starts it, as a Julian day.
+    // The weeks the answers fell in, with the counts at their end so far. By
+    // week: the Monday that starts it, as a Julian day.
     const QMap<qint64, WeekCounts>& weeks() const { return m_weeks; }
     const WeekCounts& counts() const { return m_counts; }
 
@@ -54,6 +62,7 @@ private:
     qint64 m_week = 0;
     QMap<Fact, RecentAnswers> m_recent;
     QMap<Fact, PairMemory> m_memory;
+    QSet<Fact> m_answeredPairs;
     QMap<qint64, WeekCounts> m_weeks;
     WeekCounts m_counts;
 };

@@ -1,16 +1,13 @@
-#include "core/store/Answers.h"
+#include "core/store/AnswerStore.h"
 
-#include "core/common/Median.h"
-#include "core/store/FactLearning.h"
-#include "core/store/SettingsStore.h"
+#include "core/learning/FactLearner.h"
+#include "core/store/Connection.h"
 #include "core/store/StoreSchema.h"
+#include "core/store/Transaction.h"
 
-#include <QMap>
 #include <QSet>
 
 #include <algorithm>
-
-#include <QtAlgorithms>
 
 using store_sql::Sql;
 
@@ -24,12 +21,12 @@ qint64 toMs(const QDateTime& time) {
     return time.isValid() ? time.toMSecsSinceEpoch() : 0;
 }
 
-std::optional<QList<FactAnswers>> factRows(const std::optional<QList<SettingsStore::Row>>& rows) {
+std::optional<QList<FactAnswers>> factRows(const std::optional<Connection::Rows>& rows) {
     if (!rows)
         return std::nullopt;
     QList<FactAnswers> out;
     out.reserve(rows->size());
-    for (const SettingsStore::Row& row : *rows) {
+    for (const Connection::Row& row : *rows) {
         FactAnswers f;
         f.pupil = row.at(0).toString();
         f.first = row.at(1).toInt();
@@ -47,44 +44,6 @@ std::optional<QList<FactAnswers>> factRows(const std::optional<QList<SettingsSto
 
 } // namespace
 
-void RecentAnswers::add(bool right, qint64 time, qint64 asked) {
-    const qint64 kept = std::clamp<qint64>((time + Unit / 2) / Unit, 0, 0xFFFF) * Unit;
-    ms.prepend(kept);
-    rightBits = (rightBits << 1) | (right ? 1u : 0u);
-    if (ms.size() > Kept)
-        ms.resize(Kept);
-    rightBits &= (1u << Kept) - 1;
-    lastAsked = std::max(lastAsked, asked);
-}
-
-int RecentAnswers::right() const {
-    return int(qPopulationCount(rightBits & ((1u << ms.size()) - 1)));
-}
-
-std::optional<qint64> RecentAnswers::median() const {
-    return medianOf(ms);
-}
-
-QByteArray RecentAnswers::packedTimes() const {
-    QByteArray out;
-    out.reserve(ms.size() * 2);
-    for (const qint64 t : ms) {
-        const quint16 units = quint16(t / Unit);
-        out.append(char(units & 0xFF));
-        out.append(char(units >> 8));
-    }
-    return out;
-}
-
-RecentAnswers RecentAnswers::unpack(quint32 rightBits, const QByteArray& times, qint64 lastAsked) {
-    RecentAnswers r;
-    r.rightBits = rightBits;
-    r.lastAsked = lastAsked;
-    for (qsizetype i = 0; i + 1 < times.size() && r.ms.size() < Kept; i += 2)
-        r.ms.append(qint64(quint8(times[i]) | (quint8(times[i + 1]) << 8)) * Unit);
-    return r;
-}
-
 std::optional<qint64> AnswerStore::pupilId(const QString& pupil) {
     // On a lab, two computers numbering two new pupils at once may both
     // take the next number: the second insert waits for the first, takes
@@ -92,30 +51,32 @@ std::optional<qint64> AnswerStore::pupilId(const QString& pupil) {
     // lock, so that a class's new pupils do not queue for their numbers.
     constexpr int tries = 64;
     for (int i = 0; i < tries; ++i) {
-        const auto rows = m_store.readRows(Sql::PupilId, {pupil});
+        const auto rows = m_connection.read(Sql::PupilId, {pupil});
         if (!rows)
             return std::nullopt;
         if (!rows->isEmpty())
             return rows->first().first().toLongLong();
-        if (!m_store.writeRows(Sql::AddPupilId, {{pupil}}))
+        if (!m_connection.write(Sql::AddPupilId, {{pupil}}))
             return std::nullopt;
     }
-    m_store.m_lastError = SettingsStore::tr("Cannot write %1: no number could be given to %2")
-                              .arg(m_store.path(), pupil);
+    m_connection.setError(Connection::tr("Cannot write %1: no number could be given to %2")
+                              .arg(m_connection.name(), pupil));
     return std::nullopt;
 }
 
 bool AnswerStore::ensurePupil(const QString& pupil) {
-    const auto rows = m_store.readRows(Sql::PupilId, {pupil});
+    const auto rows = m_connection.read(Sql::PupilId, {pupil});
     if (!rows)
         return false;
     return !rows->isEmpty() ||
-           m_store.pupilTransaction(pupil, [&] { return pupilId(pupil).has_value(); });
+           transact(
+               m_connection, Transaction::Lock::Pupil, Transaction::Change::None,
+               [&] { return pupilId(pupil).has_value(); }, pupil);
 }
 
 namespace {
 
-PairMemory memoryRow(const SettingsStore::Row& row) {
+PairMemory memoryRow(const Connection::Row& row) {
     PairMemory m;
     m.low = row.at(0).toInt();
     m.high = row.at(1).toInt();
@@ -126,10 +87,11 @@ PairMemory memoryRow(const SettingsStore::Row& row) {
     return m;
 }
 
-// What the learner touched, as rows of the three tables.
-bool saveLearnt(SettingsStore& store, qint64 pupil, const FactLearner& learner, bool facts) {
+} // namespace
+
+bool AnswerStore::saveLearnt(qint64 pupil, const FactLearner& learner, bool facts) {
     if (facts) {
-        QList<SettingsStore::Row> rows;
+        QList<Connection::Row> rows;
         rows.reserve(learner.recent().size());
         for (auto it = learner.recent().cbegin(); it != learner.recent().cend(); ++it) {
             const RecentAnswers& r = it.value();
@@ -137,20 +99,20 @@ bool saveLearnt(SettingsStore& store, qint64 pupil, const FactLearner& learner, 
                          qint64(r.rightBits), r.packedTimes(), r.median().value_or(0),
                          r.lastAsked});
         }
-        if (!store.writeRows(Sql::SaveFact, rows))
+        if (!m_connection.write(Sql::SaveFact, rows))
             return false;
     }
-    QList<SettingsStore::Row> pairs;
-    pairs.reserve(learner.memory().size());
-    for (const PairMemory& m : learner.memory())
+    QList<Connection::Row> pairs;
+    const QList<PairMemory> changed = learner.changedMemory();
+    pairs.reserve(changed.size());
+    for (const PairMemory& m : changed)
         pairs.append({pupil, m.low, m.high, m.stability, m.difficulty, m.lastSeen, int(m.orders)});
-    QList<SettingsStore::Row> weeks;
+    QList<Connection::Row> weeks;
     for (auto it = learner.weeks().cbegin(); it != learner.weeks().cend(); ++it)
         weeks.append({pupil, it.key(), it.value().known, it.value().automatic});
-    return store.writeRows(Sql::SaveMemory, pairs) && store.writeRows(Sql::SaveProgress, weeks);
+    return m_connection.write(Sql::SaveMemory, pairs) &&
+           m_connection.write(Sql::SaveProgress, weeks);
 }
-
-} // namespace
 
 bool AnswerStore::learn(qint64 pupil, const QList<Answer>& answers) {
     FactLearner learner;
@@ -159,46 +121,47 @@ bool AnswerStore::learn(qint64 pupil, const QList<Answer>& answers) {
     QSet<QPair<int, int>> facts;
     for (const Answer& a : answers)
         facts.insert({a.first, a.second});
-    const auto stored = m_store.readRows(Sql::ReadFact, {pupil});
+    const auto stored = m_connection.read(Sql::ReadFact, {pupil});
     if (!stored)
         return false;
-    for (const SettingsStore::Row& row : *stored) {
+    for (const Connection::Row& row : *stored) {
         const QPair<int, int> fact{row.at(0).toInt(), row.at(1).toInt()};
         if (facts.contains(fact))
             learner.setRecent(fact, RecentAnswers::unpack(quint32(row.at(2).toLongLong()),
                                                           row.at(3).toByteArray(),
                                                           row.at(4).toLongLong()));
     }
-    const auto memory = m_store.readRows(Sql::ReadMemory, {pupil});
-    const auto counts = m_store.readRows(Sql::LatestProgress, {pupil});
+    const auto memory = m_connection.read(Sql::ReadMemory, {pupil});
+    const auto counts = m_connection.read(Sql::LatestProgress, {pupil});
     if (!memory || !counts)
         return false;
-    for (const SettingsStore::Row& row : *memory)
+    for (const Connection::Row& row : *memory)
         learner.setMemory(memoryRow(row));
     if (!counts->isEmpty())
         learner.setCounts({counts->first().at(0).toInt(), counts->first().at(1).toInt()});
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     for (const Answer& a : answers)
         learner.take(a, a.asked.isValid() ? toMs(a.asked) : now);
-    return saveLearnt(m_store, pupil, learner, true);
+    return saveLearnt(pupil, learner, true);
 }
 
 bool AnswerStore::relearnAll() {
-    return m_store.writeTransaction([&] {
-        if (!m_store.run(Sql::ClearMemory) || !m_store.run(Sql::ClearProgress))
+    return transact(m_connection, Transaction::Lock::Lab, Transaction::Change::Everything, [&] {
+        if (!m_connection.write(Sql::ClearMemory, {{}}) ||
+            !m_connection.write(Sql::ClearProgress, {{}}))
             return false;
-        const auto pupils = m_store.readRows(Sql::PupilIds);
+        const auto pupils = m_connection.read(Sql::PupilIds);
         if (!pupils)
             return false;
         qint64 done = 0;
-        for (const SettingsStore::Row& p : *pupils) {
-            StoreSchema::report(m_store, done++, pupils->size());
+        for (const Connection::Row& p : *pupils) {
+            StoreSchema::report(m_connection, done++, pupils->size());
             const qint64 pupil = p.first().toLongLong();
-            const auto log = m_store.readRows(Sql::PupilLog, {pupil});
+            const auto log = m_connection.read(Sql::PupilLog, {pupil});
             if (!log)
                 return false;
             FactLearner learner;
-            for (const SettingsStore::Row& row : *log)
+            for (const Connection::Row& row : *log)
                 learner.take({row.at(0).toInt(),
                               row.at(1).toInt(),
                               row.at(2).toInt() != 0,
@@ -206,34 +169,34 @@ bool AnswerStore::relearnAll() {
                               {}},
                              row.at(4).toLongLong());
             // The facts' summary was kept all along; only the rest is new.
-            if (!saveLearnt(m_store, pupil, learner, false))
+            if (!saveLearnt(pupil, learner, false))
                 return false;
         }
-        StoreSchema::report(m_store, done, pupils->size());
+        StoreSchema::report(m_connection, done, pupils->size());
         return true;
     });
 }
 
-std::optional<QList<PairMemory>> AnswerStore::memory(const QString& pupil) const {
-    const auto rows = m_store.readRows(Sql::PupilMemory, {pupil});
+std::optional<QList<PairMemory>> AnswerStore::memory(const QString& pupil) {
+    const auto rows = m_connection.read(Sql::PupilMemory, {pupil});
     if (!rows)
         return std::nullopt;
     QList<PairMemory> out;
     out.reserve(rows->size());
-    for (const SettingsStore::Row& row : *rows)
+    for (const Connection::Row& row : *rows)
         out.append(memoryRow(row));
     return out;
 }
 
-std::optional<QList<AnswerStore::WeekRow>> AnswerStore::progress(const QStringList& pupils) const {
+std::optional<QList<AnswerStore::WeekRow>> AnswerStore::progress(const QStringList& pupils) {
     if (pupils.isEmpty())
         return QList<WeekRow>();
-    const auto rows = m_store.readRows(Sql::PupilProgress, {store_sql::jsonArray(pupils)});
+    const auto rows = m_connection.read(Sql::PupilProgress, {store_sql::jsonArray(pupils)});
     if (!rows)
         return std::nullopt;
     QList<WeekRow> out;
     out.reserve(rows->size());
-    for (const SettingsStore::Row& row : *rows)
+    for (const Connection::Row& row : *rows)
         out.append(
             {row.at(0).toString(), row.at(1).toLongLong(), row.at(2).toInt(), row.at(3).toInt()});
     return out;
@@ -242,7 +205,7 @@ std::optional<QList<AnswerStore::WeekRow>> AnswerStore::progress(const QStringLi
 bool AnswerStore::save(const QString& pupil, const QList<Answer>& answers) {
     if (answers.isEmpty())
         return true;
-    return m_store.writeTransaction([&] {
+    return transact(m_connection, Transaction::Lock::Pupil, Transaction::Change::None, [&] {
         const std::optional<qint64> id = pupilId(pupil);
         if (!id)
             return false;
@@ -254,47 +217,47 @@ bool AnswerStore::save(const QString& pupil, const QList<Answer>& answers) {
             first = std::min(first, toMs(a.asked));
             last = std::max(last, toMs(a.asked));
         }
-        const auto free = m_store.readRows(Sql::FreeAnswerPlace, {*id, first, last});
+        const auto free = m_connection.read(Sql::FreeAnswerPlace, {*id, first, last});
         if (!free || free->isEmpty())
             return false;
         int seq = free->first().value(0).toInt();
-        QList<SettingsStore::Row> rows;
+        QList<Connection::Row> rows;
         rows.reserve(answers.size());
         for (const Answer& a : answers)
             rows.append({*id, toMs(a.asked), seq++, a.first, a.second, a.right ? 1 : 0, a.ms});
-        return m_store.writeRows(Sql::SaveAnswer, rows) && learn(*id, answers);
+        return m_connection.write(Sql::SaveAnswer, rows) && learn(*id, answers);
     });
 }
 
-std::optional<QList<FactAnswers>> AnswerStore::recent(const QStringList& pupils) const {
+std::optional<QList<FactAnswers>> AnswerStore::recent(const QStringList& pupils) {
     if (pupils.isEmpty())
         return QList<FactAnswers>();
     if (pupils.size() == 1)
-        return factRows(m_store.readRows(Sql::PupilFacts, {pupils.first()}));
+        return factRows(m_connection.read(Sql::PupilFacts, {pupils.first()}));
     const QString listed = store_sql::jsonArray(pupils);
     // Usually every pupil with answers is in the class: then the summary is
     // read whole, with no pupil to look up on each row.
-    const auto share = m_store.readRows(Sql::ListedShare, {listed});
+    const auto share = m_connection.read(Sql::ListedShare, {listed});
     if (!share)
         return std::nullopt;
     const bool everyone = !share->isEmpty() && share->first().at(0) == share->first().at(1);
-    return factRows(everyone ? m_store.readRows(Sql::WholeStoreSummary)
-                             : m_store.readRows(Sql::ClassSummary, {listed}));
+    return factRows(everyone ? m_connection.read(Sql::WholeStoreSummary)
+                             : m_connection.read(Sql::ClassSummary, {listed}));
 }
 
-std::optional<QList<FactAnswers>> AnswerStore::history(const QStringList& pupils) const {
+std::optional<QList<FactAnswers>> AnswerStore::history(const QStringList& pupils) {
     if (pupils.isEmpty())
         return QList<FactAnswers>();
-    return factRows(m_store.readRows(Sql::PupilHistory, {store_sql::jsonArray(pupils)}));
+    return factRows(m_connection.read(Sql::PupilHistory, {store_sql::jsonArray(pupils)}));
 }
 
-std::optional<QList<QPair<QString, Answer>>> AnswerStore::all() const {
-    const auto rows = m_store.readRows(Sql::AllAnswers);
+std::optional<QList<QPair<QString, Answer>>> AnswerStore::all() {
+    const auto rows = m_connection.read(Sql::AllAnswers);
     if (!rows)
         return std::nullopt;
     QList<QPair<QString, Answer>> out;
     out.reserve(rows->size());
-    for (const SettingsStore::Row& row : *rows)
+    for (const Connection::Row& row : *rows)
         out.append({row.at(0).toString(),
                     Answer{row.at(1).toInt(), row.at(2).toInt(), row.at(3).toInt() != 0,
                            row.at(4).toLongLong(), fromMs(row.at(5))}});
@@ -302,8 +265,8 @@ std::optional<QList<QPair<QString, Answer>>> AnswerStore::all() const {
 }
 
 bool AnswerStore::moveOldAnswers() {
-    return m_store.writeTransaction([&] {
-        const auto old = m_store.readRows(Sql::HasOldAnswers);
+    return transact(m_connection, Transaction::Lock::Lab, Transaction::Change::Everything, [&] {
+        const auto old = m_connection.read(Sql::HasOldAnswers);
         if (!old)
             return false;
         if (old->isEmpty() || old->first().first().toInt() == 0)
@@ -314,24 +277,24 @@ bool AnswerStore::moveOldAnswers() {
         for (const Sql forget :
              {Sql::ForgetUnrecordedAnswers, Sql::ForgetUnrecordedFacts, Sql::ForgetUnrecordedMemory,
               Sql::ForgetUnrecordedProgress, Sql::ForgetUnrecordedPupils}) {
-            if (!m_store.writeRows(forget, {{}}))
+            if (!m_connection.write(forget, {{}}))
                 return false;
         }
-        if (!m_store.writeRows(Sql::MoveOldPupils, {{}}) ||
-            !m_store.writeRows(Sql::MoveOldAnswers, {{}}))
+        if (!m_connection.write(Sql::MoveOldPupils, {{}}) ||
+            !m_connection.write(Sql::MoveOldAnswers, {{}}))
             return false;
         // The facts' summary gains the old table's answers, pupil after
         // pupil, in the order they were given.
-        const auto rows = m_store.readRows(Sql::OldAnswers);
+        const auto rows = m_connection.read(Sql::OldAnswers);
         if (!rows)
             return false;
         qint64 pupil = -1;
         QList<Answer> answers;
         qint64 done = 0;
         const auto flush = [&] { return answers.isEmpty() || learn(pupil, answers); };
-        for (const SettingsStore::Row& row : *rows) {
+        for (const Connection::Row& row : *rows) {
             if (row.at(0).toLongLong() != pupil) {
-                StoreSchema::report(m_store, done, rows->size());
+                StoreSchema::report(m_connection, done, rows->size());
                 if (!flush())
                     return false;
                 answers.clear();
@@ -343,7 +306,10 @@ bool AnswerStore::moveOldAnswers() {
         }
         if (!flush())
             return false;
-        StoreSchema::report(m_store, done, rows->size());
-        return m_store.run(Sql::DropOldAnswers);
+        StoreSchema::report(m_connection, done, rows->size());
+        return m_connection
+            .exec(store_sql::sql(Sql::DropOldAnswers, m_connection.dialect()),
+                  Connection::tr("Cannot write %1").arg(m_connection.name()))
+            .has_value();
     });
 }

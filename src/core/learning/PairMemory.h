@@ -4,19 +4,6 @@
 
 #include <optional>
 
-// Where a fact stands for one pupil, from their latest answers to it (at
-// most RecentAnswers::Kept): the fact chart's colours and the progress
-// counts both follow these two rules.
-namespace fact_rule {
-
-// Known ("green"): at least 90 % right with a median of at most 5 s.
-bool known(int asked, int right, std::optional<qint64> medianMs);
-// Automatic: at least 9 right of the latest 10, with a median of at most
-// 3 s; the pace of a child who recalls a fact instead of counting it out.
-bool automatic(int asked, int right, std::optional<qint64> medianMs);
-
-} // namespace fact_rule
-
 // How well a pupil holds one pair of facts. 7 x 8 and 8 x 7 are one memory:
 // a pair is known by its smaller and larger factor, and remembers which of
 // its two orders were asked and how each went the last time.

@@ -1,10 +1,10 @@
-#include "core/store/FactLearning.h"
+#include "core/learning/FactLearner.h"
+
+#include "core/learning/FactRules.h"
 
 #include <QDateTime>
 
 namespace {
-
-constexpr int GridSize = 12;
 
 WeekCounts standing(const RecentAnswers& r) {
     const std::optional<qint64> median = r.median();
@@ -32,8 +32,7 @@ qint64 FactLearner::weekAt(qint64 ms) {
 void FactLearner::take(const Answer& answer, qint64 at) {
     const Fact fact{answer.first, answer.second};
     RecentAnswers& recent = m_recent[fact];
-    const bool onGrid = answer.first >= 1 && answer.first <= GridSize && answer.second >= 1 &&
-                        answer.second <= GridSize;
+    const bool onGrid = fact_grid::contains(answer.first, answer.second);
     const WeekCounts before = onGrid ? standing(recent) : WeekCounts{};
     recent.add(answer.right, answer.ms, at);
     if (onGrid) {
@@ -42,9 +41,21 @@ void FactLearner::take(const Answer& answer, qint64 at) {
         m_counts.automatic += after.automatic - before.automatic;
     }
     const PairMemory blank = PairMemory::of(answer.first, answer.second);
-    auto it = m_memory.find({blank.low, blank.high});
+    const Fact pair{blank.low, blank.high};
+    auto it = m_memory.find(pair);
     if (it == m_memory.end())
-        it = m_memory.insert({blank.low, blank.high}, blank);
+        it = m_memory.insert(pair, blank);
     it->answer(answer.first, answer.second, answer.right, answer.ms, at);
+    m_answeredPairs.insert(pair);
     m_weeks[weekAt(at)] = m_counts;
+}
+
+QList<PairMemory> FactLearner::changedMemory() const {
+    QList<PairMemory> out;
+    out.reserve(m_answeredPairs.size());
+    for (auto it = m_memory.cbegin(); it != m_memory.cend(); ++it) {
+        if (m_answeredPairs.contains(it.key()))
+            out.append(it.value());
+    }
+    return out;
 }

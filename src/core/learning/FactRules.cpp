@@ -1,0 +1,13 @@
+#include "core/learning/FactRules.h"
+
+namespace fact_rule {
+
+bool known(int asked, int right, std::optional<qint64> medianMs) {
+    return asked > 0 && right * 10 >= asked * 9 && medianMs && *medianMs <= 5000;
+}
+
+bool automatic(int asked, int right, std::optional<qint64> medianMs) {
+    return right >= 9 && right * 10 >= asked * 9 && medianMs && *medianMs <= 3000;
+}
+
+} // namespace fact_rule

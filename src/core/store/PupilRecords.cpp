@@ -1,0 +1,155 @@
+#include "core/store/PupilRecords.h"
+
+#include "core/store/AnswerStore.h"
+#include "core/store/Connection.h"
+#include "core/store/Transaction.h"
+
+#include <QDateTime>
+
+using store_sql::Sql;
+
+std::optional<QString> PupilRecords::lookup(const QString& pupil, const QString& key) {
+    const auto rows = m_connection.read(Sql::ReadValue, {pupil, key});
+    if (!rows)
+        return std::nullopt;
+    return rows->isEmpty() ? QString() : rows->first().first().toString();
+}
+
+std::optional<PupilRecords::Section> PupilRecords::section(const QString& pupil) {
+    const auto rows = m_connection.read(Sql::ReadSection, {pupil});
+    if (!rows)
+        return std::nullopt;
+    Section out;
+    for (const Connection::Row& row : *rows)
+        out.insert(row.at(0).toString(), row.at(1).toString());
+    return out;
+}
+
+bool PupilRecords::save(const QString& pupil, const KeyValues& values) {
+    QList<Connection::Row> rows;
+    rows.reserve(values.size());
+    for (const auto& [key, value] : values)
+        rows.append({pupil, key, value});
+    if (rows.size() == 1 && !m_connection.isShared() && !m_connection.transaction())
+        return m_connection.write(Sql::SavePupil, rows);
+    return transact(
+        m_connection, Transaction::Lock::Pupil, Transaction::Change::None,
+        [&] { return m_connection.write(Sql::SavePupil, rows); }, pupil);
+}
+
+bool PupilRecords::saveForEach(const QStringList& pupils, const KeyValues& values) {
+    if (pupils.isEmpty() || values.isEmpty())
+        return true;
+    Connection::Row binds{store_sql::jsonArray(pupils)};
+    for (const auto& [key, value] : values)
+        binds << key << value;
+    return m_connection.write(store_sql::saveForEach(m_connection.dialect(), int(values.size())),
+                              {binds});
+}
+
+std::optional<QStringList> PupilRecords::withoutValue(const QStringList& pupils,
+                                                      const QString& key) {
+    if (pupils.isEmpty())
+        return QStringList();
+    const auto rows = m_connection.read(Sql::PupilsWithout, {store_sql::jsonArray(pupils), key});
+    if (!rows)
+        return std::nullopt;
+    QStringList out;
+    out.reserve(rows->size());
+    for (const Connection::Row& row : *rows)
+        out.append(row.at(0).toString());
+    out.removeDuplicates();
+    return out;
+}
+
+std::optional<QStringList> PupilRecords::withValue(const QString& key) {
+    const auto rows = m_connection.read(Sql::KnownRecords, {key});
+    if (!rows)
+        return std::nullopt;
+    QStringList out;
+    out.reserve(rows->size());
+    for (const Connection::Row& row : *rows)
+        out.append(row.first().toString());
+    return out;
+}
+
+std::optional<int> PupilRecords::seed(const QStringList& pupils, const QString& key,
+                                      const KeyValues& values) {
+    QStringList each = pupils;
+    each.removeDuplicates();
+    if (each.isEmpty())
+        return 0;
+    Connection::Row binds{store_sql::jsonArray(each)};
+    for (const auto& [k, value] : values)
+        binds << k << value;
+    binds << key;
+    // One statement, which takes the write lock before it looks: on a lab
+    // it waits for a quiz being committed and then leaves its values.
+    int written = 0;
+    const bool ok = transact(m_connection, Transaction::Lock::None, Transaction::Change::None, [&] {
+        if (!m_connection.write(store_sql::seedRecords(m_connection.dialect(), int(values.size())),
+                                {binds}))
+            return false;
+        written = m_connection.changedRows();
+        return true;
+    });
+    if (!ok)
+        return std::nullopt;
+    return written;
+}
+
+bool PupilRecords::remove(const QString& pupil) {
+    return transact(m_connection, Transaction::Lock::Lab, Transaction::Change::None, [&] {
+        // And the pupil's own lock: a quiz being recorded for them ends first.
+        Transaction mine(m_connection, Transaction::Lock::Pupil, Transaction::Change::None, pupil);
+        if (!mine.isOpen())
+            return false;
+        for (const Sql statement : {Sql::DeletePupil, Sql::DeleteAnswers, Sql::DeleteFacts,
+                                    Sql::DeleteMemory, Sql::DeleteProgress, Sql::DeletePupilId}) {
+            if (!m_connection.write(statement, {{pupil}}))
+                return false;
+        }
+        return mine.commit();
+    });
+}
+
+std::optional<PupilRecords::Recorded> PupilRecords::record(const QString& pupil, const QString& key,
+                                                           const QList<Answer>& answers,
+                                                           const Writes& writes) {
+    Recorded out;
+    if (!answers.isEmpty() && !m_answers.ensurePupil(pupil))
+        return std::nullopt;
+    // The pupil's own lock: two pupils' quizzes never wait for each other.
+    const bool ok = transact(
+        m_connection, Transaction::Lock::Pupil, Transaction::Change::None,
+        [&] {
+            const std::optional<Section> before = section(pupil);
+            if (!before)
+                return false;
+            out.before = *before;
+            if (!key.isEmpty()) {
+                if (!m_connection.write(Sql::ClaimQuiz,
+                                        {{key, QDateTime::currentMSecsSinceEpoch()}}))
+                    return false;
+                if (m_connection.changedRows() == 0) {
+                    // Recorded before: the record stands as it is.
+                    out.already = true;
+                    out.after = out.before;
+                    return true;
+                }
+            }
+            const KeyValues values = writes(out.before);
+            if (!save(pupil, values) || !m_answers.save(pupil, answers))
+                return false;
+            // The record as now written, under the pupil's lock: what was
+            // read, with this quiz's values over it, without reading again.
+            out.after = out.before;
+            for (const auto& [name, value] : values)
+                out.after.insert(name, value);
+            return true;
+        },
+        pupil);
+    if (!ok)
+        return std::nullopt;
+    return out;
+}
