@@ -75,16 +75,17 @@ std::optional<QStringList> PupilRecords::withValue(const QString& key) {
 
 std::optional<int> PupilRecords::seed(const QStringList& pupils, const QString& key,
                                       const KeyValues& values) {
-    QStringList each = pupils;
-    each.removeDuplicates();
-    if (each.isEmpty())
+    // Usually everyone has a record already, and this one read is all.
+    const std::optional<QStringList> missing = withoutValue(pupils, key);
+    if (!missing)
+        return std::nullopt;
+    if (missing->isEmpty())
         return 0;
-    Connection::Row binds{store_sql::jsonArray(each)};
+    Connection::Row binds{store_sql::jsonArray(*missing), key};
     for (const auto& [k, value] : values)
         binds << k << value;
-    binds << key;
-    // One statement, which takes the write lock before it looks: on a lab
-    // it waits for a quiz being committed and then leaves its values.
+    // Then one statement that looks again as it writes: on a lab it waits
+    // for a quiz being committed and then leaves its values.
     int written = 0;
     const bool ok = transact(m_connection, Transaction::Lock::None, Transaction::Change::None, [&] {
         if (!m_connection.write(store_sql::seedRecords(m_connection.dialect(), int(values.size())),

@@ -101,9 +101,9 @@ QString sql(Sql statement, Dialect dialect);
 // pair of binds for each of `pairs` values.
 QString saveForEach(Dialect dialect, int pairs);
 
-// Fresh values for each pupil of a JSON array whose value under a key (the
-// last bind) is missing or empty; one (key, value) pair of binds for each of
-// `pairs` values. A value already there that is not empty is never written
+// Fresh values for each pupil of a JSON array (the first bind) whose value
+// under a key (the second) is missing or empty; then one (key, value) pair
+// of binds for each of `pairs` values. A value already there that is not empty is never written
 // over, even one another computer committed while the statement ran.
 QString seedRecords(Dialect dialect, int pairs);
 
