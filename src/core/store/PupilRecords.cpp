@@ -81,15 +81,24 @@ std::optional<int> PupilRecords::seed(const QStringList& pupils, const QString& 
         return std::nullopt;
     if (missing->isEmpty())
         return 0;
-    Connection::Row binds{store_sql::jsonArray(*missing), key};
-    for (const auto& [k, value] : values)
-        binds << k << value;
-    // Then one statement that looks again as it writes: on a lab it waits
-    // for a quiz being committed and then leaves its values.
     int written = 0;
     const bool ok = transact(m_connection, Transaction::Lock::None, Transaction::Change::None, [&] {
-        if (!m_connection.write(store_sql::seedRecords(m_connection.dialect(), int(values.size())),
-                                {binds}))
+        if (!m_connection.isShared()) {
+            // SQLite's one write lock is held: who still has none is read
+            // again, and nobody writes before this commits.
+            const std::optional<QStringList> still = withoutValue(*missing, key);
+            if (!still || !saveForEach(*still, values))
+                return false;
+            written = still->isEmpty() ? 0 : m_connection.changedRows();
+            return true;
+        }
+        // A lab's computers write at once: one statement that looks again
+        // as it writes, waits for a quiz being committed and then leaves
+        // its values.
+        Connection::Row binds{store_sql::jsonArray(*missing), key};
+        for (const auto& [k, value] : values)
+            binds << k << value;
+        if (!m_connection.write(store_sql::seedRecords(int(values.size())), {binds}))
             return false;
         written = m_connection.changedRows();
         return true;

@@ -331,23 +331,20 @@ QString saveForEach(Dialect dialect, int pairs) {
         .arg(values);
 }
 
-QString seedRecords(Dialect dialect, int pairs) {
+QString seedRecords(int pairs) {
     QString values;
     for (int i = 0; i < pairs; ++i)
         values += i == 0 ? QStringLiteral("(?, ?)") : QStringLiteral(", (?, ?)");
-    const bool pg = dialect == Dialect::Postgres;
     // The pupils without the value, then every value for each, pupil after
     // pupil.
     return QStringLiteral("INSERT INTO pupil_values (pupil, key, value) SELECT p.value, k.column1,"
-                          " k.column2 FROM (SELECT j.value FROM %1 WHERE NOT EXISTS (SELECT 1"
-                          " FROM pupil_values AS v WHERE v.pupil = j.value AND v.key = ? AND"
-                          " v.value <> '')) AS p CROSS JOIN (VALUES %2) AS k%3 WHERE true"
-                          " ON CONFLICT (pupil, key) DO UPDATE SET value = %4.value"
-                          " WHERE pupil_values.value = ''")
-        .arg(pg ? QStringLiteral("json_array_elements_text(CAST(? AS json)) AS j(value)")
-                : QStringLiteral("json_each(?) AS j"),
-             values, pg ? QStringLiteral("(column1, column2)") : QString(),
-             pg ? QStringLiteral("EXCLUDED") : QStringLiteral("excluded"));
+                          " k.column2 FROM (SELECT j.value FROM json_array_elements_text(CAST(?"
+                          " AS json)) AS j(value) WHERE NOT EXISTS (SELECT 1 FROM pupil_values"
+                          " AS v WHERE v.pupil = j.value AND v.key = ? AND v.value <> '')) AS p"
+                          " CROSS JOIN (VALUES %1) AS k(column1, column2) ON CONFLICT (pupil,"
+                          " key) DO UPDATE SET value = EXCLUDED.value WHERE pupil_values.value"
+                          " = ''")
+        .arg(values);
 }
 
 QString multiRow(const QString& statement, int rows) {

@@ -101,11 +101,12 @@ QString sql(Sql statement, Dialect dialect);
 // pair of binds for each of `pairs` values.
 QString saveForEach(Dialect dialect, int pairs);
 
-// Fresh values for each pupil of a JSON array (the first bind) whose value
-// under a key (the second) is missing or empty; then one (key, value) pair
-// of binds for each of `pairs` values. A value already there that is not empty is never written
-// over, even one another computer committed while the statement ran.
-QString seedRecords(Dialect dialect, int pairs);
+// A lab's seeding: fresh values for each pupil of a JSON array (the first
+// bind) whose value under a key (the second) is missing or empty; then one
+// (key, value) pair of binds for each of `pairs` values. A value already
+// there that is not empty is never written over, even one another computer
+// committed while the statement ran.
+QString seedRecords(int pairs);
 
 // An INSERT of one row of values ("... VALUES (?, ?) ...") made into one of
 // `rows` rows; empty when the statement is no such INSERT.
