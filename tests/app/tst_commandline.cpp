@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestStores.h"
 #include "core/store/StoreKeys.h"
 #include "core/teacher/Encrypt.h"
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CommandLine)
+ZORVANE_TEST(tst_CommandLine)
 #include "tst_commandline.moc"

@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "TestMain.h"
 #include "core/roster/RosterSession.h"
 #include "core/store/StoreKeys.h"
 #include "core/store/StudentRecord.h"
@@ -425,5 +426,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_frmLogin)
+ZORVANE_TEST(tst_frmLogin)
 #include "tst_frmlogin.moc"

@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "TestMain.h"
 #include "TestStores.h"
 #include "app/frmLogin.h"
 #include "core/results/QuizJournal.h"
@@ -300,5 +301,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SharedStore)
+ZORVANE_TEST(tst_SharedStore)
 #include "tst_sharedstore.moc"

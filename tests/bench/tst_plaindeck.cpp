@@ -1,4 +1,5 @@
 #include "CycleRandom.h"
+#include "TestMain.h"
 #include "bench/term/PlainDeck.h"
 
 #include <QTest>
@@ -77,5 +78,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PlainDeck)
+ZORVANE_TEST(tst_PlainDeck)
 #include "tst_plaindeck.moc"

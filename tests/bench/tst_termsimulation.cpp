@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "bench/term/TermSimulation.h"
 
 #include <QTest>
@@ -35,5 +36,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_TermSimulation)
+ZORVANE_TEST(tst_TermSimulation)
 #include "tst_termsimulation.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "bench/speech/SpeechServer.h"
 #include "gui/ui/ReadAloud.h"
 
@@ -50,5 +51,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ReadAloud)
+ZORVANE_TEST(tst_ReadAloud)
 #include "tst_readaloud.moc"

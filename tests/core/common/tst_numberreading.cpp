@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/common/NumberReading.h"
 
 #include <QLocale>
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_NumberReading)
+ZORVANE_TEST(tst_NumberReading)
 #include "tst_numberreading.moc"

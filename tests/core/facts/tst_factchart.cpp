@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/facts/FactChart.h"
 #include "core/learning/RecentAnswers.h"
 #include "core/report/ReportLayout.h"
@@ -286,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_FactChart)
+ZORVANE_TEST(tst_FactChart)
 #include "tst_factchart.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/facts/MissedFacts.h"
 
 #include <QTest>
@@ -37,5 +38,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_MissedFacts)
+ZORVANE_TEST(tst_MissedFacts)
 #include "tst_missedfacts.moc"

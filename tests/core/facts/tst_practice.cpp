@@ -1,4 +1,5 @@
 #include "CycleRandom.h"
+#include "TestMain.h"
 #include "core/facts/Practice.h"
 #include "core/facts/Progress.h"
 #include "core/learning/FactLearner.h"
@@ -229,5 +230,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Practice)
+ZORVANE_TEST(tst_Practice)
 #include "tst_practice.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/quiz/Drill.h"
 
 #include <QTest>
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_DrillRules)
+ZORVANE_TEST(tst_DrillRules)
 #include "tst_drillrules.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/quiz/Problem.h"
 #include "core/quiz/RandomSource.h"
 
@@ -59,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Problem)
+ZORVANE_TEST(tst_Problem)
 #include "tst_problem.moc"

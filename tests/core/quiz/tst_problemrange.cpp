@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/quiz/ProblemRange.h"
 
 #include <QTest>
@@ -79,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ProblemRange)
+ZORVANE_TEST(tst_ProblemRange)
 #include "tst_problemrange.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/quiz/QuizSettings.h"
 #include "core/store/StoreKeys.h"
 
@@ -91,5 +92,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QuizSettings)
+ZORVANE_TEST(tst_QuizSettings)
 #include "tst_quizsettings.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/report/ReportLayout.h"
 
 #include <QHash>
@@ -237,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ReportLayout)
+ZORVANE_TEST(tst_ReportLayout)
 #include "tst_reportlayout.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/common/Formats.h"
 #include "core/results/LevelRule.h"
 #include "core/results/QuizRecord.h"
@@ -130,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Figures)
+ZORVANE_TEST(tst_Figures)
 #include "tst_figures.moc"

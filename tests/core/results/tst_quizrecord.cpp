@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestStores.h"
 #include "core/results/QuizJournal.h"
 #include "core/results/QuizRecord.h"
@@ -404,5 +405,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QuizRecord)
+ZORVANE_TEST(tst_QuizRecord)
 #include "tst_quizrecord.moc"

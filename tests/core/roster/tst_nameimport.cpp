@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/roster/NameImport.h"
 
 #include <QStringDecoder>
@@ -79,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_NameImport)
+ZORVANE_TEST(tst_NameImport)
 #include "tst_nameimport.moc"

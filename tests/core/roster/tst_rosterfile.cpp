@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/roster/ListOrder.h"
 #include "core/roster/RosterFile.h"
 #include "core/roster/RosterFormat.h"
@@ -438,5 +439,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_RosterFile)
+ZORVANE_TEST(tst_RosterFile)
 #include "tst_rosterfile.moc"

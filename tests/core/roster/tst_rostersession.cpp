@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/roster/ListOrder.h"
 #include "core/roster/RosterFile.h"
 #include "core/roster/RosterSession.h"
@@ -232,5 +233,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_RosterSession)
+ZORVANE_TEST(tst_RosterSession)
 #include "tst_rostersession.moc"

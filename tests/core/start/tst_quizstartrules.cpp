@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/quiz/RandomSource.h"
 #include "core/roster/RosterFile.h"
 #include "core/roster/RosterSession.h"
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_QuizStartRules)
+ZORVANE_TEST(tst_QuizStartRules)
 #include "tst_quizstartrules.moc"

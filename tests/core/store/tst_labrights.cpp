@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestStores.h"
 #include "core/results/QuizRecord.h"
 #include "core/roster/RosterTable.h"
@@ -231,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_LabRights)
+ZORVANE_TEST(tst_LabRights)
 #include "tst_labrights.moc"

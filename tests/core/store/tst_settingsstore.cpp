@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestStores.h"
 #include "core/common/Median.h"
 #include "core/learning/FactRules.h"
@@ -888,5 +889,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SettingsStore)
+ZORVANE_TEST(tst_SettingsStore)
 #include "tst_settingsstore.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/store/LabServer.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StoreConfig.h"
@@ -256,5 +257,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StoreConfig)
+ZORVANE_TEST(tst_StoreConfig)
 #include "tst_storeconfig.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/teacher/Encrypt.h"
 
 #include <QTest>
@@ -44,5 +45,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Encrypt)
+ZORVANE_TEST(tst_Encrypt)
 #include "tst_encrypt.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StoreKeys.h"
 #include "core/teacher/ProgramMode.h"
@@ -74,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ProgramMode)
+ZORVANE_TEST(tst_ProgramMode)
 #include "tst_programmode.moc"

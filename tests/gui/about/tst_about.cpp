@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "TestMain.h"
 #include "Version.h"
 #include "gui/about/frmAbout.h"
 
@@ -125,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_About)
+ZORVANE_TEST(tst_About)
 #include "tst_about.moc"

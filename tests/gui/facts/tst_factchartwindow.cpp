@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "Quiz.h"
+#include "TestMain.h"
 #include "core/store/SettingsStore.h"
 #include "gui/facts/frmFactChart.h"
 #include "gui/facts/frmProgress.h"
@@ -267,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FactChartWindow)
+ZORVANE_TEST(tst_FactChartWindow)
 #include "tst_factchartwindow.moc"

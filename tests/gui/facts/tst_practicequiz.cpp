@@ -1,4 +1,5 @@
 #include "Quiz.h"
+#include "TestMain.h"
 #include "core/results/QuizRecord.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StoreKeys.h"
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PracticeQuiz)
+ZORVANE_TEST(tst_PracticeQuiz)
 #include "tst_practicequiz.moc"

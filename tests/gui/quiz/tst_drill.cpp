@@ -1,4 +1,5 @@
 #include "Quiz.h"
+#include "TestMain.h"
 
 #include <QLabel>
 #include <QSqlDatabase>
@@ -160,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Drill)
+ZORVANE_TEST(tst_Drill)
 #include "tst_drill.moc"

@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "TestMain.h"
 #include "core/store/StudentRecord.h"
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/quiz/frmMain.h"
@@ -323,5 +324,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QuizStart)
+ZORVANE_TEST(tst_QuizStart)
 #include "tst_quizstart.moc"

@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "Harness.h"
+#include "TestMain.h"
 #include "core/store/StudentRecord.h"
 #include "gui/report/ReportPrinter.h"
 #include "gui/report/frmPrint.h"
@@ -269,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Print)
+ZORVANE_TEST(tst_Print)
 #include "tst_print.moc"

@@ -1,4 +1,5 @@
 #include "Quiz.h"
+#include "TestMain.h"
 #include "core/roster/RosterSession.h"
 #include "core/store/StudentRecord.h"
 
@@ -296,5 +297,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Results)
+ZORVANE_TEST(tst_Results)
 #include "tst_results.moc"

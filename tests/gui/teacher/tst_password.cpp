@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "TestMain.h"
 #include "core/store/StoreKeys.h"
 #include "core/store/StudentRecord.h"
 #include "core/teacher/Encrypt.h"
@@ -330,5 +331,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Password)
+ZORVANE_TEST(tst_Password)
 #include "tst_password.moc"

@@ -1,4 +1,5 @@
 #include "Quiz.h"
+#include "TestMain.h"
 #include "core/store/StoreKeys.h"
 #include "core/store/StudentRecord.h"
 #include "core/teacher/Encrypt.h"
@@ -427,5 +428,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TeacherMode)
+ZORVANE_TEST(tst_TeacherMode)
 #include "tst_teachermode.moc"

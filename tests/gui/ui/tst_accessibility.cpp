@@ -1,4 +1,5 @@
 #include "Quiz.h"
+#include "TestMain.h"
 #include "core/store/StoreKeys.h"
 #include "gui/facts/frmFactChart.h"
 #include "gui/teacher/frmTeacherMode.h"
@@ -237,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Accessibility)
+ZORVANE_TEST(tst_Accessibility)
 #include "tst_accessibility.moc"

@@ -1,4 +1,5 @@
 #include "Quiz.h"
+#include "TestMain.h"
 #include "gui/about/frmAbout.h"
 #include "gui/teacher/frmTeacherMode.h"
 
@@ -109,5 +110,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Contrast)
+ZORVANE_TEST(tst_Contrast)
 #include "tst_contrast.moc"

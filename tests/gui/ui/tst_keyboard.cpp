@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "TestMain.h"
 #include "core/teacher/ProgramMode.h"
 #include "gui/about/frmAbout.h"
 #include "gui/facts/frmFactChart.h"
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Keyboard)
+ZORVANE_TEST(tst_Keyboard)
 #include "tst_keyboard.moc"

@@ -1,4 +1,5 @@
 #include "Quiz.h"
+#include "TestMain.h"
 #include "gui/facts/frmFactChart.h"
 #include "gui/results/frmResults.h"
 #include "gui/teacher/frmTeacherMode.h"
@@ -406,5 +407,5 @@ private:
     Texts m_english;
 };
 
-QTEST_MAIN(tst_Languages)
+ZORVANE_TEST(tst_Languages)
 #include "tst_languages.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "gui/ui/WindowServices.h"
 
 #include <QCloseEvent>
@@ -132,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WindowServices)
+ZORVANE_TEST(tst_WindowServices)
 #include "tst_windowservices.moc"

@@ -1,0 +1,36 @@
+# Compiling and linking in less time.
+#
+# The Qt headers nearly every file includes, compiled once per target
+# instead of once per file: the core's (Qt Core and Qt Sql), the windows'
+# (and Qt Widgets), and each with Qt Test for the tests. Each file still
+# includes what it uses, so that it builds without them too.
+option(ZORVANE_PRECOMPILE "Precompile the Qt headers of each target" ON)
+
+set(zorvane_pch_core
+    <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList>
+    <QMap> <QObject> <QPair> <QSet> <QSqlDatabase> <QSqlError> <QSqlQuery> <QString>
+    <QStringList> <QVariant> <algorithm> <functional> <memory> <optional>)
+set(zorvane_pch_gui ${zorvane_pch_core}
+    <QAccessible> <QAction> <QApplication> <QDialog> <QHBoxLayout> <QLabel> <QLineEdit>
+    <QListView> <QPainter> <QPointer> <QPushButton> <QRadioButton> <QTimer> <QVBoxLayout>
+    <QWidget>)
+set(zorvane_pch_core_tests ${zorvane_pch_core} <QElapsedTimer> <QTemporaryDir> <QTest>)
+set(zorvane_pch_gui_tests ${zorvane_pch_gui} <QElapsedTimer> <QTemporaryDir> <QTest>)
+
+# kind: core, gui, core_tests or gui_tests.
+function(zorvane_precompile target kind)
+  if(ZORVANE_PRECOMPILE)
+    target_precompile_headers(${target} PRIVATE ${zorvane_pch_${kind}})
+  endif()
+endfunction()
+
+# Linking: mold, where it is installed, links the test programs in a
+# fraction of the time of the system's linker.
+option(ZORVANE_MOLD "Link with mold where it is installed" ON)
+if(ZORVANE_MOLD)
+  find_program(ZORVANE_MOLD_PROGRAM mold)
+  if(ZORVANE_MOLD_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1)
+    add_link_options(-fuse-ld=mold)
+  endif()
+endif()
