@@ -24,6 +24,27 @@ function(zorvane_precompile target kind)
   endif()
 endfunction()
 
+# The libraries' files compiled together, sixteen to a unit: the templates
+# that every file instantiates (lists of variants, hashes of strings) are
+# made once a unit instead of once a file. Safe where no two files of a
+# library give one name to two things in their unnamed namespaces, which a
+# unity build would turn into an error or, for two overloads, a quiet mix:
+# the libraries keep such names apart.
+option(ZORVANE_UNITY "Compile the libraries' files in units of sixteen" ON)
+function(zorvane_unity target)
+  if(ZORVANE_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+endfunction()
+
+# The test programs check what the program does, not how fast: optimised
+# less, they compile in far less time. The libraries they test are built
+# as the program is.
+function(zorvane_test_optimisation target)
+  target_compile_options(${target} PRIVATE
+                         $<$<OR:$<CONFIG:Release>,$<CONFIG:RelWithDebInfo>>:-O1>)
+endfunction()
+
 # Linking: mold, where it is installed, links the test programs in a
 # fraction of the time of the system's linker.
 option(ZORVANE_MOLD "Link with mold where it is installed" ON)

@@ -23,8 +23,6 @@
 
 namespace {
 
-const QColor green(0, 128, 0);
-
 QFont makeFont(const QString& family, double points, bool bold) {
     QFont f(family);
     f.setPointSizeF(points);
@@ -113,7 +111,7 @@ void frmMain::buildFeedback() {
     picHappy->hide();
     lblCorrectAnswer = named(new QLabel(tr("Correct"), Frame2), "lblCorrectAnswer");
     lblCorrectAnswer->setFont(makeFont(QStringLiteral("MS Sans Serif"), scale.points(18), true));
-    setColour(lblCorrectAnswer, QPalette::WindowText, green);
+    setColour(lblCorrectAnswer, QPalette::WindowText, figureGreen);
     lblCorrectAnswer->setGeometry(scale(62, 10, 240, 52));
     lblCorrectAnswer->hide();
     lblWrongAnswer = named(new QLabel(Frame2), "lblWrongAnswer");
@@ -142,7 +140,7 @@ void frmMain::buildCounts() {
         QColor colour;
     };
     const Row rows[] = {
-        {&lblCorrect, "lblCorrect", tr("Number Correct"), &Correct, "Correct", green},
+        {&lblCorrect, "lblCorrect", tr("Number Correct"), &Correct, "Correct", figureGreen},
         {&lblWrong, "lblWrong", tr("Number Wrong"), &Wrong, "Wrong", QColor(192, 0, 0)},
         {&lblAttempted, "lblAttempted", tr("Number Attempted"), &Attempted, "Attempted", Qt::black},
         {&lblPercentage, "lblPercentage", tr("Percentage Correct"), &Percentage, "Percentage",

@@ -17,7 +17,6 @@
 namespace {
 
 const QColor darkBlue(0, 0, 128);
-const QColor green(0, 128, 0);
 
 // Grown with the desktop's text, as the window is.
 QFont timesFont(double points) {
@@ -53,7 +52,7 @@ QLabel* addRow(QGridLayout* grid, const QString& caption, const char* name) {
         spoken.chop(1);
     value->setProperty("caption", spoken);
     value->setFont(timesFont(9));
-    setColour(value, QPalette::WindowText, green);
+    setColour(value, QPalette::WindowText, figureGreen);
     grid->addWidget(label, row, 0);
     grid->addWidget(value, row, 1);
     return value;

@@ -30,6 +30,9 @@ void announce(QWidget* widget, bool alert);
 using AnnounceListener = void (*)(QWidget* widget, bool alert);
 AnnounceListener listenToAnnouncements(AnnounceListener listener);
 
+// The green of a right answer and of the figures, on the windows' light page.
+inline const QColor figureGreen(0, 128, 0);
+
 inline void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
