@@ -24,16 +24,18 @@ function(zorvane_precompile target kind)
   endif()
 endfunction()
 
-# The libraries' files compiled together, sixteen to a unit: the templates
-# that every file instantiates (lists of variants, hashes of strings) are
-# made once a unit instead of once a file. Safe where no two files of a
-# library give one name to two things in their unnamed namespaces, which a
-# unity build would turn into an error or, for two overloads, a quiet mix:
-# the libraries keep such names apart.
-option(ZORVANE_UNITY "Compile the libraries' files in units of sixteen" ON)
-function(zorvane_unity target)
+# Files compiled together, `size` to a unit (the libraries sixteen, the
+# test programs eight): the templates that every file instantiates (lists
+# of variants, hashes of strings, Qt Test's comparisons) are made once a
+# unit instead of once a file. Safe where no two files of a target give one
+# name to two things in their unnamed namespaces, which a unity build would
+# turn into an error or, for two overloads, a quiet mix: the libraries and
+# the tests keep such names apart, and what tests share is written once in
+# tests/support.
+option(ZORVANE_UNITY "Compile a target's files together, several to a unit" ON)
+function(zorvane_unity target size)
   if(ZORVANE_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
   endif()
 endfunction()
 

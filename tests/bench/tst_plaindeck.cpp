@@ -1,16 +1,9 @@
 #include "CycleRandom.h"
+#include "TestHelpers.h"
 #include "TestMain.h"
 #include "bench/term/PlainDeck.h"
 
 #include <QTest>
-
-namespace {
-
-QString text(const Factors& f) {
-    return QStringLiteral("%1x%2").arg(f.first).arg(f.second);
-}
-
-} // namespace
 
 // The plain deck of the simulated term, and through it the rule every deck
 // deals by: a miss comes back three problems later.
@@ -51,7 +44,7 @@ private slots:
         QStringList got;
         for (const QChar answer : answers) {
             const Factors f = source.next();
-            got << text(f);
+            got << factorsText(f);
             source.judged(f, answer == 'r');
         }
         QCOMPARE(got, dealt);
@@ -68,7 +61,7 @@ private slots:
         for (int round = 0; round < 3; ++round) {
             QStringList dealt;
             for (int i = 0; i < facts.size(); ++i)
-                dealt << text(source.next());
+                dealt << factorsText(source.next());
             rounds << dealt;
             QStringList sorted = dealt;
             sorted.sort();

@@ -1,3 +1,4 @@
+#include "TestHelpers.h"
 #include "TestMain.h"
 #include "core/facts/MissedFacts.h"
 
@@ -5,12 +6,8 @@
 
 namespace {
 
-FactAnswers fact(int a, int b, int asked, int right, qint64 medianMs) {
+FactAnswers summary(int a, int b, int asked, int right, qint64 medianMs) {
     return {{}, a, b, asked, right, {medianMs}, {}};
-}
-
-QString text(const Factors& f) {
-    return QStringLiteral("%1x%2").arg(f.first).arg(f.second);
 }
 
 } // namespace
@@ -23,16 +20,16 @@ private slots:
     // once, each fact the way round it was asked.
     void theDeckIsWhatTheChartDoesNotShowGreen() {
         const FactChart chart = FactChart::fromSummary({
-            fact(7, 8, 4, 1, 3000),   // red
-            fact(8, 7, 10, 10, 2000), // green: 8 x 7 is known, 7 x 8 is not
-            fact(6, 7, 10, 8, 2000),  // amber
-            fact(3, 3, 10, 10, 9000), // right but slow: amber
-            fact(2, 2, 1, 1, 1000),   // green
-            fact(15, 3, 5, 0, 1000),  // off the grid
+            summary(7, 8, 4, 1, 3000),   // red
+            summary(8, 7, 10, 10, 2000), // green: 8 x 7 is known, 7 x 8 is not
+            summary(6, 7, 10, 8, 2000),  // amber
+            summary(3, 3, 10, 10, 9000), // right but slow: amber
+            summary(2, 2, 1, 1, 1000),   // green
+            summary(15, 3, 5, 0, 1000),  // off the grid
         });
         QStringList deck;
         for (const Factors& f : missedFacts(chart))
-            deck << text(f);
+            deck << factorsText(f);
         QCOMPARE(deck, (QStringList{"3x3", "6x7", "7x8"}));
         QVERIFY(missedFacts(FactChart::fromSummary({})).isEmpty());
     }

@@ -1,4 +1,5 @@
 #include "CycleRandom.h"
+#include "TestHelpers.h"
 #include "TestMain.h"
 #include "core/facts/Practice.h"
 #include "core/facts/Progress.h"
@@ -17,10 +18,6 @@ PairMemory held(int a, int b, std::initializer_list<QPair<qint64, bool>> answers
     for (const auto& [at, right] : answers)
         m.answer(a, b, right, ms, at);
     return m;
-}
-
-QString text(const Factors& f) {
-    return QStringLiteral("%1x%2").arg(f.first).arg(f.second);
 }
 
 QString pairs(const QList<PracticeItem>& items) {
@@ -170,7 +167,7 @@ private slots:
         QStringList dealt;
         for (int i = 0; i < 14; ++i) {
             const Factors f = deck.next();
-            dealt << text(f);
+            dealt << factorsText(f);
             deck.judged(f, !(i == 4)); // 1 x 4 wrong the first time
         }
         QCOMPARE(dealt, (QStringList{"6x7", "2x3", "1x1", "1x2", "1x4", "2x2", "5x5", "1x4", "1x1",
@@ -180,9 +177,9 @@ private slots:
         PracticePlan onlyKnown;
         onlyKnown.known = {{3, 3, true}, {4, 4, true}};
         PracticeDeck knownDeck(onlyKnown, random);
-        QCOMPARE(text(knownDeck.next()), QStringLiteral("3x3"));
-        QCOMPARE(text(knownDeck.next()), QStringLiteral("4x4"));
-        QCOMPARE(text(knownDeck.next()), QStringLiteral("3x3"));
+        QCOMPARE(factorsText(knownDeck.next()), QStringLiteral("3x3"));
+        QCOMPARE(factorsText(knownDeck.next()), QStringLiteral("4x4"));
+        QCOMPARE(factorsText(knownDeck.next()), QStringLiteral("3x3"));
     }
 
     // A new pupil: the four smallest pairs, in both orders over time.
@@ -194,7 +191,7 @@ private slots:
         PracticeDeck deck(plan, random);
         QSet<QString> seen;
         for (int i = 0; i < 16; ++i)
-            seen << text(deck.next());
+            seen << factorsText(deck.next());
         QVERIFY(seen.contains("1x2") && seen.contains("2x1"));
     }
 

@@ -1,10 +1,9 @@
+#include "TestHelpers.h"
 #include "TestMain.h"
 #include "core/quiz/QuizSettings.h"
 #include "core/store/StoreKeys.h"
 
 #include <QTest>
-
-Q_DECLARE_METATYPE(QuizChoice)
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "Quiz.h"
+#include "TestHelpers.h"
 #include "TestMain.h"
 #include "core/store/SettingsStore.h"
 #include "gui/facts/frmFactChart.h"
@@ -43,14 +44,6 @@ bool twoQuizzes(Quiz& q) {
         return false;
     q.leaveResults();
     return true;
-}
-
-int pages(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray pdf = file.readAll();
-    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page>"));
 }
 
 // Opens the fact chart from the teacher settings window and hands it to
@@ -154,7 +147,7 @@ private slots:
             QTest::mouseClick(f.cmdPrint, Qt::LeftButton);
         }));
         QVERIFY2(q.messages.isEmpty(), qPrintable(firstMessage(q)));
-        QCOMPARE(pages(pdf), 2);
+        QCOMPARE(pdfPages(pdf), 2);
         QCOMPARE(caption, QStringLiteral("Print Fact Chart"));
     }
 
@@ -191,7 +184,7 @@ private slots:
         // Ben knows 1 x 3 (twice right, quickly); Anna knows nothing yet.
         QCOMPARE(seen, (QStringList{"Progress of Whole class: 0.5/0", "Progress of Ben: 1/0"}));
         QVERIFY2(q.messages.isEmpty(), qPrintable(firstMessage(q)));
-        QCOMPARE(pages(pdf), 1);
+        QCOMPARE(pdfPages(pdf), 1);
     }
 
     // Large text on a small screen: the window stays on the screen with its

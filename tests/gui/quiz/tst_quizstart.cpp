@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "TestHelpers.h"
 #include "TestMain.h"
 #include "core/store/StudentRecord.h"
 #include "gui/quiz/QuizSettingsPanel.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-ProblemRange r(int s1, int l1, int s2, int l2) {
-    return ProblemRange{std::int16_t(s1), std::int16_t(l1), std::int16_t(s2), std::int16_t(l2)};
-}
-
 QuizSettingsPanel& panel(frmLogin& w) {
     return *w.settings;
 }
@@ -29,8 +26,6 @@ void start(frmLogin& w, const QString& name) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(ProblemRange)
 
 class tst_QuizStart : public QObject {
     Q_OBJECT
@@ -64,7 +59,7 @@ private slots:
             QCOMPARE(b->text(), QStringLiteral(">"));
         QCOMPARE(w.cmdStart->text(), QStringLiteral("Start Quiz"));
         QVERIFY(p.Timer1->isActive());
-        QCOMPARE(h.module.range, r(0, 0, 0, 0));
+        QCOMPARE(h.module.range, rangeOf(0, 0, 0, 0));
     }
 
     void optionsFormOneGroupAndThePercentageBoxFollowsTheAdvanceOption() {
@@ -221,7 +216,7 @@ private slots:
         start(w, QStringLiteral("Anna"));
         if (accepted) {
             QVERIFY(h.messages.isEmpty());
-            QCOMPARE(h.module.range, r(10, 1, 1, 7));
+            QCOMPARE(h.module.range, rangeOf(10, 1, 1, 7));
             QCOMPARE(h.modalsShown, QStringList{"frmMain"});
             return;
         }
@@ -230,7 +225,7 @@ private slots:
         QCOMPARE(h.messages[0].title, QStringLiteral("Invalid Number"));
         QCOMPARE(QApplication::focusWidget(), panel(w).txtRandom);
         QVERIFY(w.names().isEmpty());
-        QCOMPARE(h.module.range, r(0, 0, 0, 0));
+        QCOMPARE(h.module.range, rangeOf(0, 0, 0, 0));
         QVERIFY(h.modalsShown.isEmpty());
     }
 
@@ -252,7 +247,7 @@ private slots:
         QCOMPARE(QList<int>({t.intRight, t.intWrong, t.intCompleted, t.intSeconds}),
                  QList<int>({0, 0, 0, 0}));
         QCOMPARE(t.intPercentage, QString());
-        QCOMPARE(h.module.range, r(12, 1, 12, 1));
+        QCOMPARE(h.module.range, rangeOf(12, 1, 12, 1));
         QCOMPARE(h.modalsShown, QStringList{"frmMain"});
     }
 
@@ -296,16 +291,16 @@ private slots:
         for (const QString& n : listed)
             QCOMPARE(h.store().read(n, RecordKey::Level), QStringLiteral("1"));
         QCOMPARE(h.readRoster(), QByteArray("Anna\n")); // not rewritten by this start
-        QCOMPARE(h.module.range, r(0, 0, 0, 0));
+        QCOMPARE(h.module.range, rangeOf(0, 0, 0, 0));
         QVERIFY(h.modalsShown.isEmpty());
     }
 
     void theAdvanceRuleTakesTheTableFromTheStoredLevel_data() {
         QTest::addColumn<QString>("level");
         QTest::addColumn<ProblemRange>("range");
-        QTest::newRow("1") << "1" << r(10, 1, 1, 1);
-        QTest::newRow("13") << "13" << r(12, 1, 1, 12);
-        QTest::newRow("not a number keeps the last range") << "x" << r(11, 1, 1, 11);
+        QTest::newRow("1") << "1" << rangeOf(10, 1, 1, 1);
+        QTest::newRow("13") << "13" << rangeOf(12, 1, 1, 12);
+        QTest::newRow("not a number keeps the last range") << "x" << rangeOf(11, 1, 1, 11);
     }
     void theAdvanceRuleTakesTheTableFromTheStoredLevel() {
         QFETCH(QString, level);
@@ -313,7 +308,7 @@ private slots:
         Harness h;
         h.writeRoster("Anna\r\n");
         frmLogin& w = h.start();
-        h.module.range = r(11, 1, 1, 11);
+        h.module.range = rangeOf(11, 1, 1, 11);
         QVERIFY(h.store().save(
             QStringLiteral("Anna"),
             {{RecordKey::Level, level}, {RecordKey::TotalCorrect, QStringLiteral("0")}}));

@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "Harness.h"
+#include "TestHelpers.h"
 #include "TestMain.h"
 #include "core/store/StudentRecord.h"
 #include "gui/report/ReportPrinter.h"
@@ -32,17 +33,6 @@ QList<bool> selection(const QListWidget* list) {
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->isSelected();
     return out;
-}
-
-// How many pages a PDF file holds.
-int pages(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray pdf = file.readAll();
-    if (!pdf.startsWith("%PDF"))
-        return -1;
-    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page>"));
 }
 
 const QStringList roster{"Anna", "Ben", "Carl"};
@@ -212,7 +202,7 @@ private slots:
         if (printed) {
             QCOMPARE(h.messages[0].text,
                      QStringLiteral("Printed to 2 files:\n\n%1\n%2").arg(chosen, extra));
-            QVERIFY(pages(extra) >= 1); // the charts, not what stood there
+            QVERIFY(pdfPages(extra) >= 1); // the charts, not what stood there
         } else {
             QFile left(there == "link" ? other : extra);
             QVERIFY(left.open(QIODevice::ReadOnly));

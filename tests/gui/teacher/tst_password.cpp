@@ -1,5 +1,6 @@
 #include "Harness.h"
 #include "TestMain.h"
+#include "WindowHelpers.h"
 #include "core/store/StoreKeys.h"
 #include "core/store/StudentRecord.h"
 #include "core/teacher/Encrypt.h"
@@ -16,11 +17,6 @@
 #include <QTest>
 
 namespace {
-
-void type(QLineEdit* box, const QString& text) {
-    box->clear();
-    QTest::keyClicks(box, text);
-}
 
 // Runs the prompt as a caller does and returns LoginSucceeded.
 bool prompt(Harness& h, bool before = false) {
@@ -44,8 +40,8 @@ private slots:
             QVERIFY(first);
             QCOMPARE(first->windowTitle(), QStringLiteral("Enter Password"));
             QVERIFY(!(first->windowFlags() & Qt::WindowCloseButtonHint));
-            type(first->txtPassword1, QStringLiteral("Owl 42"));
-            type(first->txtPassword2, QStringLiteral("Owl 42"));
+            typeInto(first->txtPassword1, QStringLiteral("Owl 42"));
+            typeInto(first->txtPassword2, QStringLiteral("Owl 42"));
             QTest::keyClick(first->txtPassword2, Qt::Key_Return); // OK is the default button
         };
         w.mnuChangePassword->trigger();
@@ -62,12 +58,12 @@ private slots:
             auto* p = qobject_cast<frmPassword*>(d);
             QVERIFY(p);
             QCOMPARE(p->windowTitle(), QStringLiteral("Password"));
-            type(p->txtPassword, QStringLiteral("owl 42"));
+            typeInto(p->txtPassword, QStringLiteral("owl 42"));
             QTest::mouseClick(p->cmdOK, Qt::LeftButton);
             seen << QString::number(p->LoginSucceeded()) << p->txtPassword->selectedText();
             QVERIFY(p->isVisible());
             QCOMPARE(p->focusWidget(), p->txtPassword);
-            type(p->txtPassword, QStringLiteral("Owl 42"));
+            typeInto(p->txtPassword, QStringLiteral("Owl 42"));
             QTest::mouseClick(p->cmdOK, Qt::LeftButton);
         };
         QVERIFY(prompt(h));
@@ -108,7 +104,7 @@ private slots:
             if (auto* first = qobject_cast<frmNewPassword*>(d)) {
                 QTest::mouseClick(first->cmdOK, Qt::LeftButton); // two empty boxes are equal
             } else if (auto* p = qobject_cast<frmPassword*>(d)) {
-                type(p->txtPassword, QStringLiteral("   "));
+                typeInto(p->txtPassword, QStringLiteral("   "));
                 QTest::mouseClick(p->cmdOK, Qt::LeftButton);
             }
         };
@@ -129,7 +125,7 @@ private slots:
         QVERIFY(h.store().saveData(DataKey::PW, Encrypt(QStringLiteral("x"))));
         h.onModal = [&](QDialog* d) {
             auto* p = qobject_cast<frmPassword*>(d);
-            type(p->txtPassword, QStringLiteral("x"));
+            typeInto(p->txtPassword, QStringLiteral("x"));
             QTest::keyClick(p->txtPassword, Qt::Key_Escape);
             QVERIFY(!p->isVisible());
         };
@@ -143,12 +139,12 @@ private slots:
         int prompts = 0;
         h.onModal = [&](QDialog* d) {
             if (auto* first = qobject_cast<frmNewPassword*>(d)) {
-                type(first->txtPassword1, QStringLiteral("abc"));
-                type(first->txtPassword2, QStringLiteral("abc"));
+                typeInto(first->txtPassword1, QStringLiteral("abc"));
+                typeInto(first->txtPassword2, QStringLiteral("abc"));
                 QTest::mouseClick(first->cmdCancel, Qt::LeftButton);
             } else if (auto* p = qobject_cast<frmPassword*>(d)) {
                 ++prompts;
-                type(p->txtPassword, QStringLiteral("abc"));
+                typeInto(p->txtPassword, QStringLiteral("abc"));
                 QTest::mouseClick(p->cmdOK, Qt::LeftButton); // cannot succeed
                 QTest::mouseClick(p->cmdCancel, Qt::LeftButton);
             }
@@ -164,7 +160,7 @@ private slots:
         QVERIFY(h.store().saveData(DataKey::PW, QStringLiteral("  ") + Encrypt("pw") + "  "));
         h.onModal = [&](QDialog* d) {
             auto* p = qobject_cast<frmPassword*>(d);
-            type(p->txtPassword, QStringLiteral("pw   ")); // trailing spaces digest alike
+            typeInto(p->txtPassword, QStringLiteral("pw   ")); // trailing spaces digest alike
             QTest::mouseClick(p->cmdOK, Qt::LeftButton);
         };
         QVERIFY(prompt(h));
@@ -175,8 +171,8 @@ private slots:
         frmLogin& w = h.start();
         h.onModal = [&](QDialog* d) {
             auto* first = qobject_cast<frmNewPassword*>(d);
-            type(first->txtPassword1, QStringLiteral("abc"));
-            type(first->txtPassword2, QStringLiteral("abc ")); // digests alike, yet differ
+            typeInto(first->txtPassword1, QStringLiteral("abc"));
+            typeInto(first->txtPassword2, QStringLiteral("abc ")); // digests alike, yet differ
             QTest::mouseClick(first->cmdOK, Qt::LeftButton);
             QVERIFY(first->isVisible());
             QCOMPARE(first->txtPassword1->text() + first->txtPassword2->text(), QString());
@@ -248,9 +244,9 @@ private slots:
             auto* c = qobject_cast<frmChangePassword*>(d);
             QVERIFY(c);
             QCOMPARE(c->windowTitle(), QStringLiteral("Change Password"));
-            type(c->txtOldPassword, old);
-            type(c->txtPassword1, first);
-            type(c->txtPassword2, second);
+            typeInto(c->txtOldPassword, old);
+            typeInto(c->txtPassword1, first);
+            typeInto(c->txtPassword2, second);
             QTest::mouseClick(c->cmdOK, Qt::LeftButton);
             if (focus.isEmpty())
                 return; // closed

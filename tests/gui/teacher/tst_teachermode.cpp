@@ -1,5 +1,7 @@
 #include "Quiz.h"
+#include "TestHelpers.h"
 #include "TestMain.h"
+#include "WindowHelpers.h"
 #include "core/store/StoreKeys.h"
 #include "core/store/StudentRecord.h"
 #include "core/teacher/Encrypt.h"
@@ -19,17 +21,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
-Q_DECLARE_METATYPE(QuizChoice)
-Q_DECLARE_METATYPE(ProblemRange)
-
 namespace {
 
 const QString password = QStringLiteral("Owl 42");
-
-void type(QLineEdit* box, const QString& text) {
-    box->clear();
-    QTest::keyClicks(box, text);
-}
 
 // Answers the password windows: the first-entry window with `password`
 // twice, the prompt with each of `attempts` in turn, then Cancel.
@@ -37,12 +31,12 @@ void answerPasswords(Harness& h, QStringList attempts,
                      std::function<void(frmTeacherMode*)> teacher = {}) {
     h.onModal = [&h, attempts, teacher](QDialog* d) mutable {
         if (auto* first = qobject_cast<frmNewPassword*>(d)) {
-            type(first->txtPassword1, password);
-            type(first->txtPassword2, password);
+            typeInto(first->txtPassword1, password);
+            typeInto(first->txtPassword2, password);
             QTest::mouseClick(first->cmdOK, Qt::LeftButton);
         } else if (auto* prompt = qobject_cast<frmPassword*>(d)) {
             while (!attempts.isEmpty() && prompt->isVisible()) {
-                type(prompt->txtPassword, attempts.takeFirst());
+                typeInto(prompt->txtPassword, attempts.takeFirst());
                 QTest::mouseClick(prompt->cmdOK, Qt::LeftButton);
             }
             if (prompt->isVisible())
