@@ -36,6 +36,12 @@ option(ZORVANE_UNITY "Compile a target's files together, several to a unit" ON)
 function(zorvane_unity target size)
   if(ZORVANE_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+    # A file included into a unit is to GCC a header: a class of the file
+    # that holds a type of the file's unnamed namespace draws a warning that
+    # only a header earns.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 
