@@ -415,6 +415,14 @@ Sollen sie ersetzt werden?</translation>
         <source>The results of %1 were saved, but %1 could not be put back on the list of names.</source>
         <translation>Die Ergebnisse von %1 wurden gespeichert, aber %1 konnte nicht wieder in die Namensliste aufgenommen werden.</translation>
     </message>
+    <message>
+        <source>Some lines of %1 hold no name Zorvane can keep: a damaged character, or more than %2 characters. They are left out of the list; type those names again.</source>
+        <translation>Einige Zeilen von %1 enthalten keinen Namen, den Zorvane behalten kann: ein beschädigtes Zeichen oder mehr als %2 Zeichen. Sie fehlen in der Liste; geben Sie diese Namen neu ein.</translation>
+    </message>
+    <message>
+        <source>Lines: %1</source>
+        <translation>Zeilen: %1</translation>
+    </message>
 </context>
 <context>
     <name>RosterTable</name>
@@ -532,6 +540,17 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <source>the server takes the teacher&apos;s settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
         <translation>Der Server übernimmt die Einstellungen der Lehrkraft nur mit dem Lehrerpasswort, und das angegebene Passwort passt nicht (es wurde vielleicht an einem anderen Computer geändert)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowServices</name>
+    <message>
+        <source>%1 is a link or not a regular file, so Zorvane does not write to it.</source>
+        <translation>%1 ist ein Verweis oder keine normale Datei, darum schreibt Zorvane nicht hinein.</translation>
+    </message>
+    <message>
+        <source>The printer chosen could not be kept for the next time Zorvane starts.</source>
+        <translation>Der gewählte Drucker konnte für den nächsten Start von Zorvane nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -778,6 +797,26 @@ Sollen sie ersetzt werden?</translation>
             <numerusform>%n Namen werden hinzugefügt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is larger than any class list (%2 MB or more), so Zorvane does not read it. Choose the class list itself, saved as a text or CSV file.</source>
+        <translation>%1 ist größer als jede Klassenliste (%2 MB oder mehr), darum liest Zorvane die Datei nicht. Wählen Sie die Klassenliste selbst, als Text- oder CSV-Datei gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, more than any class list, so no names are added from it. Choose the class list itself.</source>
+        <translation>%1 hat mehr als %2 Zeilen, mehr als jede Klassenliste, darum werden keine Namen daraus hinzugefügt. Wählen Sie die Klassenliste selbst.</translation>
+    </message>
+    <message>
+        <source>skipped: a damaged character</source>
+        <translation>übersprungen: ein beschädigtes Zeichen</translation>
+    </message>
+    <message>
+        <source>skipped: longer than %1 characters</source>
+        <translation>übersprungen: länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source> (a quote is not closed in this line)</source>
+        <translation> (ein Anführungszeichen wird in dieser Zeile nicht geschlossen)</translation>
+    </message>
 </context>
 <context>
     <name>frmLogin</name>
@@ -943,6 +982,14 @@ Sollen sie ersetzt werden?</translation>
             <numerusform>%n Test dieses Computers wartet auf den Server</numerusform>
             <numerusform>%n Tests dieses Computers warten auf den Server</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The store kept the names of these pupils with an unseen mark or with an accent written apart, so that they looked like other names. Each is kept now as it looks, with all its statistics:
+
+%1</source>
+        <translation>Der Speicher enthielt die Namen dieser Schülerinnen und Schüler mit einem unsichtbaren Zeichen oder mit einem getrennt geschriebenen Akzent, sodass sie wie andere Namen aussahen. Jeder wird jetzt so gespeichert, wie er aussieht, mit allen seinen Statistiken:
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,14 @@ Replace them?</source>
         <source>The results of %1 were saved, but %1 could not be put back on the list of names.</source>
         <translation>Los resultados de %1 se han guardado, pero %1 no se ha podido volver a poner en la lista de nombres.</translation>
     </message>
+    <message>
+        <source>Some lines of %1 hold no name Zorvane can keep: a damaged character, or more than %2 characters. They are left out of the list; type those names again.</source>
+        <translation>Algunas líneas de %1 no contienen un nombre que Zorvane pueda guardar: un carácter dañado, o más de %2 caracteres. Quedan fuera de la lista; escriba esos nombres de nuevo.</translation>
+    </message>
+    <message>
+        <source>Lines: %1</source>
+        <translation>Líneas: %1</translation>
+    </message>
 </context>
 <context>
     <name>RosterTable</name>
@@ -532,6 +540,17 @@ Replace them?</source>
     <message>
         <source>the server takes the teacher&apos;s settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
         <translation>el servidor solo acepta los ajustes del profesor con la contraseña del profesor, y la contraseña indicada no coincide (quizá se cambió en otro ordenador)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowServices</name>
+    <message>
+        <source>%1 is a link or not a regular file, so Zorvane does not write to it.</source>
+        <translation>%1 es un enlace o no es un archivo normal, así que Zorvane no escribe en él.</translation>
+    </message>
+    <message>
+        <source>The printer chosen could not be kept for the next time Zorvane starts.</source>
+        <translation>No se ha podido guardar la impresora elegida para la próxima vez que se inicie Zorvane.</translation>
     </message>
 </context>
 <context>
@@ -778,6 +797,26 @@ Replace them?</source>
             <numerusform>Se añadirán %n nombres.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is larger than any class list (%2 MB or more), so Zorvane does not read it. Choose the class list itself, saved as a text or CSV file.</source>
+        <translation>%1 es más grande que cualquier lista de clase (%2 MB o más), así que Zorvane no lo lee. Elija la propia lista de la clase, guardada como archivo de texto o CSV.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, more than any class list, so no names are added from it. Choose the class list itself.</source>
+        <translation>%1 tiene más de %2 líneas, más que cualquier lista de clase, así que no se añade ningún nombre de él. Elija la propia lista de la clase.</translation>
+    </message>
+    <message>
+        <source>skipped: a damaged character</source>
+        <translation>omitido: un carácter dañado</translation>
+    </message>
+    <message>
+        <source>skipped: longer than %1 characters</source>
+        <translation>omitido: más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source> (a quote is not closed in this line)</source>
+        <translation> (unas comillas no se cierran en esta línea)</translation>
+    </message>
 </context>
 <context>
     <name>frmLogin</name>
@@ -943,6 +982,14 @@ Replace them?</source>
             <numerusform>%n prueba de este ordenador espera al servidor</numerusform>
             <numerusform>%n pruebas de este ordenador esperan al servidor</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The store kept the names of these pupils with an unseen mark or with an accent written apart, so that they looked like other names. Each is kept now as it looks, with all its statistics:
+
+%1</source>
+        <translation>El almacén guardaba los nombres de estos alumnos con una marca invisible o con un acento escrito aparte, de modo que parecían otros nombres. Cada uno se guarda ahora tal como se ve, con todas sus estadísticas:
+
+%1</translation>
     </message>
 </context>
 <context>

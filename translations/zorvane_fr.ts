@@ -415,6 +415,14 @@ Les remplacer ?</translation>
         <source>The results of %1 were saved, but %1 could not be put back on the list of names.</source>
         <translation>Les résultats de %1 ont été enregistrés, mais %1 n&apos;a pas pu être remis dans la liste des noms.</translation>
     </message>
+    <message>
+        <source>Some lines of %1 hold no name Zorvane can keep: a damaged character, or more than %2 characters. They are left out of the list; type those names again.</source>
+        <translation>Certaines lignes de %1 ne contiennent pas de nom que Zorvane puisse garder : un caractère abîmé, ou plus de %2 caractères. Elles sont laissées hors de la liste ; saisissez ces noms à nouveau.</translation>
+    </message>
+    <message>
+        <source>Lines: %1</source>
+        <translation>Lignes : %1</translation>
+    </message>
 </context>
 <context>
     <name>RosterTable</name>
@@ -532,6 +540,17 @@ Les remplacer ?</translation>
     <message>
         <source>the server takes the teacher&apos;s settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
         <translation>le serveur n&apos;accepte les réglages de l&apos;enseignant qu&apos;avec le mot de passe de l&apos;enseignant, et le mot de passe donné ne correspond pas (il a peut-être été changé sur un autre ordinateur)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowServices</name>
+    <message>
+        <source>%1 is a link or not a regular file, so Zorvane does not write to it.</source>
+        <translation>%1 est un lien ou n&apos;est pas un fichier ordinaire, Zorvane n&apos;y écrit donc pas.</translation>
+    </message>
+    <message>
+        <source>The printer chosen could not be kept for the next time Zorvane starts.</source>
+        <translation>L&apos;imprimante choisie n&apos;a pas pu être gardée pour le prochain démarrage de Zorvane.</translation>
     </message>
 </context>
 <context>
@@ -778,6 +797,26 @@ Les remplacer ?</translation>
             <numerusform>%n noms seront ajoutés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is larger than any class list (%2 MB or more), so Zorvane does not read it. Choose the class list itself, saved as a text or CSV file.</source>
+        <translation>%1 est plus grand que toute liste de classe (%2 Mo ou plus), Zorvane ne le lit donc pas. Choisissez la liste de la classe elle-même, enregistrée en fichier texte ou CSV.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, more than any class list, so no names are added from it. Choose the class list itself.</source>
+        <translation>%1 a plus de %2 lignes, plus que toute liste de classe, aucun nom n&apos;en est donc ajouté. Choisissez la liste de la classe elle-même.</translation>
+    </message>
+    <message>
+        <source>skipped: a damaged character</source>
+        <translation>ignoré : un caractère abîmé</translation>
+    </message>
+    <message>
+        <source>skipped: longer than %1 characters</source>
+        <translation>ignoré : plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source> (a quote is not closed in this line)</source>
+        <translation> (un guillemet n&apos;est pas fermé dans cette ligne)</translation>
+    </message>
 </context>
 <context>
     <name>frmLogin</name>
@@ -943,6 +982,14 @@ Les remplacer ?</translation>
             <numerusform>%n test de cet ordinateur attend le serveur</numerusform>
             <numerusform>%n tests de cet ordinateur attendent le serveur</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The store kept the names of these pupils with an unseen mark or with an accent written apart, so that they looked like other names. Each is kept now as it looks, with all its statistics:
+
+%1</source>
+        <translation>Le stockage gardait les noms de ces élèves avec une marque invisible ou avec un accent écrit à part, si bien qu&apos;ils ressemblaient à d&apos;autres noms. Chacun est gardé maintenant tel qu&apos;il s&apos;affiche, avec toutes ses statistiques :
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/frmLogin.h"
 
+#include "core/common/PupilName.h"
 #include "core/common/Spaces.h"
 #include "core/facts/FactChart.h"
 #include "core/results/QuizJournal.h"
@@ -72,6 +73,15 @@ frmLogin::frmLogin(AppContext context, QWidget* parent)
         m_ctx.services.reportFailure(
             nullptr, tr("The pupils' statistics cannot be kept. Zorvane starts in teacher mode."),
             m_ctx.store.lastError());
+    // An older store's names brought under the one rule for a name: the
+    // teacher hears once which pupils they were.
+    if (!m_ctx.store.tidiedNames().isEmpty())
+        m_ctx.services.message(
+            nullptr,
+            tr("The store kept the names of these pupils with an unseen mark or with an accent "
+               "written apart, so that they looked like other names. Each is kept now as it "
+               "looks, with all its statistics:\n\n%1")
+                .arg(m_ctx.store.tidiedNames().join(QLatin1Char('\n'))));
     RosterMessages::say(m_ctx.services, nullptr, m_roster->load());
     // The mode is forced, not chosen, when the store cannot be read.
     if (!m_mode->restore() && m_ctx.store.isOpen()) // else it has been said already
@@ -187,7 +197,7 @@ void frmLogin::cmdStart_Click() {
     using quiz_start::Refusal;
     switch (start.refusal) {
     case Refusal::None:
-        return openDrill(start.settings, std::move(start.source));
+        return openDrill(start.pupil, start.settings, std::move(start.source));
     case Refusal::ModeUnreadable:
         return fail(tr("The quiz cannot start: the teacher's settings could not be read."));
     case Refusal::LevelUnreadable:
@@ -210,12 +220,13 @@ void frmLogin::cmdStart_Click() {
     }
 }
 
-void frmLogin::openDrill(const QuizSettings& active, std::unique_ptr<ProblemSource> source) {
+void frmLogin::openDrill(const QString& pupil, const QuizSettings& active,
+                         std::unique_ptr<ProblemSource> source) {
     if (m_teacher)
         m_teacher->hide();
-    auto* drill = new frmMain(m_ctx, txtName->text(), active, std::move(source), this);
+    auto* drill = new frmMain(m_ctx, pupil, active, std::move(source), this);
     // Once the quiz is recorded, its pupil stays on the list.
-    drill->setKeepListed([this](const QString& pupil) { return m_roster->keepListed(pupil); });
+    drill->setKeepListed([this](const QString& name) { return m_roster->keepListed(name); });
     // The quiz over, the next pupil types a name.
     // Back to the name box, in a window that has the keyboard again, under
     // any window manager.
@@ -332,7 +343,7 @@ void frmLogin::mnuMyFacts_Click() {
         txtName->setFocus();
         return;
     }
-    const auto facts = m_ctx.store.answers().recent({name});
+    const auto facts = m_ctx.store.answers().recent({pupil_name::clean(name)});
     if (!facts) {
         m_ctx.services.reportFailure(this, tr("The answers of %1 could not be read.").arg(name),
                                      m_ctx.store.lastError());

@@ -109,7 +109,8 @@ private:
     void cmdDeleteName_Click();
     void lstNames_Click();
     void cmdStart_Click();
-    void openDrill(const QuizSettings& active, std::unique_ptr<ProblemSource> source);
+    void openDrill(const QString& pupil, const QuizSettings& active,
+                   std::unique_ptr<ProblemSource> source);
     void mnuTeacherMode_Click();
     void mnuSwitchNormal_Click();
     void mnuSwitchTeacher_Click();

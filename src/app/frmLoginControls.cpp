@@ -2,7 +2,7 @@
 // the line that says today's quiz in teacher mode.
 #include "app/frmLogin.h"
 
-#include "core/roster/PupilName.h"
+#include "core/common/PupilName.h"
 #include "core/roster/RosterSession.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StoreKeys.h"
@@ -28,13 +28,18 @@
 namespace {
 
 // The name box never takes a character no name may hold (a line break, a
-// control character), typed or pasted.
+// control character, an unseen mark, half of a surrogate pair), typed or
+// pasted; the name is composed as it is taken.
 class NameValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override {
         for (qsizetype i = input.size() - 1; i >= 0; --i) {
-            if (!pupil_name::allowed(input.at(i))) {
+            const QChar c = input.at(i);
+            const bool paired =
+                (c.isLowSurrogate() && i > 0 && input.at(i - 1).isHighSurrogate()) ||
+                (c.isHighSurrogate() && i + 1 < input.size() && input.at(i + 1).isLowSurrogate());
+            if (!pupil_name::allowed(c) || (c.isSurrogate() && !paired)) {
                 input.remove(i, 1);
                 if (i < pos)
                     --pos;
@@ -149,6 +154,7 @@ void frmLogin::buildControls() {
     txtName = named(new QLineEdit(central), "txtName");
     txtName->setAccessibleName(tr("Your name"));
     txtName->setValidator(new NameValidator(txtName));
+    txtName->setMaxLength(pupil_name::MaxLength);
     right->addWidget(txtName);
 
     auto* nameButtons = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "Version.h"
 #include "app/frmLogin.h"
+#include "core/common/FileError.h"
 #include "core/common/MemoryReuse.h"
 #include "core/results/QuizJournal.h"
 #include "core/roster/RosterFile.h"
@@ -23,10 +24,13 @@
 #include <QProgressDialog>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -36,6 +40,20 @@ RosterFile::Location localRoster(const QString& programDir, const QString& dataD
 
 void say(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// Whether this computer's store file is there, or says why that cannot be
+// told (a folder the user may not enter is no missing store).
+bool storeThere(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0)
+        return true;
+    if (errno == ENOENT)
+        say(QStringLiteral("There is no store on this computer (%1).").arg(path));
+    else
+        say(QStringLiteral("The store %1 cannot be read: %2")
+                .arg(path, file_error::systemReason(errno)));
+    return false;
 }
 
 // The lab's server file, or a message and nullopt.
@@ -60,6 +78,9 @@ int createTables(const ServerConfigFile& file) {
         return 1;
     }
     std::printf("The tables of Zorvane are ready on the server %s.\n", qPrintable(server.path()));
+    for (const QString& name : server.tidiedNames())
+        std::printf("The name %s is now kept as it looks, with its statistics.\n",
+                    qPrintable(name));
     if (config->pupilsRole.isEmpty()) {
         say(QStringLiteral("No rights were granted: name the pupils' group role with PupilsRole= "
                            "in %1 and run zorvane --create-tables again.")
@@ -88,10 +109,8 @@ int copyToServer(const ServerConfigFile& file) {
     if (!serverConfig(file))
         return 1;
     const QString localPath = SettingsStore::defaultPath();
-    if (!QFileInfo::exists(localPath)) {
-        say(QStringLiteral("There is no store on this computer (%1).").arg(localPath));
+    if (!storeThere(localPath))
         return 1;
-    }
     SettingsStore local(localPath);
     const RosterFile::Location where =
         localRoster(QCoreApplication::applicationDirPath(), QFileInfo(localPath).absolutePath());
@@ -128,10 +147,8 @@ int resetPassword(const ServerConfigFile& file) {
         return 1;
     }
     const QString localPath = SettingsStore::defaultPath();
-    if (!file.config && !QFileInfo::exists(localPath)) {
-        say(QStringLiteral("There is no store on this computer (%1).").arg(localPath));
+    if (!file.config && !storeThere(localPath))
         return 1;
-    }
     SettingsStore store(file.config ? *file.config : StoreConfig::sqlite(localPath));
     if (!store.isOpen() || !store.saveData(DataKey::PW, QString())) {
         say(QStringLiteral("The teacher password was not cleared: %1").arg(store.lastError()));

@@ -9,7 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,7 +24,8 @@ struct Run {
 
 // Runs the program with the option, its data folder and configuration
 // file in a temporary folder, never the user's.
-Run zorvane(const QString& option, const QString& dataHome, const QString& config = {}) {
+Run zorvane(const QString& option, const QString& dataHome, const QString& config = {},
+            bool asAnotherUser = false) {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_DATA_HOME", dataHome);
@@ -32,7 +37,11 @@ Run zorvane(const QString& option, const QString& dataHome, const QString& confi
         env.insert("ZORVANE_CONFIG", config);
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral(ZORVANE_PROGRAM), {option});
+    if (asAnotherUser)
+        program.start(QStringLiteral("runuser"),
+                      {"-u", "nobody", "--", QStringLiteral(ZORVANE_PROGRAM), option});
+    else
+        program.start(QStringLiteral(ZORVANE_PROGRAM), {option});
     if (!program.waitForFinished(30000))
         return {};
     return {program.exitCode(), QString::fromLocal8Bit(program.readAll())};
@@ -53,6 +62,8 @@ private slots:
         QTest::newRow("this computer's store") << "store" << 0 << "is cleared";
         QTest::newRow("no store") << "none" << 1 << "There is no store on this computer";
         QTest::newRow("a read-only store") << "read-only" << 1 << "is read-only";
+        QTest::newRow("a folder the user may not enter")
+            << "no entry" << 1 << QString::fromLocal8Bit(std::strerror(EACCES));
     }
     void aForgottenPasswordIsCleared() {
         QFETCH(QString, what);
@@ -66,9 +77,16 @@ private slots:
         }
         if (what == "read-only")
             QVERIFY(::chmod(QFile::encodeName(store).constData(), 0400) == 0);
-        const Run run = zorvane("--reset-password", home.path());
+        // A user who may not enter the store's folder: another user where
+        // the test runs as root, whom no folder keeps out.
+        const bool other = what == "no entry" && ::geteuid() == 0;
+        if (what == "no entry" && !other)
+            QVERIFY(::chmod(QFile::encodeName(home.filePath("Zorvane")).constData(), 0) == 0);
+        const Run run = zorvane("--reset-password", home.path(), {}, other);
+        ::chmod(QFile::encodeName(home.filePath("Zorvane")).constData(), 0700);
         QVERIFY2(run.said.contains(said), qPrintable(run.said));
         QCOMPARE(run.code, code);
+        QVERIFY2(!run.said.contains("There is no store") || what == "none", qPrintable(run.said));
         if (what == "none")
             return;
         ::chmod(QFile::encodeName(store).constData(), 0600);

@@ -16,8 +16,19 @@ QString systemReason(int error);
 // value when there is one, else the file's own error text.
 QString reason(const QFileDevice& file, int error);
 
-// Replaces the file with the bytes whole, so that a failure leaves the old
-// file, never a short one. On failure, `why` holds the system's reason.
+// Replaces the file with the bytes whole: written beside it, synced to the
+// disk, renamed into its place and the folder synced, so that a failure (a
+// full disk, a disk that fails a sync) leaves the old file, never a short
+// one, and is a failure with the system's reason in `why`. A link in its
+// place is replaced, never written through.
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* why);
+
+// A file or a folder synced to the disk; false, with the errno value in
+// `error`, when the system says it is not.
+bool syncFile(const QString& path, int* error);
+bool syncFolder(const QString& folder, int* error);
+
+// Tests put a failing sync in place of the system's; null restores it.
+void setSyncCallForTests(int (*sync)(int));
 
 } // namespace file_error

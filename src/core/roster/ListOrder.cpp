@@ -1,6 +1,6 @@
 #include "core/roster/ListOrder.h"
 
-#include "core/roster/PupilName.h"
+#include "core/common/PupilName.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,10 @@ public:
     // Writes the names whole: a roster that vanished, made again from the
     // list this copy holds.
     virtual bool rewrite(const QStringList& names) = 0;
+
+    // The lines of the roster as last read that the name rule refused as a
+    // name (a damaged character), from 1; they are left out of the names.
+    virtual QList<int> refusedLines() const { return {}; }
 
     // How many times a load or change found the roster changed by someone
     // else (another copy, an editor) since this copy last read or wrote it.

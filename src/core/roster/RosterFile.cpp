@@ -140,7 +140,8 @@ std::optional<QStringList> RosterFile::readExisting(LoadResult& result) {
     }
     const QByteArray bytes = file.readAll();
     bool inWrittenForm = false;
-    std::optional<QStringList> names = roster_format::parse(bytes, &inWrittenForm);
+    m_refusedLines.clear();
+    std::optional<QStringList> names = roster_format::parse(bytes, &inWrittenForm, &m_refusedLines);
     if (!names) {
         result = LoadResult::NotARoster;
         m_lastError = tr("%1 is not a list of names.").arg(m_path);

@@ -55,6 +55,7 @@ public:
     std::optional<QStringList> apply(const QStringList& add, const QStringList& remove) override;
     bool vanished() const override { return m_vanished; }
     quint64 outsideChanges() const override { return m_outsideChanges; }
+    QList<int> refusedLines() const override { return m_refusedLines; }
 
     // What tells one version of the file from another: another copy's
     // write replaces the file, so its inode, size or time changes.
@@ -93,4 +94,5 @@ private:
     bool m_asWritten = false; // the file is exactly as this program writes it
     bool m_vanished = false;
     quint64 m_outsideChanges = 0;
+    QList<int> m_refusedLines;
 };

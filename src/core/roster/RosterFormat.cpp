@@ -1,7 +1,7 @@
 #include "core/roster/RosterFormat.h"
 
 #include "core/common/Cp1252.h"
-#include "core/roster/PupilName.h"
+#include "core/common/PupilName.h"
 
 #include <QStringDecoder>
 
@@ -42,7 +42,8 @@ std::optional<QString> decode(const QByteArray& bytes) {
     return decodeTelling(bytes, plain);
 }
 
-std::optional<QStringList> parse(const QByteArray& bytes, bool* inWrittenForm) {
+std::optional<QStringList> parse(const QByteArray& bytes, bool* inWrittenForm,
+                                 QList<int>* refusedLines) {
     // A NUL is in no text file: this is some other kind of file.
     bool form = false;
     const std::optional<QString> text = decodeTelling(bytes, form);
@@ -50,33 +51,44 @@ std::optional<QStringList> parse(const QByteArray& bytes, bool* inWrittenForm) {
         return std::nullopt;
     QStringList names;
     // One pass, a line at a time: a CR, an LF or both end it. A line of
-    // allowed characters only (nearly every one) is taken as it stands.
+    // plain characters only (nearly every one) is taken as it stands; any
+    // other goes through the name rule.
     const QChar* const data = text->constData();
     const qsizetype size = text->size();
     names.reserve(size / 8);
     qsizetype from = 0;
+    int line = 0;
     while (from < size) {
+        ++line;
         qsizetype end = from;
-        bool clean = true;
+        bool plain = true;
         for (; end < size; ++end) {
             const char16_t u = data[end].unicode();
             if (u == '\r' || u == '\n')
                 break;
             if (u == 0)
                 return std::nullopt;
-            clean = clean && pupil_name::allowed(data[end]);
+            plain = plain && u >= 0x20 && u < 0x7F;
         }
+        bool kept = true;
         if (end > from) {
             QString name(data + from, end - from);
-            if (!clean)
-                name = pupil_name::clean(name);
-            if (!name.isEmpty())
+            if (plain && name.size() <= pupil_name::MaxLength) {
                 names.append(std::move(name));
+            } else {
+                const pupil_name::Tidied tidied = pupil_name::tidy(name);
+                kept = tidied.name == name;
+                if (tidied.refusal != pupil_name::Refusal::None && refusedLines)
+                    refusedLines->append(line);
+                if (!tidied.name.isEmpty())
+                    names.append(tidied.name);
+            }
         }
         const bool crLf =
             end + 1 < size && data[end] == QLatin1Char('\r') && data[end + 1] == QLatin1Char('\n');
-        // The written form: every line a clean name, ended by CR LF.
-        form = form && clean && end > from && crLf;
+        // The written form: every line a name as the rule keeps it, ended by
+        // CR LF.
+        form = form && kept && end > from && crLf;
         from = end + (crLf ? 2 : 1);
     }
     if (inWrittenForm)

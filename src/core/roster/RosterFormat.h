@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,13 +18,16 @@ namespace roster_format {
 std::optional<QString> decode(const QByteArray& bytes);
 
 // The names of a roster file's bytes, in file order, blank lines skipped and
-// characters no name may hold dropped; nullopt when the bytes are no text
-// (a NUL, or bytes that do not decode as their byte-order mark says).
-// `inWrittenForm`, when given, tells whether the bytes are exactly what
-// serializeClean() makes of the names, order aside.
-std::optional<QStringList> parse(const QByteArray& bytes, bool* inWrittenForm = nullptr);
+// each name as the name rule keeps it (pupil_name::tidy); nullopt when the
+// bytes are no text (a NUL, or bytes that do not decode as their
+// byte-order mark says). `inWrittenForm`, when given, tells whether the
+// bytes are exactly what serializeClean() makes of the names, order aside;
+// `refusedLines`, when given, gains the number (from 1) of each line the
+// rule refused as a name.
+std::optional<QStringList> parse(const QByteArray& bytes, bool* inWrittenForm = nullptr,
+                                 QList<int>* refusedLines = nullptr);
 
-// Each name as pupil_name::clean() leaves it, on a line of its own; a name
+// Each name as pupil_name::tidy() keeps it, on a line of its own; a name
 // left empty is skipped. `written`, when given, gets the names as written.
 QByteArray serialize(const QStringList& names, QStringList* written = nullptr);
 

@@ -1,7 +1,7 @@
 #include "core/roster/RosterSession.h"
 
+#include "core/common/PupilName.h"
 #include "core/roster/ListOrder.h"
-#include "core/roster/PupilName.h"
 #include "core/store/SettingsStore.h"
 
 #include <algorithm>
@@ -113,7 +113,17 @@ RosterSession::Problem RosterSession::load() {
     }
     m_lastRoster = listed;
     show(listed);
-    return {};
+    return refusedLines();
+}
+
+RosterSession::Problem RosterSession::refusedLines() const {
+    const QList<int> lines = m_roster.refusedLines();
+    if (lines.isEmpty())
+        return {};
+    QStringList numbers;
+    for (const int line : lines)
+        numbers << QString::number(line);
+    return {Problem::Kind::LinesRefused, m_roster.path(), numbers.join(QStringLiteral(", "))};
 }
 
 int RosterSession::list(const QString& name) {
@@ -227,7 +237,7 @@ RosterSession::Problem RosterSession::read() {
     list_order::applyChange(listed, m_unsavedAdds, m_unsavedRemovals);
     show(listed);
     noticeOutsideChanges();
-    return {};
+    return refusedLines();
 }
 
 RosterSession::Problem RosterSession::seedListed() {

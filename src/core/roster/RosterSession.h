@@ -34,6 +34,7 @@ public:
             RecordNotDeleted,
             Vanished,       // the roster was deleted, and written again from the list
             NotListedAgain, // a pupil whose quiz was kept could not be listed again
+            LinesRefused,   // lines of the roster that are no name (detail: their numbers)
         };
         Kind kind = Kind::None;
         QString subject; // the roster's path, or the pupil's name
@@ -99,6 +100,8 @@ private:
     // The roster vanished: written whole from the names held here.
     Problem rewriteVanished();
     Problem failure(Problem::Kind kind) const;
+    // The lines of the roster as last read that are no name, if any.
+    Problem refusedLines() const;
     // Reads who has a record again when someone else changed the roster;
     // true then.
     bool noticeOutsideChanges();

@@ -1,6 +1,7 @@
 #include "core/start/QuizStart.h"
 
 #include "core/common/NumberReading.h"
+#include "core/common/PupilName.h"
 #include "core/common/Spaces.h"
 #include "core/facts/Practice.h"
 #include "core/store/SettingsStore.h"
@@ -38,7 +39,7 @@ void note(Outcome& out, RosterSession::Problem problem) {
 
 } // namespace
 
-Outcome run(Context& c, const QString& name, const QuizSettings& pupils) {
+Outcome run(Context& c, const QString& typed, const QuizSettings& pupils) {
     // No quiz runs on settings that could not be read.
     if (!c.mode.readBeforeQuiz())
         return refused(Refusal::ModeUnreadable, c.store.lastError());
@@ -48,6 +49,10 @@ Outcome run(Context& c, const QString& name, const QuizSettings& pupils) {
         return refused(Refusal::InvalidNumber);
 
     Outcome out;
+    // The pupil as the list and the store know them, however the name was
+    // typed or pasted.
+    const QString name = pupil_name::clean(typed);
+    out.pupil = name;
     const bool listed = c.roster.isListed(name);
     note(out, c.roster.seedListed());
     if (!listed && !name.isEmpty())

@@ -43,6 +43,7 @@ struct Outcome {
     QString detail; // the store's reason, for the refusals that have one
     // Failures on the way that do not stop the start, to be reported.
     QList<RosterSession::Problem> problems;
+    QString pupil;         // the name as typed, as the name rule keeps it
     QuizSettings settings; // in force
     std::unique_ptr<ProblemSource> source;
 };

@@ -4,10 +4,12 @@
 #include "core/store/SqliteConnection.h"
 #include "core/store/Transaction.h"
 
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -80,9 +82,17 @@ void Connection::setLost() {
     ++m_losses;
 }
 
-bool Connection::open(OpenCheck check) {
+bool Connection::open(OpenCheck check, int busyWaitMs, const Waiting& waiting) {
     m_check = std::move(check);
-    return connectAndCheck(false);
+    QDeadlineTimer deadline(busyWaitMs);
+    while (!connectAndCheck(false)) {
+        if (m_state == State::Unusable || !busy(m_lastErrorCode) || deadline.hasExpired())
+            return false;
+        if (waiting)
+            waiting();
+        QThread::msleep(200);
+    }
+    return true;
 }
 
 bool Connection::connectAndCheck(bool again) {
@@ -91,13 +101,13 @@ bool Connection::connectAndCheck(bool again) {
     // lab's is tried again at the next action.
     const auto failed = [&](const QString& error, bool permanent) {
         m_lastError = error;
-        m_lastErrorCode.clear();
         m_state = permanent ? State::Unusable : was == State::Lost ? State::Lost : State::Closed;
         if (permanent)
             m_openError = error;
         return false;
     };
     m_statements.clear();
+    m_lastErrorCode.clear();
     QString error;
     bool permanent = false;
     if (!connect(error, permanent))
@@ -110,7 +120,8 @@ bool Connection::connectAndCheck(bool again) {
         // tables meanwhile.
         if (!isShared())
             closeDatabase();
-        return failed(error, !isShared());
+        // Held by another copy for a while: tried again, not given up.
+        return failed(error, !isShared() && !busy(m_lastErrorCode));
     }
     m_state = State::Open;
     opened(again);

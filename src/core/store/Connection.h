@@ -63,7 +63,12 @@ public:
     // What runs on every opening (the first and each reconnect) before the
     // connection counts as open: the tables' check. False, with `error`.
     using OpenCheck = std::function<bool(QString& error)>;
-    bool open(OpenCheck check);
+    // Opens the connection. A store another copy of the program holds
+    // while it brings it up to date is waited for, up to `busyWaitMs`,
+    // with `waiting` called as it waits; a store still held then is tried
+    // again at the next action, never given up for the session.
+    using Waiting = std::function<void()>;
+    bool open(OpenCheck check, int busyWaitMs = 0, const Waiting& waiting = {});
 
     // A read, its binds and every row; nullopt, with lastError(), when it
     // failed. Outside a transaction, a read that lost its connection runs
@@ -117,6 +122,12 @@ protected:
     virtual QString reason(const QSqlError& error) const = 0;
     // Whether the failure lost the connection, rather than refused a statement.
     virtual bool lostBy(const QSqlError& error) const;
+    // Whether a failure with the database's code was another copy of the
+    // program holding the store (a move to a new version), for a while.
+    virtual bool busy(const QString& code) const {
+        (void)code;
+        return false;
+    }
     // Around each call on the database: a lab watches it.
     virtual void beforeCall() {}
     virtual void afterCall() {}

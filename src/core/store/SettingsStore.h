@@ -49,6 +49,10 @@ public:
     bool isOpen() const { return m_connection->wasOpened(); }
     // What went wrong in the last failed call, for the user.
     QString lastError() const { return m_connection->lastError(); }
+    // The names of pupils that an older store kept in a form the name rule
+    // tidies (an unseen mark, a separate accent), each now kept tidied with
+    // its record: for the teacher to hear of once.
+    const QStringList& tidiedNames() const { return m_tidied; }
 
     ProgramValues& values() { return m_values; }
     TeacherValues& teacher() { return m_teacher; }
@@ -103,4 +107,5 @@ private:
     AnswerStore m_answers;
     PupilRecords m_records;
     RosterRows m_rosterRows;
+    QStringList m_tidied;
 };

@@ -5,14 +5,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
-namespace {
-
-// How long a statement waits for another copy of the program that holds
-// the file's write lock.
-constexpr int busyTimeoutMs = 5000;
-
-} // namespace
-
 bool SqliteConnection::connect(QString& error, bool& permanent) {
     permanent = true;
     if (!SqliteFile::prepare(name(), error))
@@ -21,7 +13,7 @@ bool SqliteConnection::connect(QString& error, bool& permanent) {
     if (!db.isValid()) {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
         db.setDatabaseName(name());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(config().busyTimeoutMs));
     }
     if (!db.open()) {
         const QString why = reason(db.lastError());
@@ -34,4 +26,10 @@ bool SqliteConnection::connect(QString& error, bool& permanent) {
 
 QString SqliteConnection::reason(const QSqlError& error) const {
     return SqliteFile::reason(error, name());
+}
+
+bool SqliteConnection::busy(const QString& code) const {
+    // SQLITE_BUSY and SQLITE_LOCKED, with or without their extended codes.
+    const int primary = code.toInt() & 0xFF;
+    return primary == 5 || primary == 6;
 }

@@ -14,4 +14,5 @@ public:
 protected:
     bool connect(QString& error, bool& permanent) override;
     QString reason(const QSqlError& error) const override;
+    bool busy(const QString& code) const override;
 };

@@ -29,6 +29,12 @@ struct StoreConfig {
     // Make or upgrade the tables (zorvane --create-tables, with the owner's
     // rights); the pupils' computers only check that they are there.
     bool createTables = false;
+    // SQLite: how long a statement waits for another copy of the program
+    // that holds the file's write lock.
+    int busyTimeoutMs = 5000;
+    // SQLite: how long opening waits for another copy of the program that
+    // is bringing the store up to date, before it is tried again later.
+    int moveWaitMs = 10 * 60 * 1000;
 
     static StoreConfig sqlite(const QString& path) {
         StoreConfig c;

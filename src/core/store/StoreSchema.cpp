@@ -4,6 +4,7 @@
 #include "core/store/Connection.h"
 #include "core/store/LabRights.h"
 #include "core/store/ProgramValues.h"
+#include "core/store/StoredNames.h"
 #include "core/store/Transaction.h"
 
 namespace {
@@ -36,13 +37,26 @@ QString StoreSchema::newerStore(const Connection& c, int version) {
         .arg(Version);
 }
 
-bool StoreSchema::prepare(Connection& c, QString& error) {
-    if (!c.isShared())
-        return prepareSqlite(c, error);
-    return c.config().createTables ? prepareLab(c, error) : checkLab(c, error);
+bool StoreSchema::prepare(Connection& c, QString& error, QStringList* tidied) {
+    QStringList names;
+    const bool ok = !c.isShared()             ? prepareSqlite(c, error, names)
+                    : c.config().createTables ? prepareLab(c, error, names)
+                                              : checkLab(c, error);
+    if (tidied)
+        *tidied += names;
+    return ok;
 }
 
-bool StoreSchema::prepareSqlite(Connection& c, QString& error) {
+bool StoreSchema::move(Connection& c, int found, QStringList& tidied) {
+    // An old table of answers is taken in once, whenever it turns up; a
+    // store from before the facts' memory gets it from its answers; one
+    // from before the rule for a name has its names tidied.
+    AnswerStore answers(c);
+    return answers.moveOldAnswers() && (found >= MemoryVersion || answers.relearnAll()) &&
+           (found >= TidyNamesVersion || tidyStoredNames(c, tidied));
+}
+
+bool StoreSchema::prepareSqlite(Connection& c, QString& error, QStringList& tidied) {
     const auto failed = [&] {
         error = c.lastError();
         return false;
@@ -77,10 +91,7 @@ bool StoreSchema::prepareSqlite(Connection& c, QString& error) {
                     return false;
             }
         }
-        // An old table of answers is taken in once, whenever it turns up;
-        // a store from before the facts' memory gets it from its answers.
-        AnswerStore answers(c);
-        return answers.moveOldAnswers() && (found >= MemoryVersion || answers.relearnAll()) &&
+        return move(c, found, tidied) &&
                (found == Version ||
                 c.exec(QStringLiteral("PRAGMA user_version = %1").arg(Version), cannotOpen(c))
                     .has_value());
@@ -88,7 +99,7 @@ bool StoreSchema::prepareSqlite(Connection& c, QString& error) {
     return ok || failed();
 }
 
-bool StoreSchema::prepareLab(Connection& c, QString& error) {
+bool StoreSchema::prepareLab(Connection& c, QString& error, QStringList& tidied) {
     int found = 0;
     // Under the lab's lock, so that two computers starting at once do not
     // both make the tables.
@@ -114,8 +125,7 @@ bool StoreSchema::prepareLab(Connection& c, QString& error) {
             if (!c.exec(statement, cannotOpen(c)))
                 return false;
         }
-        AnswerStore answers(c);
-        return answers.moveOldAnswers() && (found >= MemoryVersion || answers.relearnAll()) &&
+        return move(c, found, tidied) &&
                values.save({{DataKey::SchemaVersion, QString::number(Version)}});
     });
     if (ok)

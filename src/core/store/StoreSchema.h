@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -17,14 +18,16 @@ class StoreSchema {
 
 public:
     // The version of the tables this program makes.
-    static constexpr int Version = 5;
+    static constexpr int Version = 6;
     // The first version that keeps each pupil's memory of the facts.
     static constexpr int MemoryVersion = 3;
+    // The first version whose names all follow the one rule for a name.
+    static constexpr int TidyNamesVersion = 6;
 
     // Makes, moves or checks the tables of the store as its connection
     // opens; false, with `error` set for the user, when the store cannot be
-    // used.
-    static bool prepare(Connection& connection, QString& error);
+    // used. `tidied`, when given, gains the names a move tidied.
+    static bool prepare(Connection& connection, QString& error, QStringList* tidied = nullptr);
 
     // Told how far a move to a new version has come (pupils done of all),
     // as a store with many answers takes seconds; from the thread that
@@ -35,8 +38,11 @@ public:
     static void report(const Connection& connection, qint64 done, qint64 total);
 
 private:
-    static bool prepareSqlite(Connection& c, QString& error);
-    static bool prepareLab(Connection& c, QString& error);
+    static bool prepareSqlite(Connection& c, QString& error, QStringList& tidied);
+    static bool prepareLab(Connection& c, QString& error, QStringList& tidied);
+    // The moves from the version found to this one, in the caller's
+    // transaction.
+    static bool move(Connection& c, int found, QStringList& tidied);
     static bool checkLab(Connection& c, QString& error);
     static QString newerStore(const Connection& c, int version);
 };

@@ -295,6 +295,16 @@ QString sql(Sql statement, Dialect dialect) {
         return QStringLiteral("SELECT zorvane_set_mode(CAST(? AS text), CAST(? AS text))");
     case Sql::SaveSettings:
         return QStringLiteral("SELECT zorvane_save_settings(CAST(? AS text), CAST(? AS json))");
+    case Sql::StoredNames:
+        return QStringLiteral("SELECT pupil FROM pupil_values UNION SELECT name FROM pupils"
+                              " UNION SELECT name FROM roster");
+    case Sql::NameHasRecord:
+        return QStringLiteral("SELECT EXISTS (SELECT 1 FROM pupil_values WHERE pupil = ?) OR"
+                              " EXISTS (SELECT 1 FROM pupils WHERE name = ?)");
+    case Sql::RenamePupilValues:
+        return QStringLiteral("UPDATE pupil_values SET pupil = ? WHERE pupil = ?");
+    case Sql::RenamePupilId:
+        return QStringLiteral("UPDATE pupils SET name = ? WHERE name = ?");
     case Sql::RoleExists:
         return QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = ?)");
     case Sql::RoleMayRun:

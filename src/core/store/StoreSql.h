@@ -86,6 +86,11 @@ enum class Sql {
     SetPassword,
     SetMode,
     SaveSettings,
+    // Names stored before the name rule, tidied once.
+    StoredNames,
+    NameHasRecord,
+    RenamePupilValues,
+    RenamePupilId,
     // What the owner asks of the pupils' group role's rights.
     RoleExists,
     RoleMayRun,

@@ -1,5 +1,6 @@
 #include "gui/report/ReportPrinter.h"
 
+#include "core/common/FileError.h"
 #include "gui/ui/WindowServices.h"
 
 #include <QColor>
@@ -24,6 +25,11 @@ QString ReportPrinter::documentFile(const QString& chosen, int n) {
                              ? chosen.left(chosen.size() - 4)
                              : chosen;
     return base + QStringLiteral("-%1.pdf").arg(n);
+}
+
+QString ReportPrinter::cannotPrint(const QString& file, const QString& reason) {
+    return QCoreApplication::translate("ReportPrinter", "The report could not be printed to %1: %2")
+        .arg(file, reason);
 }
 
 QString ReportPrinter::filesWrittenMessage() const {
@@ -75,20 +81,46 @@ bool ReportPrinter::print(const QList<PrintDocument>& documents, const ReplaceQu
     }
     if (!existing.isEmpty() && (!replace || !replace(existing)))
         return false;
-    int next = 1;
-    for (const PrintDocument& document : documents) {
-        const QString file = documentFile(chosen, next++);
-        const bool ok = printToFile(document, file);
+    // Every document is written whole beside its file first: an old file is
+    // replaced only once every new one is there, so that a failure (a full
+    // disk) never leaves new files beside old ones.
+    QStringList parts;
+    const auto dropParts = [&] {
+        for (const QString& part : std::as_const(parts))
+            QFile::remove(part);
+    };
+    for (int n = 1; n <= documents.size(); ++n) {
+        const QString file = documentFile(chosen, n);
+        const QString part = file + QStringLiteral(".part");
+        const bool ok = printToPart(documents.at(n - 1), file, part);
         m_printer.setOutputFileName(chosen);
-        if (!ok)
+        if (!ok) {
+            dropParts();
             return false;
+        }
+        parts << part;
+    }
+    for (int n = 1; n <= parts.size(); ++n) {
+        const QString file = documentFile(chosen, n);
+        if (std::rename(QFile::encodeName(parts.at(n - 1)).constData(),
+                        QFile::encodeName(file).constData()) != 0) {
+            m_lastError = cannotPrint(file, file_error::systemReason(errno));
+            parts = parts.mid(n - 1);
+            dropParts();
+            return false;
+        }
         m_files.append(file);
+    }
+    int error = 0;
+    if (!file_error::syncFolder(QFileInfo(chosen).absolutePath(), &error)) {
+        m_lastError = cannotPrint(chosen, file_error::systemReason(error));
+        return false;
     }
     return true;
 }
 
-bool ReportPrinter::printToFile(const PrintDocument& document, const QString& file) {
-    const QString part = file + QStringLiteral(".part");
+bool ReportPrinter::printToPart(const PrintDocument& document, const QString& file,
+                                const QString& part) {
     QFile::remove(part);
     m_printer.setOutputFileName(part);
     const bool printed = printDocument(document);
@@ -106,21 +138,22 @@ bool ReportPrinter::printToFile(const PrintDocument& document, const QString& fi
         m_lastError.replace(part, file);
         return false;
     }
-    if (!printed || !tail.contains("%%EOF") ||
-        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(file).constData()) !=
-            0) {
-        QFile::remove(part);
-        const QStorageInfo disk(QFileInfo(file).absolutePath());
-        const QString reason = disk.isValid() && disk.bytesAvailable() == 0
-                                   ? QString::fromLocal8Bit(std::strerror(ENOSPC))
-                                   : QCoreApplication::translate(
-                                         "ReportPrinter", "the file could not be written whole");
-        m_lastError = QCoreApplication::translate("ReportPrinter",
-                                                  "The report could not be printed to %1: %2")
-                          .arg(file, reason);
-        return false;
-    }
-    return true;
+    int error = 0;
+    if (printed && tail.contains("%%EOF") && file_error::syncFile(part, &error))
+        return true;
+    // The reason, while what was written still fills the disk.
+    QString reason;
+    const QStorageInfo disk(QFileInfo(file).absolutePath());
+    if (error != 0)
+        reason = file_error::systemReason(error);
+    else if (disk.isValid() && disk.bytesAvailable() == 0)
+        reason = file_error::systemReason(ENOSPC);
+    else
+        reason =
+            QCoreApplication::translate("ReportPrinter", "the file could not be written whole");
+    QFile::remove(part);
+    m_lastError = cannotPrint(file, reason);
+    return false;
 }
 
 namespace {

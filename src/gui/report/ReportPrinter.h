@@ -44,8 +44,11 @@ public:
 
 private:
     bool printDocument(const PrintDocument& document);
-    // Writes the document to a file beside `file`, then puts it in place.
-    bool printToFile(const PrintDocument& document, const QString& file);
+    // Writes the document, whole and synced to the disk, to `part` beside
+    // `file`; on failure nothing is left of it and the error names `file`
+    // and the system's reason.
+    bool printToPart(const PrintDocument& document, const QString& file, const QString& part);
+    static QString cannotPrint(const QString& file, const QString& reason);
 
     QPrinter& m_printer;
     QString m_lastError;

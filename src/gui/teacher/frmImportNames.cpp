@@ -1,5 +1,6 @@
 #include "gui/teacher/frmImportNames.h"
 
+#include "core/common/PupilName.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
 
@@ -30,13 +31,34 @@ void frmImportNames::run(AppContext context, QWidget* parent, const QStringList&
             file.errorString());
         return;
     }
-    std::optional<name_import::Table> table = name_import::read(file.readAll());
+    // A file far larger than any class list is not read through at all.
+    name_import::Refusal refusal = name_import::Refusal::TooLarge;
+    std::optional<name_import::Table> table;
+    if (file.size() <= name_import::MaxBytes)
+        table = name_import::read(file.read(name_import::MaxBytes + 1), &refusal);
     if (!table) {
-        context.services.message(parent,
-                                 tr("%1 holds no text, so no names can be read from it. Save the "
-                                    "class list as a text or CSV file first.")
-                                     .arg(QDir::toNativeSeparators(path)),
-                                 tr("Import Names"));
+        const QString shown = QDir::toNativeSeparators(path);
+        QString why;
+        switch (refusal) {
+        case name_import::Refusal::TooLarge:
+            why = tr("%1 is larger than any class list (%2 MB or more), so Zorvane does not read "
+                     "it. Choose the class list itself, saved as a text or CSV file.")
+                      .arg(shown)
+                      .arg(name_import::MaxBytes / (1024 * 1024));
+            break;
+        case name_import::Refusal::TooManyLines:
+            why = tr("%1 has more than %2 lines, more than any class list, so no names are "
+                     "added from it. Choose the class list itself.")
+                      .arg(shown)
+                      .arg(name_import::MaxLines);
+            break;
+        default:
+            why = tr("%1 holds no text, so no names can be read from it. Save the class list "
+                     "as a text or CSV file first.")
+                      .arg(shown);
+            break;
+        }
+        context.services.message(parent, why, tr("Import Names"));
         return;
     }
     context.services.openModal(
@@ -149,7 +171,16 @@ void frmImportNames::showPlan() {
         case Line::Kind::Header:
             what = tr("skipped: the column names");
             break;
+        case Line::Kind::Damaged:
+            what = tr("skipped: a damaged character");
+            break;
+        case Line::Kind::TooLong:
+            what = tr("skipped: longer than %1 characters").arg(pupil_name::MaxLength);
+            break;
         }
+        // A quote left open in the file ends with its line.
+        if (line.openQuote)
+            what += tr(" (a quote is not closed in this line)");
         lstLines->addTopLevelItem(
             new QTreeWidgetItem({QString::number(line.row), line.name, what}));
     }

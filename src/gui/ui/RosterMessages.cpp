@@ -1,5 +1,6 @@
 #include "gui/ui/RosterMessages.h"
 
+#include "core/common/PupilName.h"
 #include "gui/ui/WindowServices.h"
 
 #include <QDir>
@@ -36,6 +37,15 @@ void RosterMessages::say(WindowServices& services, QWidget* parent,
         services.message(parent, tr("%1 was deleted while Zorvane was running. It has been "
                                     "written again from the list of names.")
                                      .arg(QDir::toNativeSeparators(subject)));
+        return;
+    case Kind::LinesRefused:
+        services.reportFailure(
+            parent,
+            tr("Some lines of %1 hold no name Zorvane can keep: a damaged character, or more "
+               "than %2 characters. They are left out of the list; type those names again.")
+                .arg(QDir::toNativeSeparators(subject))
+                .arg(pupil_name::MaxLength),
+            tr("Lines: %1").arg(problem.detail));
         return;
     case Kind::NotListedAgain:
         services.reportFailure(

@@ -1,5 +1,7 @@
 #include "gui/ui/WindowServices.h"
 
+#include "core/common/FileError.h"
+
 #include "gui/ui/ReadAloud.h"
 
 #include "Version.h"
@@ -14,6 +16,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QWidget>
 
 WindowServices::WindowServices(QString programDirectory)
@@ -54,15 +57,43 @@ void WindowServices::recallPrinter(QPrinter& printer) {
     }
 }
 
-void WindowServices::rememberPrinter(const QPrinter& printer) {
+bool WindowServices::rememberPrinter(const QPrinter& printer, QString& why) {
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     m_lastFile = toFile ? printer.outputFileName() : QString();
     m_lastPrinter = toFile ? QString() : printer.printerName();
     if (m_printerMemory.isEmpty())
-        return;
-    QSettings kept(m_printerMemory, QSettings::IniFormat);
-    kept.setValue(printerKey, m_lastPrinter);
-    kept.setValue(fileKey, m_lastFile);
+        return true;
+    // Never written through a link: the file a link names is someone
+    // else's.
+    const QFileInfo memory(m_printerMemory);
+    if (memory.isSymLink() || (memory.exists() && !memory.isFile())) {
+        why = QCoreApplication::translate("WindowServices",
+                                          "%1 is a link or not a regular file, so Zorvane does not "
+                                          "write to it.")
+                  .arg(QDir::toNativeSeparators(m_printerMemory));
+        return false;
+    }
+    QDir().mkpath(memory.absolutePath());
+    // Qt's own form of the file, made in a file of this call's, then put in
+    // the memory's place whole and synced.
+    QTemporaryFile form(memory.absolutePath() + QStringLiteral("/printing-XXXXXX.conf"));
+    if (!form.open()) {
+        why = form.errorString();
+        return false;
+    }
+    form.close();
+    {
+        QSettings kept(form.fileName(), QSettings::IniFormat);
+        kept.setValue(printerKey, m_lastPrinter);
+        kept.setValue(fileKey, m_lastFile);
+        kept.sync();
+    }
+    QFile written(form.fileName());
+    if (!written.open(QIODevice::ReadOnly)) {
+        why = written.errorString();
+        return false;
+    }
+    return file_error::writeWhole(m_printerMemory, written.readAll(), &why);
 }
 
 bool WindowServices::choosePrinter(QPrinter& printer, QWidget* parent, const QString& title) {
@@ -75,8 +106,13 @@ bool WindowServices::choosePrinter(QPrinter& printer, QWidget* parent, const QSt
         dialog.setWindowTitle(title);
         chosen = dialog.exec() == QDialog::Accepted;
     }
-    if (chosen)
-        rememberPrinter(printer);
+    QString why;
+    if (chosen && !rememberPrinter(printer, why))
+        reportFailure(parent,
+                      QCoreApplication::translate("WindowServices",
+                                                  "The printer chosen could not be kept for the "
+                                                  "next time Zorvane starts."),
+                      why);
     return chosen;
 }
 

@@ -115,7 +115,9 @@ public:
 private:
     void forget(QWidget* window);
     void recallPrinter(QPrinter& printer);
-    void rememberPrinter(const QPrinter& printer);
+    // False, with the reason, when the choice could not be kept for the next
+    // start; it holds for this one all the same.
+    bool rememberPrinter(const QPrinter& printer, QString& why);
 
     QString m_programDirectory;
     // Receives the windows' destroyed signals; goes with the services.

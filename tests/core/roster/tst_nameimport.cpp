@@ -71,6 +71,39 @@ private slots:
         QCOMPARE(lines.at(4).row, 5);
     }
 
+    // A quote left open ends with its line, which says so; the lines after
+    // it are lines of their own.
+    void aQuoteLeftOpenEndsWithItsLine() {
+        const auto table = name_import::read("Anna;\"Smith\r\nBen;Jones\r\nCara;\"Lee\"\r\n");
+        QVERIFY(table);
+        const QList<Line> lines = name_import::plan(*table, Choice{0, 1, false}, {});
+        QCOMPARE(name_import::added(lines), (QStringList{"Anna Smith", "Ben Jones", "Cara Lee"}));
+        QCOMPARE(lines.at(0).openQuote, true);
+        QCOMPARE(lines.at(1).openQuote, false);
+        QCOMPARE(lines.at(2).openQuote, false);
+    }
+
+    // No class list is a file of megabytes or thousands of lines, or has a
+    // name longer than any name: such a file is refused before it is read
+    // through, such a line says why it is skipped.
+    void whatIsNoClassListIsRefused() {
+        name_import::Refusal refusal = name_import::Refusal::None;
+        QVERIFY(!name_import::read(QByteArray(name_import::MaxBytes + 1, 'a'), &refusal));
+        QCOMPARE(refusal, name_import::Refusal::TooLarge);
+        QByteArray many;
+        for (int i = 0; i <= name_import::MaxLines; ++i)
+            many += "Pupil " + QByteArray::number(i) + "\n";
+        QVERIFY(!name_import::read(many, &refusal));
+        QCOMPARE(refusal, name_import::Refusal::TooManyLines);
+        QVERIFY(name_import::read(many.left(many.lastIndexOf("Pupil")), &refusal));
+        QCOMPARE(refusal, name_import::Refusal::None);
+        const auto table = name_import::read(QByteArray(200, 'x') + "\nBen\n");
+        QVERIFY(table);
+        const QList<Line> lines = name_import::plan(*table, Choice{}, {});
+        QCOMPARE(lines.at(0).kind, Line::Kind::TooLong);
+        QCOMPARE(name_import::added(lines), QStringList{"Ben"});
+    }
+
     // A file that is no text (a spreadsheet's own format, a picture) is
     // refused.
     void aFileThatIsNoTextIsRefused() {

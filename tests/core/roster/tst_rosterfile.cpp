@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "core/common/FileError.h"
 #include "core/roster/ListOrder.h"
 #include "core/roster/RosterFile.h"
 #include "core/roster/RosterFormat.h"
@@ -396,6 +397,37 @@ private slots:
         QFile file(roster.path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{RosterFile::FileName, RosterFile::FileName + ".lock"}));
+    }
+
+    // A disk that fails the sync of the new file (EIO, or ENOSPC on a file
+    // system that reserves late): the save fails with the system's reason,
+    // and the old file is still the roster.
+    void aSyncThatFailsIsAFailedSave_data() {
+        QTest::addColumn<int>("error");
+        QTest::newRow("input/output error") << EIO;
+        QTest::newRow("no space left") << ENOSPC;
+    }
+    void aSyncThatFailsIsAFailedSave() {
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        RosterFile roster(dir.filePath(RosterFile::FileName));
+        QVERIFY(roster.save({"Anna"}));
+        static int failWith = 0;
+        failWith = error;
+        file_error::setSyncCallForTests([](int) {
+            errno = failWith;
+            return -1;
+        });
+        const std::optional<QStringList> applied = roster.apply({"Ben"}, {});
+        file_error::setSyncCallForTests(nullptr);
+        QVERIFY(!applied);
+        QVERIFY2(roster.lastError().contains(file_error::systemReason(error)),
+                 qPrintable(roster.lastError()));
+        QFile file(roster.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Anna\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                  (QStringList{RosterFile::FileName, RosterFile::FileName + ".lock"}));
     }

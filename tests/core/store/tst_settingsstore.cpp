@@ -511,6 +511,44 @@ private slots:
         QCOMPARE(store.answers().memory("Anna")->size(), 6);
     }
 
+    // Another copy bringing the store up to date holds its write lock: this
+    // one waits for the move to end and opens, rather than giving up the
+    // store for the session.
+    void aStoreBusyWithAMoveIsWaitedFor() {
+        if (test_store::postgres())
+            QSKIP("a file of the embedded store");
+        { SettingsStore made(config()); }
+        QVERIFY(behindTheProgram({"PRAGMA user_version = 5"}));
+        std::atomic<bool> holding{false};
+        QThread* mover = QThread::create([&] {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "mover");
+                db.setDatabaseName(path());
+                if (db.open() && QSqlQuery(db).exec("BEGIN IMMEDIATE")) {
+                    holding = true;
+                    QThread::msleep(800);
+                    QSqlQuery(db).exec("COMMIT");
+                }
+                holding = true;
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("mover"));
+        });
+        mover->start();
+        QTRY_VERIFY_WITH_TIMEOUT(holding.load(), 5000);
+        StoreConfig waiting = config();
+        waiting.busyTimeoutMs = 100;
+        waiting.moveWaitMs = 10000;
+        int told = 0;
+        StoreSchema::setProgress([&](const QString&, qint64, qint64) { ++told; });
+        SettingsStore store(waiting);
+        StoreSchema::setProgress({});
+        QVERIFY(mover->wait(10000));
+        delete mover;
+        QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
+        QVERIFY(told > 0);
+        QVERIFY(store.saveData("After", "yes"));
+    }
+
     // A statement the lab's server refuses is its answer: the connection
     // stays as it was, with no reconnect and no catch-up of everything.
     void aRefusedStatementKeepsTheConnection() {

@@ -8,13 +8,18 @@
 #include "gui/teacher/frmTeacherMode.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -234,6 +239,74 @@ private slots:
                  qPrintable(h.messages[0].text));
         QVERIFY(!QFile::exists(chosen));
         QVERIFY(!QFile::exists(chosen + ".part"));
+    }
+
+    // Three files, the last of which cannot be written: none of the old
+    // files is replaced, none of the new ones is left, and the teacher is
+    // told which file failed.
+    void aPrintOfSeveralFilesReplacesNoneUntilAllAreWhole() {
+        Harness h;
+        QStringList names;
+        for (int i = 0; i < 31; ++i)
+            names << QStringLiteral("Pupil %1").arg(i, 2, 10, QLatin1Char('0'));
+        const QString chosen = h.dir() + "/report.pdf";
+        for (const QString& file : {chosen, h.dir() + "/report-2.pdf", h.dir() + "/report-3.pdf"}) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the old one");
+        }
+        // Where the third document is written first stands a folder.
+        QVERIFY(QDir(h.dir()).mkdir("report-3.pdf.part"));
+        h.services.setPrinterHandler([&](QPrinter& printer, const QString&) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(chosen);
+            return true;
+        });
+        h.services.setQuestionHandler([](const MessageRequest&) { return true; });
+        frmPrint p(h.context(), names, nullptr);
+        p.show();
+        p.chkGraph->setChecked(true);
+        QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY2(h.messages[0].text.contains("report-3.pdf"), qPrintable(h.messages[0].text));
+        for (const QString& file : {chosen, h.dir() + "/report-2.pdf", h.dir() + "/report-3.pdf"}) {
+            QFile left(file);
+            QVERIFY(left.open(QIODevice::ReadOnly));
+            QCOMPARE(left.readAll(), QByteArray("the old one"));
+        }
+        QCOMPARE(QDir(h.dir()).entryList({"*.pdf.part"}, QDir::Files), QStringList());
+    }
+
+    // A full disk is named as the system names it, not as a file that could
+    // not be written whole.
+    void aFullDiskIsSaidAsSuch() {
+        Harness h;
+        const QString disk = h.dir() + "/disk";
+        QVERIFY(QDir().mkpath(disk));
+        if (geteuid() != 0 ||
+            QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk}) != 0)
+            QSKIP("cannot mount a small file system here");
+        const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {"-l", disk}); });
+        {
+            QFile filler(disk + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(1024, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        const QString chosen = disk + "/report.pdf";
+        h.services.setPrinterHandler([&](QPrinter& printer, const QString&) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(chosen);
+            return true;
+        });
+        frmPrint p(h.context(), roster, nullptr);
+        p.show();
+        QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+        QCOMPARE(h.messages.size(), 1);
+        const QString said = h.messages[0].text;
+        QVERIFY2(said.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(said));
+        QVERIFY(!QFile::exists(chosen));
     }
 
     void aFileThatCannotBeWrittenIsSaid() {

@@ -131,6 +131,38 @@ private slots:
         choose(forgetful, false);
         QCOMPARE(offered, (QStringList{"", pdf, pdf, pdf, ""}));
     }
+
+    // The printer's file is never written through a link: the file a link
+    // names stays as it was, and the teacher hears why the choice is not
+    // kept.
+    void thePrinterIsNeverRememberedThroughALink() {
+        QTemporaryDir dir;
+        const QString memory = dir.filePath("printing.conf");
+        const QString target = dir.filePath("shared.conf");
+        {
+            QFile shared(target);
+            QVERIFY(shared.open(QIODevice::WriteOnly));
+            shared.write("[Printing]\nPrinter=Office\n");
+        }
+        QVERIFY(QFile::link(target, memory));
+        WindowServices services;
+        services.setPrinterMemory(memory);
+        QStringList said;
+        services.setMessageHandler([&](const MessageRequest& m) { said << m.text; });
+        services.setPrinterHandler([&](QPrinter& printer, const QString&) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath("report.pdf"));
+            return true;
+        });
+        QPrinter printer;
+        QVERIFY(services.choosePrinter(printer, nullptr, "Print Report"));
+        QFile shared(target);
+        QVERIFY(shared.open(QIODevice::ReadOnly));
+        QCOMPARE(shared.readAll(), QByteArray("[Printing]\nPrinter=Office\n"));
+        QVERIFY(QFileInfo(memory).isSymLink());
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains("is a link"), qPrintable(said[0]));
+    }
 };
 
 ZORVANE_TEST(tst_WindowServices)
