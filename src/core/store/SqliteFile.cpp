@@ -43,6 +43,10 @@ QString SqliteFile::defaultPath() {
 }
 
 bool SqliteFile::prepare(const QString& path, QString& error) {
+    return prepareOnce(path, error, true);
+}
+
+bool SqliteFile::prepareOnce(const QString& path, QString& error, bool mayRetry) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!statOf(folder)) {
         if (!QDir().mkpath(folder)) {
@@ -73,6 +77,10 @@ bool SqliteFile::prepare(const QString& path, QString& error) {
         const int fd = ::open(QFile::encodeName(path).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
+            // Another copy of the program made it at the same moment: it is
+            // looked at again as a file that is there.
+            if (errno == EEXIST && mayRetry)
+                return prepareOnce(path, error, false);
             error = tr("Cannot create %1: %2").arg(path, file_error::systemReason(errno));
             return false;
         }

@@ -27,4 +27,7 @@ public:
     // SQLite's words for a failure, with the system's reason where they say
     // too little ("disk I/O error" for a full disk).
     static QString reason(const QSqlError& error, const QString& path);
+
+private:
+    static bool prepareOnce(const QString& path, QString& error, bool mayRetry);
 };
