@@ -47,9 +47,10 @@ QString reason(const QFileDevice& file, int error) {
     return file.errorString();
 }
 
-bool syncFolder(const QString& folder, int* error) {
-    const int fd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+namespace {
+
+bool syncOpened(const QString& path, int flags, int* error) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
     const bool synced = fd >= 0 && syncCall(fd) == 0;
     const int why = errno;
     if (fd >= 0)
@@ -59,15 +60,14 @@ bool syncFolder(const QString& folder, int* error) {
     return synced;
 }
 
+} // namespace
+
+bool syncFolder(const QString& folder, int* error) {
+    return syncOpened(folder, O_DIRECTORY, error);
+}
+
 bool syncFile(const QString& path, int* error) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    const bool synced = fd >= 0 && syncCall(fd) == 0;
-    const int why = errno;
-    if (fd >= 0)
-        ::close(fd);
-    if (!synced && error)
-        *error = why;
-    return synced;
+    return syncOpened(path, O_NOFOLLOW, error);
 }
 
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* why) {

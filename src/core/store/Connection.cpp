@@ -36,6 +36,25 @@ Connection::Rows rowsOf(QSqlQuery& q) {
 
 } // namespace
 
+std::optional<QStringList> Connection::texts(const std::optional<Rows>& rows) {
+    if (!rows)
+        return std::nullopt;
+    QStringList out;
+    out.reserve(rows->size());
+    for (const Row& row : *rows)
+        out.append(row.value(0).toString());
+    return out;
+}
+
+std::optional<QHash<QString, QString>> Connection::pairs(const std::optional<Rows>& rows) {
+    if (!rows)
+        return std::nullopt;
+    QHash<QString, QString> out;
+    for (const Row& row : *rows)
+        out.insert(row.value(0).toString(), row.value(1).toString());
+    return out;
+}
+
 std::unique_ptr<Connection> Connection::make(const StoreConfig& config) {
     if (config.kind == StoreConfig::Kind::Postgres)
         return std::make_unique<LabConnection>(config);

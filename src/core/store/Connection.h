@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -69,6 +70,11 @@ public:
     // again at the next action, never given up for the session.
     using Waiting = std::function<void()>;
     bool open(OpenCheck check, int busyWaitMs = 0, const Waiting& waiting = {});
+
+    // Rows as what they hold: the texts of their first column, or (key,
+    // value) pairs; nullopt when the read failed.
+    static std::optional<QStringList> texts(const std::optional<Rows>& rows);
+    static std::optional<QHash<QString, QString>> pairs(const std::optional<Rows>& rows);
 
     // A read, its binds and every row; nullopt, with lastError(), when it
     // failed. Outside a transaction, a read that lost its connection runs

@@ -13,13 +13,7 @@ std::optional<QString> ProgramValues::lookup(const QString& key) {
 }
 
 std::optional<ProgramValues::Section> ProgramValues::all() {
-    const auto rows = m_connection.read(Sql::AllData);
-    if (!rows)
-        return std::nullopt;
-    Section out;
-    for (const Connection::Row& row : *rows)
-        out.insert(row.at(0).toString(), row.at(1).toString());
-    return out;
+    return Connection::pairs(m_connection.read(Sql::AllData));
 }
 
 bool ProgramValues::save(const KeyValues& values) {

@@ -16,13 +16,7 @@ std::optional<QString> PupilRecords::lookup(const QString& pupil, const QString&
 }
 
 std::optional<PupilRecords::Section> PupilRecords::section(const QString& pupil) {
-    const auto rows = m_connection.read(Sql::ReadSection, {pupil});
-    if (!rows)
-        return std::nullopt;
-    Section out;
-    for (const Connection::Row& row : *rows)
-        out.insert(row.at(0).toString(), row.at(1).toString());
-    return out;
+    return Connection::pairs(m_connection.read(Sql::ReadSection, {pupil}));
 }
 
 bool PupilRecords::save(const QString& pupil, const KeyValues& values) {
@@ -51,26 +45,15 @@ std::optional<QStringList> PupilRecords::withoutValue(const QStringList& pupils,
                                                       const QString& key) {
     if (pupils.isEmpty())
         return QStringList();
-    const auto rows = m_connection.read(Sql::PupilsWithout, {store_sql::jsonArray(pupils), key});
-    if (!rows)
-        return std::nullopt;
-    QStringList out;
-    out.reserve(rows->size());
-    for (const Connection::Row& row : *rows)
-        out.append(row.at(0).toString());
-    out.removeDuplicates();
+    std::optional<QStringList> out = Connection::texts(
+        m_connection.read(Sql::PupilsWithout, {store_sql::jsonArray(pupils), key}));
+    if (out)
+        out->removeDuplicates();
     return out;
 }
 
 std::optional<QStringList> PupilRecords::withValue(const QString& key) {
-    const auto rows = m_connection.read(Sql::KnownRecords, {key});
-    if (!rows)
-        return std::nullopt;
-    QStringList out;
-    out.reserve(rows->size());
-    for (const Connection::Row& row : *rows)
-        out.append(row.first().toString());
-    return out;
+    return Connection::texts(m_connection.read(Sql::KnownRecords, {key}));
 }
 
 std::optional<int> PupilRecords::seed(const QStringList& pupils, const QString& key,

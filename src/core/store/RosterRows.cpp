@@ -11,14 +11,7 @@ std::optional<QString> RosterRows::version() {
 }
 
 std::optional<QStringList> RosterRows::names() {
-    const auto rows = m_connection.read(Sql::RosterNames);
-    if (!rows)
-        return std::nullopt;
-    QStringList out;
-    out.reserve(rows->size());
-    for (const Connection::Row& row : *rows)
-        out.append(row.at(0).toString());
-    return out;
+    return Connection::texts(m_connection.read(Sql::RosterNames));
 }
 
 std::optional<QString> RosterRows::change(const QStringList& add, const QStringList& remove) {

@@ -42,6 +42,15 @@ QList<bool> selection(const QListWidget* list) {
 
 const QStringList roster{"Anna", "Ben", "Carl"};
 
+// The teacher chooses to print to that PDF file.
+void printToFile(Harness& h, const QString& file) {
+    h.services.setPrinterHandler([file](QPrinter& printer, const QString&) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    });
+}
+
 } // namespace
 
 class tst_Print : public QObject {
@@ -181,11 +190,7 @@ private slots:
         }
         if (there == "link")
             QVERIFY(QFile::link(other, extra));
-        h.services.setPrinterHandler([&](QPrinter& printer, const QString&) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(chosen);
-            return true;
-        });
+        printToFile(h, chosen);
         QStringList asked;
         h.services.setQuestionHandler([&](const MessageRequest& m) {
             asked << m.text;
@@ -220,11 +225,7 @@ private slots:
     void aPrintThatCannotBeWrittenWholeLeavesNoFile() {
         Harness h;
         const QString chosen = h.dir() + "/report.pdf";
-        h.services.setPrinterHandler([&](QPrinter& printer, const QString&) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(chosen);
-            return true;
-        });
+        printToFile(h, chosen);
         frmPrint p(h.context(), roster, nullptr);
         p.show();
         {
@@ -257,11 +258,7 @@ private slots:
         }
         // Where the third document is written first stands a folder.
         QVERIFY(QDir(h.dir()).mkdir("report-3.pdf.part"));
-        h.services.setPrinterHandler([&](QPrinter& printer, const QString&) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(chosen);
-            return true;
-        });
+        printToFile(h, chosen);
         h.services.setQuestionHandler([](const MessageRequest&) { return true; });
         frmPrint p(h.context(), names, nullptr);
         p.show();
@@ -295,11 +292,7 @@ private slots:
             }
         }
         const QString chosen = disk + "/report.pdf";
-        h.services.setPrinterHandler([&](QPrinter& printer, const QString&) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(chosen);
-            return true;
-        });
+        printToFile(h, chosen);
         frmPrint p(h.context(), roster, nullptr);
         p.show();
         QTest::mouseClick(p.cmdOK, Qt::LeftButton);
@@ -311,11 +304,7 @@ private slots:
 
     void aFileThatCannotBeWrittenIsSaid() {
         Harness h;
-        h.services.setPrinterHandler([&](QPrinter& printer, const QString&) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(h.dir() + "/no/such/folder/report.pdf");
-            return true;
-        });
+        printToFile(h, h.dir() + "/no/such/folder/report.pdf");
         frmPrint p(h.context(), roster, nullptr);
         p.show();
         QTest::mouseClick(p.cmdOK, Qt::LeftButton);
