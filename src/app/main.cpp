@@ -150,7 +150,7 @@ int resetPassword(const ServerConfigFile& file) {
     if (!file.config && !storeThere(localPath))
         return 1;
     SettingsStore store(file.config ? *file.config : StoreConfig::sqlite(localPath));
-    if (!store.isOpen() || !store.saveData(DataKey::PW, QString())) {
+    if (!store.isOpen() || !store.teacher().clearPassword()) {
         say(QStringLiteral("The teacher password was not cleared: %1").arg(store.lastError()));
         return 1;
     }

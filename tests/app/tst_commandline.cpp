@@ -102,7 +102,9 @@ private slots:
         QTemporaryDir home;
         test_store::reset(home.filePath("unused"));
         const StoreConfig lab = test_store::config({});
+        // A password as an older Zorvane kept it, and as this one keeps it.
         QVERIFY(SettingsStore(lab).saveData(DataKey::PW, Encrypt("owl")));
+        QVERIFY(SettingsStore(lab).teacher().passwordMatches("owl").value_or(false));
         const QString config = home.filePath("owner.conf");
         {
             QFile file(config);
@@ -112,6 +114,7 @@ private slots:
         const Run run = zorvane("--reset-password", home.path(), config);
         QVERIFY2(run.code == 0 && run.said.contains("is cleared"), qPrintable(run.said));
         QCOMPARE(SettingsStore(lab).readData(DataKey::PW), QString());
+        QCOMPARE(SettingsStore(lab).teacher().hasPassword(), std::optional<bool>(false));
     }
 };
 

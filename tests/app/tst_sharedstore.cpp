@@ -9,7 +9,6 @@
 #include "core/store/StoreCopy.h"
 #include "core/store/StoreKeys.h"
 #include "core/store/StudentRecord.h"
-#include "core/teacher/Encrypt.h"
 #include "core/teacher/ProgramMode.h"
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/quiz/frmMain.h"
@@ -292,7 +291,7 @@ private slots:
         QVERIFY(test_store::server("stop"));
         QVERIFY(test_store::server("start"));
         // Leaving teacher mode takes the password, as the menu asks for it.
-        QVERIFY(a.store.teacher().savePassword(Encrypt("teach1")));
+        QVERIFY(a.store.teacher().savePassword("teach1"));
         QVERIFY(a.window->programMode().switchTo(false));
         QVERIFY(b.window->teacherModeOn()); // deaf so far
         b.window->txtName->setText("Anna");

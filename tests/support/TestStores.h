@@ -69,8 +69,12 @@ inline void reset(const QString& sqlitePath) {
         QVERIFY(adminExec(qEnvironmentVariable("PGDATABASE"),
                           {QStringLiteral("CREATE DATABASE %1").arg(database())}));
     // "answers" is the table of a store from before.
-    QVERIFY(adminExec(database(), {QStringLiteral("DROP TABLE IF EXISTS answers, ") +
-                                   store_sql::tables().join(QStringLiteral(", "))}));
+    // teacher_password and its sequences are a lab's alone.
+    QVERIFY(
+        adminExec(database(), {QStringLiteral("DROP TABLE IF EXISTS answers, teacher_password, ") +
+                                   store_sql::tables().join(QStringLiteral(", ")),
+                               QStringLiteral("DROP SEQUENCE IF EXISTS teacher_password_failures,"
+                                              " teacher_password_wait")}));
     // Made as the technician's --create-tables makes them.
     StoreConfig owner = config({});
     owner.createTables = true;

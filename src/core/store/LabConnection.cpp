@@ -62,6 +62,10 @@ bool LabConnection::connect(QString& error, bool& permanent) {
 }
 
 QString LabConnection::reason(const QSqlError& error) const {
+    if (error.nativeErrorCode() == QLatin1String("55P03")) // lock_not_available
+        return tr("another computer holds what this needs and did not let it go within %n "
+                  "second(s); try again in a moment",
+                  nullptr, StoreConfig::LockTimeoutMs / 1000);
     return error.text().trimmed();
 }
 

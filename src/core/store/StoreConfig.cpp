@@ -35,11 +35,19 @@ QString StoreConfig::connectOptions() const {
     // Over TCP, a server gone away is noticed within seconds (keepalives,
     // tcp_user_timeout), and no statement waits long for a lock or to end;
     // the store's watchdog covers a server that stops answering altogether.
+    // A lock wait ends before the watchdog's limit, so that it is told as
+    // a wait. The session's values come with the login and so outweigh any
+    // a login's role was given (ALTER ROLE ... SET): a read-only default
+    // would keep every quiz from the server.
     QString options =
-        QStringLiteral("connect_timeout=3;application_name=zorvane;keepalives=1;"
+        QStringLiteral("connect_timeout=%1;application_name=zorvane;keepalives=1;"
                        "keepalives_idle=5;keepalives_interval=2;keepalives_count=2;"
                        "tcp_user_timeout=8000;options='-c client_min_messages=warning "
-                       "-c statement_timeout=8000 -c lock_timeout=6000'");
+                       "-c statement_timeout=8000 -c lock_timeout=%2 "
+                       "-c idle_in_transaction_session_timeout=10000 "
+                       "-c default_transaction_read_only=off'")
+            .arg(connectTimeoutS)
+            .arg(LockTimeoutMs);
     if (!sslMode.isEmpty())
         options += QStringLiteral(";sslmode=") + sslMode;
     if (!service.isEmpty())
@@ -104,6 +112,16 @@ ServerConfigFile ServerConfigFile::read(const QString& path) {
     if (file.contains(QStringLiteral("Port"))) {
         c.port = file.value(QStringLiteral("Port")).toInt(&portOk);
         portOk = portOk && c.port > 0 && c.port <= 65535;
+    }
+    if (file.contains(QStringLiteral("ConnectTimeout"))) {
+        bool ok = false;
+        c.connectTimeoutS = file.value(QStringLiteral("ConnectTimeout")).toInt(&ok);
+        if (!ok || c.connectTimeoutS < 1 || c.connectTimeoutS > 60)
+            return {path,
+                    QCoreApplication::translate(
+                        "StoreConfig", "%1 names a ConnectTimeout other than 1 to 60 seconds.")
+                        .arg(path),
+                    std::nullopt};
     }
     if (!portOk)
         return {path,

@@ -36,6 +36,13 @@ struct StoreConfig {
     // is bringing the store up to date, before it is tried again later.
     int moveWaitMs = 10 * 60 * 1000;
 
+    // PostgreSQL: how long one try to connect waits for the server
+    // (ConnectTimeout= in the configuration file).
+    int connectTimeoutS = 3;
+    // PostgreSQL: how long a statement waits for a lock another computer
+    // holds; less than the watchdog's limit on a call.
+    static constexpr int LockTimeoutMs = 3000;
+
     static StoreConfig sqlite(const QString& path) {
         StoreConfig c;
         c.path = path;

@@ -116,12 +116,20 @@ bool StoreSchema::prepareLab(Connection& c, QString& error, QStringList& tidied)
         if (found > Version)
             return false;
         // The teacher's values behind the password, and the pupils' rights.
-        const auto schema =
-            c.exec(QStringLiteral("SELECT quote_ident(current_schema())"), cannotOpen(c));
+        // pgcrypto hashes the password; it is a trusted extension, which
+        // the database's owner may add.
+        if (!c.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pgcrypto"), cannotOpen(c)))
+            return false;
+        const auto schema = c.exec(
+            QStringLiteral("SELECT quote_ident(current_schema()), (SELECT quote_ident(n.nspname)"
+                           " FROM pg_extension AS e JOIN pg_namespace AS n ON n.oid ="
+                           " e.extnamespace WHERE e.extname = 'pgcrypto')"),
+            cannotOpen(c));
         if (!schema || schema->isEmpty())
             return false;
         for (const QString& statement :
-             LabRights::statements(schema->first().first().toString(), c.config().pupilsRole)) {
+             LabRights::statements(schema->first().at(0).toString(),
+                                   schema->first().at(1).toString(), c.config().pupilsRole)) {
             if (!c.exec(statement, cannotOpen(c)))
                 return false;
         }

@@ -287,14 +287,22 @@ QString sql(Sql statement, Dialect dialect) {
                               " ON CONFLICT DO NOTHING");
     case Sql::PasswordSet:
         return QStringLiteral("SELECT zorvane_password_set()");
-    case Sql::PasswordIs:
-        return QStringLiteral("SELECT zorvane_password_is(CAST(? AS text))");
+    case Sql::CheckPassword:
+        return QStringLiteral("SELECT zorvane_check_password(CAST(? AS text), CAST(? AS text))");
     case Sql::SetPassword:
-        return QStringLiteral("SELECT zorvane_set_password(CAST(? AS text), CAST(? AS text))");
+        return QStringLiteral("SELECT zorvane_set_password(CAST(? AS text), CAST(? AS text),"
+                              " CAST(? AS text))");
     case Sql::SetMode:
-        return QStringLiteral("SELECT zorvane_set_mode(CAST(? AS text), CAST(? AS text))");
+        return QStringLiteral("SELECT zorvane_set_mode(CAST(? AS text), CAST(? AS text),"
+                              " CAST(? AS text))");
     case Sql::SaveSettings:
-        return QStringLiteral("SELECT zorvane_save_settings(CAST(? AS text), CAST(? AS json))");
+        return QStringLiteral("SELECT zorvane_save_settings(CAST(? AS text), CAST(? AS text),"
+                              " CAST(? AS json))");
+    case Sql::ClearPassword:
+        return QStringLiteral("WITH cleared AS (UPDATE teacher_password SET hash = '' RETURNING 1)"
+                              " SELECT setval('teacher_password_failures', 1, false),"
+                              " setval('teacher_password_wait', 0), (SELECT COUNT(*) FROM"
+                              " cleared)");
     case Sql::StoredNames:
         return QStringLiteral("SELECT pupil FROM pupil_values UNION SELECT name FROM pupils"
                               " UNION SELECT name FROM roster");

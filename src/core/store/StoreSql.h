@@ -82,10 +82,12 @@ enum class Sql {
     // The teacher's values on a lab, through the owner's functions that
     // check the password.
     PasswordSet,
-    PasswordIs,
+    CheckPassword,
     SetPassword,
     SetMode,
     SaveSettings,
+    // The owner's: the lab's password cleared, with its count of wrong ones.
+    ClearPassword,
     // Names stored before the name rule, tidied once.
     StoredNames,
     NameHasRecord,

@@ -79,8 +79,14 @@ std::optional<bool> PasswordForm::passwordSet(AppContext context, QWidget* paren
 }
 
 std::optional<bool> PasswordForm::matches(const QString& password) {
-    const std::optional<bool> same = m_ctx.store.teacher().passwordMatches(Encrypt(password));
-    if (!same)
+    const std::optional<bool> same = m_ctx.store.teacher().passwordMatches(password);
+    if (!same && m_ctx.store.teacher().waitSeconds() > 0)
+        m_ctx.services.message(this,
+                               tr("Too many wrong passwords were tried one after another. Wait "
+                                  "%n second(s), then try again.",
+                                  nullptr, m_ctx.store.teacher().waitSeconds()),
+                               tr("Password"));
+    else if (!same)
         m_ctx.services.reportFailure(this, tr("The teacher password could not be read."),
                                      m_ctx.store.lastError());
     return same;
@@ -98,7 +104,7 @@ void PasswordForm::savePassword(const QString& password, const QString& confirma
             tr("Password"));
         return;
     }
-    if (!m_ctx.store.teacher().savePassword(Encrypt(password))) {
+    if (!m_ctx.store.teacher().savePassword(password)) {
         m_ctx.services.reportFailure(this, tr("The password could not be saved."),
                                      m_ctx.store.lastError());
         return;

@@ -26,6 +26,7 @@ bool makeComputer(const QString& name) {
          QStringLiteral("DO $$ BEGIN CREATE ROLE %1 LOGIN; EXCEPTION WHEN duplicate_object THEN "
                         "NULL; END $$")
              .arg(name),
+         QStringLiteral("ALTER ROLE %1 RESET ALL").arg(name),
          QStringLiteral("GRANT %1 TO %2").arg(group, name)});
 }
 
@@ -96,15 +97,15 @@ private slots:
         QVERIFY(seedStudentRecords(store, {"Anna", "Ben"}));
         // The first password needs none; then the password opens the rest.
         QCOMPARE(store.teacher().hasPassword(), std::optional<bool>(false));
-        QVERIFY2(store.teacher().savePassword(Encrypt("teach1")), qPrintable(store.lastError()));
+        QVERIFY2(store.teacher().savePassword("teach1"), qPrintable(store.lastError()));
         QCOMPARE(store.teacher().hasPassword(), std::optional<bool>(true));
         QVERIFY(store.teacher().saveMode(true));
-        QCOMPARE(store.teacher().passwordMatches(Encrypt("wrong")), std::optional<bool>(false));
-        QCOMPARE(store.teacher().passwordMatches(Encrypt("teach1")), std::optional<bool>(true));
+        QCOMPARE(store.teacher().passwordMatches("wrong"), std::optional<bool>(false));
+        QCOMPARE(store.teacher().passwordMatches("teach1"), std::optional<bool>(true));
         QVERIFY2(
             store.teacher().saveSettings({{DataKey::Percentage, "80"}, {DataKey::Timed, "True"}}),
             qPrintable(store.lastError()));
-        QVERIFY(store.teacher().savePassword(Encrypt("teach2")));
+        QVERIFY(store.teacher().savePassword("teach2"));
         QVERIFY(store.teacher().saveMode(false));
         QVERIFY(store.saveData(DataKey::ReadAloud, "True"));
         const auto data = store.dataSection();
@@ -130,8 +131,8 @@ private slots:
         QVERIFY(!other.teacher().saveMode(false));
         QVERIFY2(other.lastError().contains("teacher password"), qPrintable(other.lastError()));
         QVERIFY(!other.teacher().saveSettings({{DataKey::Percentage, "10"}}));
-        QVERIFY(!other.teacher().savePassword(Encrypt("mine")));
-        QCOMPARE(other.teacher().passwordMatches(Encrypt("teach2")), std::optional<bool>(true));
+        QVERIFY(!other.teacher().savePassword("mine"));
+        QCOMPARE(other.teacher().passwordMatches("teach2"), std::optional<bool>(true));
         // A refusal is the server's answer, not a lost connection: the
         // computer goes on with the one it has.
         QCOMPARE(backendsOf(QStringLiteral("lab02")), connected);
@@ -162,25 +163,29 @@ private slots:
         row("try a lock beyond the transaction", "SELECT pg_try_advisory_lock(7264031)");
         row("drop a table", "DROP TABLE answer_log");
         row("a table of one's own", "CREATE TABLE mine (x int)");
-        row("leave teacher mode without the password", "SELECT zorvane_set_mode('False', 'wrong')",
-            true);
+        row("leave teacher mode without the password",
+            "SELECT zorvane_set_mode('False', 'wrong', '1')", true);
         row("settings without the password",
-            "SELECT zorvane_save_settings('wrong', '{\"Percentage\": \"1\"}')", true);
-        row("the digest as a setting",
-            "SELECT zorvane_save_settings('"
-            "PROOF"
-            "', '{\"PW\": \"1\"}')",
+            "SELECT zorvane_save_settings('wrong', '1', '{\"Percentage\": \"1\"}')", true);
+        row("the password as a setting",
+            "SELECT zorvane_save_settings('teach1', '', '{\"PW\": \"1\"}')", true);
+        row("a new password without the old", "SELECT zorvane_set_password('wrong', '1', 'x')",
             true);
-        row("a new password without the old", "SELECT zorvane_set_password('wrong', '1')", true);
+        row("read the hash", "SELECT hash FROM teacher_password");
+        row("check without counting", "SELECT zorvane_proof('teach1', '')");
+        row("forget the wrong tries", "SELECT setval('teacher_password_failures', 1, false)");
+        row("end the wait", "SELECT setval('teacher_password_wait', 0)");
+        row("a long value every start reads",
+            "INSERT INTO program_values VALUES ('ReadAloud', repeat('x', 100000))"
+            " ON CONFLICT (key) DO UPDATE SET value = EXCLUDED.value");
     }
     void refusals() {
         QFETCH(QString, statement);
         QFETCH(bool, runs);
         {
             SettingsStore teacher(as(QStringLiteral("lab01")));
-            QVERIFY(teacher.teacher().savePassword(Encrypt("teach1")) &&
-                    teacher.teacher().saveMode(true));
-            QVERIFY(teacher.teacher().passwordMatches(Encrypt("teach1")).value_or(false));
+            QVERIFY(teacher.teacher().savePassword("teach1") && teacher.teacher().saveMode(true));
+            QVERIFY(teacher.teacher().passwordMatches("teach1").value_or(false));
             QVERIFY(teacher.teacher().saveSettings({{DataKey::Percentage, "80"}}));
         }
         const auto before = [] {
@@ -188,7 +193,6 @@ private slots:
             return owner.dataSection();
         }();
         QVERIFY(before);
-        statement.replace("PROOF", Encrypt("teach1"));
         {
             QSqlDatabase db = connectAs(QStringLiteral("lab01"));
             QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
@@ -196,13 +200,105 @@ private slots:
             const bool ran = q.exec(statement);
             QVERIFY2(ran == runs, qPrintable(q.lastError().text()));
             if (ran) {
-                QVERIFY2(!q.next() || !q.value(0).toBool(), "it showed or granted something");
+                // The teacher's functions answer 0 for done.
+                const bool granted = q.next() && (q.value(0).metaType().id() == QMetaType::Bool
+                                                      ? q.value(0).toBool()
+                                                      : q.value(0).toInt() == 0);
+                QVERIFY2(!granted, "it showed or granted something");
                 QCOMPARE(q.numRowsAffected() > 0 && !statement.startsWith("SELECT"), false);
             }
         }
         QSqlDatabase::removeDatabase(QStringLiteral("lab01"));
         SettingsStore owner(test_store::config({}));
         QCOMPARE(owner.dataSection(), before);
+    }
+
+    // Every check of the password counts, a rolled-back one too: after the
+    // free tries each further one waits, the right password as well, and
+    // the right one after the wait starts the count again.
+    void wrongPasswordsInARowWait() {
+        {
+            SettingsStore teacher(as(QStringLiteral("lab01")));
+            QVERIFY(teacher.teacher().savePassword("teach1") && teacher.teacher().saveMode(true));
+        }
+        {
+            QSqlDatabase db = connectAs(QStringLiteral("lab01"));
+            QSqlQuery q(db);
+            const auto check = [&](const QString& password) {
+                if (!q.exec(
+                        QStringLiteral("SELECT zorvane_check_password('%1', '')").arg(password)) ||
+                    !q.next())
+                    return -99;
+                return q.value(0).toInt();
+            };
+            for (int i = 0; i < LabRights::MaxFreeTries - 1; ++i) {
+                QVERIFY(q.exec("BEGIN"));
+                QCOMPARE(check(QStringLiteral("guess%1").arg(i)), -1);
+                QVERIFY(q.exec("ROLLBACK"));
+            }
+            QCOMPARE(check("guess"), -1);
+            const int wait = check("teach1");
+            QVERIFY2(wait >= 1 && wait <= 60, qPrintable(QString::number(wait)));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("lab01"));
+        SettingsStore computer(as(QStringLiteral("lab02")));
+        QCOMPARE(computer.teacher().passwordMatches("teach1"), std::nullopt);
+        QVERIFY(computer.teacher().waitSeconds() >= 1);
+        QVERIFY2(computer.lastError().contains("wrong teacher passwords"),
+                 qPrintable(computer.lastError()));
+        QVERIFY(!computer.teacher().saveMode(false));
+        // The wait over (as the owner sets it, rather than a test waiting).
+        QVERIFY(test_store::adminExec(test_store::database(),
+                                      {"SELECT setval('teacher_password_wait', 0)"}));
+        QCOMPARE(computer.teacher().passwordMatches("teach1"), std::optional<bool>(true));
+        for (int i = 0; i < LabRights::MaxFreeTries - 1; ++i)
+            QCOMPARE(computer.teacher().passwordMatches("guess"), std::optional<bool>(false));
+        QCOMPARE(computer.teacher().passwordMatches("teach1"), std::optional<bool>(true));
+    }
+
+    // A lab whose password an older Zorvane set (or --copy-to-server
+    // brought) keeps it, and the first right password moves it to the hash.
+    void anOlderLabsPasswordMovesToTheHash() {
+        SettingsStore owner(test_store::config({}));
+        QVERIFY(owner.saveData(DataKey::PW, Encrypt("owl")));
+        SettingsStore computer(as(QStringLiteral("lab01")));
+        QCOMPARE(computer.teacher().hasPassword(), std::optional<bool>(true));
+        QCOMPARE(computer.teacher().passwordMatches("Owl"), std::optional<bool>(false));
+        QCOMPARE(computer.teacher().passwordMatches("owl"), std::optional<bool>(true));
+        QCOMPARE(owner.readData(DataKey::PW), QString());
+        QCOMPARE(computer.teacher().hasPassword(), std::optional<bool>(true));
+        QCOMPARE(computer.teacher().passwordMatches("owl"), std::optional<bool>(true));
+        QCOMPARE(computer.teacher().passwordMatches("Owl"), std::optional<bool>(false));
+        // --reset-password clears the hash.
+        QVERIFY2(owner.teacher().clearPassword(), qPrintable(owner.lastError()));
+        QCOMPARE(computer.teacher().hasPassword(), std::optional<bool>(false));
+    }
+
+    // What a computer's login may set as its own defaults changes nothing
+    // of what the program relies on: its quizzes still reach the server,
+    // and no wait for a lock outlasts the limit.
+    void aLoginsOwnDefaultsChangeNothing() {
+        {
+            QSqlDatabase db = connectAs(QStringLiteral("lab01"));
+            QSqlQuery q(db);
+            for (const char* set :
+                 {"default_transaction_read_only = on", "lock_timeout = 0", "statement_timeout = 0",
+                  "idle_in_transaction_session_timeout = 0"})
+                QVERIFY2(q.exec(QStringLiteral("ALTER ROLE lab01 SET %1").arg(set)),
+                         qPrintable(q.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("lab01"));
+        SettingsStore store(as(QStringLiteral("lab01")));
+        QVERIFY2(store.isOpen(), qPrintable(store.lastError()));
+        QVERIFY(RosterTable(store).apply({"Anna"}, {}));
+        QVERIFY(seedStudentRecords(store, {"Anna"}));
+        QVERIFY2(recordQuiz(store, "Anna", {3, 4, 20}, false,
+                            {{2, 3, true, 900, QDateTime::currentDateTimeUtc()}},
+                            QStringLiteral("quiz-ro")),
+                 qPrintable(store.lastError()));
+        const auto shown = store.connection().exec(QStringLiteral("SHOW lock_timeout"), {});
+        QVERIFY(shown && !shown->isEmpty());
+        QCOMPARE(shown->first().first().toString(), QStringLiteral("3s"));
     }
 
     // One computer cannot end another's connection: each has its own login.

@@ -67,6 +67,12 @@ private slots:
                                              << "names no valid Port" << QString();
         QTest::newRow("port 0") << QByteArray("[Server]\nDatabase=d\nPort=0\n")
                                 << "names no valid Port" << QString();
+        QTest::newRow("no time to connect")
+            << QByteArray("[Server]\nDatabase=d\nConnectTimeout=0\n")
+            << "names a ConnectTimeout other than 1 to 60 seconds" << QString();
+        QTest::newRow("a time to connect that is no number")
+            << QByteArray("[Server]\nDatabase=d\nConnectTimeout=ten\n")
+            << "names a ConnectTimeout other than 1 to 60 seconds" << QString();
         // A service name goes into libpq's connection string: nothing in it
         // may add an option of its own.
         QTest::newRow("a service that turns TLS off")
@@ -125,19 +131,25 @@ private slots:
         QTest::addColumn<int>("port");
         QTest::addColumn<QString>("sslMode"); // empty: none given to libpq
         QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("connectTimeout");
         QTest::newRow("a service, whole")
-            << QByteArray("[Server]\nService=lab\n") << 0 << QString() << "lab";
+            << QByteArray("[Server]\nService=lab\n") << 0 << QString() << "lab"
+            << "3";
         QTest::newRow("no port, no TLS mode")
-            << QByteArray("[Server]\nDatabase=d\n") << 0 << QString() << QString();
+            << QByteArray("[Server]\nDatabase=d\n") << 0 << QString() << QString() << "3";
         QTest::newRow("a port and a TLS mode")
             << QByteArray("[Server]\nDatabase=d\nPort=6543\nSslMode=require\n") << 6543 << "require"
-            << QString();
+            << QString() << "3";
+        QTest::newRow("a slow network's time to connect")
+            << QByteArray("[Server]\nDatabase=d\nConnectTimeout=10\n") << 0 << QString()
+            << QString() << "10";
     }
     void whatTheFileLeavesOutIsLibpqs() {
         QFETCH(QByteArray, text);
         QFETCH(int, port);
         QFETCH(QString, sslMode);
         QFETCH(QString, service);
+        QFETCH(QString, connectTimeout);
         const ServerConfigFile file = ServerConfigFile::read(write(text));
         QVERIFY2(file.config, qPrintable(file.error));
         QCOMPARE(file.config->port, port);
@@ -154,9 +166,12 @@ private slots:
         QCOMPARE(valueOf("service"), service);
         QCOMPARE(valueOf("sslrootcert"), QString());
         // Every wait is bounded.
-        QCOMPARE(valueOf("connect_timeout"), QStringLiteral("3"));
+        QCOMPARE(valueOf("connect_timeout"), connectTimeout);
         QVERIFY(valueOf("options").contains("statement_timeout=") &&
-                valueOf("options").contains("lock_timeout="));
+                valueOf("options").contains("lock_timeout=") &&
+                valueOf("options").contains("idle_in_transaction_session_timeout="));
+        // What a login's role was given cannot turn the program's writes off.
+        QVERIFY(valueOf("options").contains("default_transaction_read_only=off"));
         QVERIFY(!valueOf("tcp_user_timeout").isEmpty());
     }
 
