@@ -5,6 +5,7 @@
 #include "core/store/Transaction.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -104,8 +105,21 @@ void Connection::setLost() {
 bool Connection::open(OpenCheck check, int busyWaitMs, const Waiting& waiting) {
     m_check = std::move(check);
     QDeadlineTimer deadline(busyWaitMs);
+    QElapsedTimer since;
+    since.start();
+    int tries = 0;
     while (!connectAndCheck(false)) {
-        if (m_state == State::Unusable || !busy(m_lastErrorCode) || deadline.hasExpired())
+        ++tries;
+        if (m_state == State::Unusable)
+            return false;
+        if (!busy(m_lastErrorCode)) {
+            const int after = retryOpenAfterMs(tries, since.elapsed());
+            if (after < 0)
+                return false;
+            QThread::msleep(ulong(after));
+            continue;
+        }
+        if (deadline.hasExpired())
             return false;
         if (waiting)
             waiting();
@@ -129,6 +143,7 @@ bool Connection::connectAndCheck(bool again) {
     m_lastErrorCode.clear();
     QString error;
     bool permanent = false;
+    ++m_connectTries;
     if (!connect(error, permanent))
         return failed(error, permanent);
     // The check's statements run through this connection's own calls.

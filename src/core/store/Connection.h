@@ -96,6 +96,9 @@ public:
     // How many failures lost the connection so far: an action that sees the
     // count rise may run once more on a fresh connection.
     quint64 losses() const { return m_losses; }
+    // How many times a connection was tried, the first opening's retries
+    // among them.
+    int connectTries() const { return m_connectTries; }
     // Takes a lost connection up again, outside any transaction.
     bool reopen();
 
@@ -134,6 +137,15 @@ protected:
         (void)code;
         return false;
     }
+    // When the first opening failed in a way that may pass (a server
+    // starting, or too busy to take one more), the wait before the next
+    // try, given the tries so far and the time since the first; -1: no
+    // further try.
+    virtual int retryOpenAfterMs(int tries, qint64 elapsedMs) const {
+        (void)tries;
+        (void)elapsedMs;
+        return -1;
+    }
     // Around each call on the database: a lab watches it.
     virtual void beforeCall() {}
     virtual void afterCall() {}
@@ -167,6 +179,7 @@ private:
     QString m_lastError;
     QString m_lastErrorCode;
     quint64 m_losses = 0;
+    int m_connectTries = 0;
     quint64 m_serverCalls = 0;
     int m_changedRows = 0;
     int m_waitLimitMs = 4000;

@@ -3,7 +3,9 @@
 #include "core/store/LabNotifier.h"
 #include "core/store/LabServer.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 
@@ -55,10 +57,23 @@ bool LabConnection::connect(QString& error, bool& permanent) {
     }
     closeDatabase();
     if (!db.open()) {
-        error = LabServer::connectionFailure(name(), db.lastError().text().trimmed());
+        const QString detail = db.lastError().text().trimmed();
+        m_mayPass = LabServer::mayPass(detail);
+        error = LabServer::connectionFailure(name(), detail);
         return false;
     }
     return true;
+}
+
+int LabConnection::retryOpenAfterMs(int tries, qint64 elapsedMs) const {
+    if (!m_mayPass)
+        return -1;
+    // Back-off from a quarter of a second to two, each wait a random share
+    // of its step, so that a class starting at once does not come back at
+    // once; nothing more once the limit would pass.
+    const int step = std::min(2000, 250 << std::min(tries - 1, 3));
+    const int wait = step / 2 + int(QRandomGenerator::global()->bounded(step / 2 + 1));
+    return elapsedMs + wait <= config().startRetryMs ? wait : -1;
 }
 
 QString LabConnection::reason(const QSqlError& error) const {
@@ -121,10 +136,22 @@ void LabConnection::heartbeat() {
         --m_heartbeatsToSkip;
         return;
     }
+    QElapsedTimer took;
+    took.start();
     if (reopen()) {
         m_failedReconnects = 0;
         return;
     }
+    // A server that refuses at once (stopped, restarting) is tried again
+    // within a few heartbeats, so that the lab is back within seconds of
+    // its return; one whose tries wait out the time to connect (a host
+    // gone) less and less often, as each try holds the window. Each
+    // computer skips a random share, so that a lab does not come back all
+    // at once.
     m_failedReconnects = std::min(m_failedReconnects + 1, 5);
-    m_heartbeatsToSkip = (1 << (m_failedReconnects - 1)) - 1;
+    const int most = (1 << (m_failedReconnects - 1)) - 1;
+    const bool quick = took.elapsed() < 1000;
+    const int least = quick ? 0 : most / 2;
+    const int skip = quick ? std::min(most, 2) : most;
+    m_heartbeatsToSkip = least + int(QRandomGenerator::global()->bounded(skip - least + 1));
 }

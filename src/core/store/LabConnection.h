@@ -31,6 +31,7 @@ protected:
     void beforeCall() override;
     void afterCall() override;
     void opened(bool again) override;
+    int retryOpenAfterMs(int tries, qint64 elapsedMs) const override;
 
 private:
     ConnectionWatchdog m_watchdog;
@@ -39,4 +40,6 @@ private:
     // The heartbeat's back-off while the server stays away.
     int m_failedReconnects = 0;
     int m_heartbeatsToSkip = 0;
+    // Whether the last failed login may pass by itself.
+    bool m_mayPass = false;
 };

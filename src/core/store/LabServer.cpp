@@ -38,6 +38,15 @@ QString LabServer::passwordFileProblem() {
         .arg(file);
 }
 
+bool LabServer::mayPass(const QString& detail) {
+    for (const char* lasting : {"password", "authentication", "certificate", "does not exist",
+                                "pg_hba.conf", "permission denied", "SSL", "ssl"}) {
+        if (detail.contains(QLatin1String(lasting), Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
 QString LabServer::connectionFailure(const QString& server, const QString& detail) {
     const bool refused = detail.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
                          detail.contains(QLatin1String("authentication"), Qt::CaseInsensitive);

@@ -19,6 +19,11 @@ public:
     // that cannot be reached.
     // A server whose certificate cannot be checked (the authority's file
     // missing, or a certificate that does not match) is told as such.
+    // Whether libpq's reason for a failed login may pass by itself (a
+    // server starting, restarting, out of reach for a moment or with every
+    // slot taken), rather than need somebody (a password, a certificate, a
+    // database or a rule of pg_hba.conf).
+    static bool mayPass(const QString& detail);
     static QString connectionFailure(const QString& server, const QString& detail);
     // Why libpq ignores the user's password file (PGPASSFILE or ~/.pgpass):
     // other accounts may read it; empty when it does not.

@@ -39,6 +39,9 @@ struct StoreConfig {
     // PostgreSQL: how long one try to connect waits for the server
     // (ConnectTimeout= in the configuration file).
     int connectTimeoutS = 3;
+    // PostgreSQL: how long the first opening goes on trying a server that
+    // is starting or too busy, before it says so.
+    int startRetryMs = 10000;
     // PostgreSQL: how long a statement waits for a lock another computer
     // holds; less than the watchdog's limit on a call.
     static constexpr int LockTimeoutMs = 3000;

@@ -9,10 +9,16 @@
 #include "core/store/StudentRecord.h"
 #include "core/teacher/Encrypt.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -299,6 +305,42 @@ private slots:
         const auto shown = store.connection().exec(QStringLiteral("SHOW lock_timeout"), {});
         QVERIFY(shown && !shown->isEmpty());
         QCOMPARE(shown->first().first().toString(), QStringLiteral("3s"));
+    }
+
+    // A server that refuses the first connection for a moment (starting,
+    // every slot taken) is tried again with short waits up to a limit; one
+    // that needs somebody (a database that is not there) is told at once.
+    void aServerStartingIsTriedAgainForAWhile() {
+        const int unused = [] {
+            const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t size = sizeof a;
+            ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+            ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &size);
+            ::close(s);
+            return int(ntohs(a.sin_port));
+        }();
+        StoreConfig away = as(QStringLiteral("lab01"));
+        away.host = QStringLiteral("127.0.0.1");
+        away.port = unused;
+        away.startRetryMs = 700;
+        QElapsedTimer took;
+        took.start();
+        SettingsStore starting(away);
+        QVERIFY(!starting.isOpen());
+        QVERIFY2(starting.connection().connectTries() >= 3,
+                 qPrintable(QString::number(starting.connection().connectTries())));
+        QVERIFY(took.elapsed() >= 300);
+        QVERIFY2(starting.lastError().contains(QLatin1String("127.0.0.1")),
+                 qPrintable(starting.lastError()));
+
+        StoreConfig nowhere = as(QStringLiteral("lab01"));
+        nowhere.database = QStringLiteral("no_such_database");
+        SettingsStore missing(nowhere);
+        QVERIFY(!missing.isOpen());
+        QCOMPARE(missing.connection().connectTries(), 1);
     }
 
     // One computer cannot end another's connection: each has its own login.

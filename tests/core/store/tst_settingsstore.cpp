@@ -5,6 +5,7 @@
 #include "core/learning/PairMemory.h"
 #include "core/results/QuizRecord.h"
 #include "core/roster/RosterTable.h"
+#include "core/store/LabNotifier.h"
 #include "core/store/LabServer.h"
 #include "core/store/SettingsStore.h"
 #include "core/store/StoreCopy.h"
@@ -899,9 +900,13 @@ private slots:
         QVERIFY(other.save("Anna", RecordKey::Level, "2"));
         QVERIFY(other.deleteSection("Anna"));
         QVERIFY(RosterTable(other).apply({}, {"Anna"}));
-        QTRY_COMPARE_WITH_TIMEOUT(heard, 4, 2000);
-        QTest::qWait(200); // nothing more comes
-        QCOMPARE(words, (QStringList{QString(), "values", "roster", "roster"}));
+        QTRY_VERIFY_WITH_TIMEOUT(heard >= 3 && words.last() == "roster", 2000);
+        QTest::qWait(LabNotifier::CoalesceMs + 100); // nothing more comes
+        // The two roster changes are heard once when they come within the
+        // window of notices taken together.
+        QCOMPARE(words.mid(0, 3), (QStringList{QString(), "values", "roster"}));
+        QVERIFY2(words.size() == 3 || words.mid(3) == QStringList{"roster"},
+                 qPrintable(words.join(',')));
     }
 
     // Without libpq's socket the watchdog cannot watch; it says so once.
