@@ -243,11 +243,32 @@ void frmLogin::showWaiting() {
     if (!lblStore)
         return;
     QString text = tr("Lab store: %1").arg(m_ctx.store.path());
-    const int waiting = m_ctx.journal ? m_ctx.journal->count(m_ctx.store.path()) : 0;
+    QuizJournal* journal = m_ctx.journal;
+    const int waiting = journal ? journal->count(m_ctx.store.path()) : 0;
     if (waiting > 0)
         text += QStringLiteral(" \u2014 ") +
                 tr("%n quizzes of this computer wait for the server", "", waiting);
+    if (const int inMemory = journal ? journal->inMemory(m_ctx.store.path()) : 0; inMemory > 0)
+        text +=
+            QStringLiteral(" \u2014 ") +
+            tr("%n of them only while Zorvane stays open, as the disk took no file", "", inMemory);
+    const auto refused = journal ? journal->refused() : QList<QPair<QString, QString>>();
+    if (!refused.isEmpty())
+        text += QStringLiteral(" \u2014 ") +
+                tr("the server refused %n of them (%1: %2)", "", int(refused.size()))
+                    .arg(refused.first().first, refused.first().second);
     lblStore->setText(text);
+    // A kept quiz that can no longer be read is told once, by its file.
+    const QStringList aside = journal ? journal->takeMovedAside() : QStringList();
+    if (!aside.isEmpty())
+        QTimer::singleShot(0, this, [this, aside] {
+            m_ctx.services.message(
+                this,
+                tr("A quiz kept on this computer for the server could not be read and was "
+                   "moved aside; its results cannot be sent:\n%1")
+                    .arg(aside.join(QLatin1Char('\n'))),
+                tr("Lab store"));
+        });
 }
 
 void frmLogin::closeEvent(QCloseEvent* event) {

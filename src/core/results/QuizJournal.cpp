@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -76,19 +77,26 @@ QString QuizJournal::fileOf(const QString& key) const {
 }
 
 bool QuizJournal::keep(const KeptQuiz& quiz) {
-    if (!QDir().mkpath(m_folder)) {
-        m_lastError = tr("Cannot create %1").arg(m_folder);
+    const auto inMemory = [&](const QString& why) {
+        m_lastError = why;
+        const bool there = std::any_of(m_memory.cbegin(), m_memory.cend(),
+                                       [&](const KeptQuiz& q) { return q.key == quiz.key; });
+        if (!there)
+            m_memory.append(quiz);
         return false;
-    }
+    };
+    if (!QDir().mkpath(m_folder))
+        return inMemory(tr("Cannot create %1").arg(m_folder));
     QFile::setPermissions(m_folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QString why;
     const QString path = fileOf(quiz.key);
     if (!file_error::writeWhole(path, QJsonDocument(toJson(quiz)).toJson(QJsonDocument::Compact),
-                                &why)) {
-        m_lastError = tr("Cannot write %1: %2").arg(path, why);
-        return false;
-    }
+                                &why))
+        return inMemory(tr("Cannot write %1: %2").arg(path, why));
+    m_memory.erase(std::remove_if(m_memory.begin(), m_memory.end(),
+                                  [&](const KeptQuiz& q) { return q.key == quiz.key; }),
+                   m_memory.end());
     m_lastError.clear();
     return true;
 }
@@ -107,19 +115,70 @@ QList<KeptQuiz> QuizJournal::waiting(const QString& store) const {
         if (quiz && quiz->store == store)
             out.append(*quiz);
     }
+    for (const KeptQuiz& q : m_memory) {
+        const bool onDisk = std::any_of(out.cbegin(), out.cend(),
+                                        [&](const KeptQuiz& o) { return o.key == q.key; });
+        if (q.store == store && !onDisk)
+            out.append(q);
+    }
     return out;
 }
 
+int QuizJournal::inMemory(const QString& store) const {
+    return int(std::count_if(m_memory.cbegin(), m_memory.cend(),
+                             [&](const KeptQuiz& q) { return q.store == store; }));
+}
+
+void QuizJournal::moveAsideDamaged() {
+    const QFileInfoList files =
+        QDir(m_folder).entryInfoList({QLatin1Char('*') + suffix}, QDir::Files);
+    for (const QFileInfo& info : files) {
+        QFile file(info.filePath());
+        // One that cannot be read now may be read later; only what reads
+        // as no quiz is moved.
+        if (!file.open(QIODevice::ReadOnly) || fromJson(file.readAll()))
+            continue;
+        file.close();
+        QString aside = info.filePath() + QStringLiteral(".damaged");
+        for (int n = 2; QFileInfo::exists(aside); ++n)
+            aside = info.filePath() + QStringLiteral(".%1.damaged").arg(n);
+        if (QFile::rename(info.filePath(), aside))
+            m_movedAside << aside;
+    }
+}
+
+void QuizJournal::writeKeptInMemory() {
+    const QList<KeptQuiz> kept = m_memory;
+    for (const KeptQuiz& q : kept)
+        keep(q);
+}
+
+QStringList QuizJournal::takeMovedAside() {
+    return std::exchange(m_movedAside, {});
+}
+
 int QuizJournal::send(SettingsStore& store) {
+    moveAsideDamaged();
+    writeKeptInMemory();
+    m_refused.clear();
     int sent = 0;
     for (const KeptQuiz& q : waiting(store.path())) {
         // Taken before (the first try reached the store after all) or now:
         // either way the store has it, and the file goes.
         if (!recordQuiz(store, q.pupil, q.outcome, q.advancing, q.answers, q.key)) {
             m_lastError = store.lastError();
+            // The server answered and refused this one: the others may
+            // still go.
+            if (store.connection().state() == Connection::State::Open) {
+                m_refused.append({q.pupil, m_lastError});
+                continue;
+            }
             break;
         }
         QFile::remove(fileOf(q.key));
+        m_memory.erase(std::remove_if(m_memory.begin(), m_memory.end(),
+                                      [&](const KeptQuiz& m) { return m.key == q.key; }),
+                       m_memory.end());
         ++sent;
     }
     return sent;

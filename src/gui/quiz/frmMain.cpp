@@ -321,9 +321,14 @@ void frmMain::TestOver() {
     if (!result.recorded && m_ctx.store.isShared() && m_ctx.journal) {
         kept = m_ctx.journal->keep(
             {quiz.key, m_ctx.store.path(), m_pupil, quiz.outcome, result.advancing, quiz.answers});
+        // Not on the disk: kept while the program runs, and said so.
         if (!kept)
             m_ctx.services.reportFailure(
-                this, tr("The results of %1 could not be saved.").arg(m_pupil),
+                this,
+                tr("The results of %1 could not be saved on this computer. They are kept while "
+                   "Zorvane stays open and go to the server once it is back: do not close "
+                   "Zorvane before then.")
+                    .arg(m_pupil),
                 m_ctx.store.lastError() + QLatin1Char('\n') + m_ctx.journal->lastError());
     } else if (!result.recorded) {
         m_ctx.services.reportFailure(this, tr("The results of %1 could not be saved.").arg(m_pupil),

@@ -20,18 +20,23 @@ namespace {
 
 // Makes every write of one key fail, as a full disk would in the middle of
 // a quiz's writes.
-void failWritesOf(const QString& path, const QString& key) {
+// Every write of the pupils' values that meets the condition fails, as a
+// full disk would fail it.
+void failWritesWhen(const QString& path, const QString& condition) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "saboteur");
         db.setDatabaseName(path);
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON pupil_values"
-                                      " WHEN NEW.key = '%1' BEGIN SELECT RAISE(ABORT,"
-                                      " 'disk full'); END")
-                           .arg(key)));
+                                      " WHEN %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                           .arg(condition)));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("saboteur"));
+}
+
+void failWritesOf(const QString& path, const QString& key) {
+    failWritesWhen(path, QStringLiteral("NEW.key = '%1'").arg(key));
 }
 
 QStringList stored(SettingsStore& store, const QString& pupil) {
@@ -242,6 +247,52 @@ private slots:
         QVERIFY(!nowhere.keep(quiz));
         QVERIFY2(nowhere.lastError().contains(dir.filePath("blocked/unsent")),
                  qPrintable(nowhere.lastError()));
+    }
+
+    // One quiz the store refuses does not hold up the others; a file cut
+    // short is moved aside and told once; a quiz the disk took no file of
+    // is kept in memory and sent with the others.
+    void theJournalKeepsGoing() {
+        if (test_store::postgres())
+            QSKIP("a refusal made by a trigger of the embedded store");
+        QTemporaryDir dir;
+        QuizJournal journal(dir.filePath("unsent"));
+        SettingsStore store(config());
+        QVERIFY(store.save("Anna", freshStudentRecord()) &&
+                store.save("Ben", freshStudentRecord()));
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(1765000000123, Qt::UTC);
+        const auto quiz = [&](const char* key, const char* pupil) {
+            return KeptQuiz{key, store.path(), pupil, {1, 1, 3}, false, {{7, 8, true, 1200, at}}};
+        };
+        QVERIFY(journal.keep(quiz("00000000-0000-4000-8000-00000000000a", "Zed")));
+        QVERIFY(journal.keep(quiz("00000000-0000-4000-8000-00000000000b", "Anna")));
+        QFile cut(dir.filePath("unsent/00000000-0000-4000-8000-00000000000c.quiz"));
+        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write("{\"key\": \"00000000-0000-4") > 0);
+        cut.close();
+        // The folder gone and a file in its place: the next quiz has no file.
+        QuizJournal full(dir.filePath("unsent/blocked/unsent"));
+        QFile(dir.filePath("unsent/blocked")).open(QIODevice::WriteOnly);
+        QVERIFY(!full.keep(quiz("00000000-0000-4000-8000-00000000000d", "Ben")));
+        QCOMPARE(full.count(store.path()), 1);
+        QCOMPARE(full.inMemory(store.path()), 1);
+        failWritesWhen(path(), QStringLiteral("NEW.pupil = 'Zed'"));
+        SettingsStore refusing(config());
+
+        QCOMPARE(journal.send(refusing), 1);
+        QCOMPARE(journal.count(store.path()), 1);
+        QCOMPARE(journal.refused().size(), 1);
+        QCOMPARE(journal.refused().first().first, QStringLiteral("Zed"));
+        QVERIFY2(journal.refused().first().second.contains("disk full"),
+                 qPrintable(journal.refused().first().second));
+        QCOMPARE(stored(refusing, "Anna").at(1), QStringLiteral("1"));
+        const QStringList aside = journal.takeMovedAside();
+        QCOMPARE(aside, QStringList{cut.fileName() + ".damaged"});
+        QVERIFY(QFile::exists(aside.first()));
+        QVERIFY(journal.takeMovedAside().isEmpty());
+
+        QCOMPARE(full.send(refusing), 1);
+        QCOMPARE(full.count(store.path()), 0);
+        QCOMPARE(stored(refusing, "Ben").at(1), QStringLiteral("1"));
     }
 
     void aFailedWriteLeavesTheRecordAsItWas() {
