@@ -95,8 +95,12 @@ std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupi
         out.append({RecordKey::TotalTime, total(before.totalTime, quiz.seconds)});
         return out;
     };
+    // A lab's server works the record out itself, by the same rules.
     const std::optional<PupilRecords::Recorded> recorded =
-        store.records().record(pupil, key, answers, writes);
+        store.isShared()
+            ? store.records().recordOnServer(
+                  pupil, key, {quiz.right, quiz.completed, quiz.seconds, advancing}, answers)
+            : store.records().record(pupil, key, answers, writes);
     if (!recorded)
         return std::nullopt;
     RecordedQuiz out;

@@ -1,6 +1,7 @@
 #include "core/store/LabRights.h"
 
 #include "core/store/Connection.h"
+#include "core/store/LabQuizFunctions.h"
 #include "core/store/StoreKeys.h"
 
 #include <QRegularExpression>
@@ -33,7 +34,7 @@ QStringList functions(const QString& schema, const QString& cryptoSchema) {
     const QString newHash =
         QStringLiteral("UPDATE teacher_password SET hash = crypt(password, gen_salt('bf', 8));"
                        " DELETE FROM program_values WHERE key = 'PW';");
-    return {
+    QStringList out{
         // The functions of older Zorvanes, which took the weak digest as the
         // proof and answered every guess at once.
         QStringLiteral("DROP FUNCTION IF EXISTS zorvane_password_is(text),"
@@ -129,6 +130,7 @@ QStringList functions(const QString& schema, const QString& cryptoSchema) {
                            " NULL") +
             upsert + QStringLiteral("; RETURN 0; END $f$"),
     };
+    return out + lab_functions::quizRecording(head);
 }
 
 const QStringList& functionSignatures() {
@@ -137,7 +139,8 @@ const QStringList& functionSignatures() {
                                         QStringLiteral("zorvane_set_password(text, text, text)"),
                                         QStringLiteral("zorvane_set_mode(text, text, text)"),
                                         QStringLiteral("zorvane_save_settings(text, text, json)")};
-    return signatures;
+    static const QStringList all = signatures + lab_functions::quizRecordingCalls();
+    return all;
 }
 
 QString quotedList(const QStringList& keys) {
@@ -199,8 +202,10 @@ QStringList LabRights::statements(const QString& quotedSchema, const QString& cr
                .arg(MaxPupilValue);
     const QString allFunctions = functionSignatures().join(QStringLiteral(", "));
     const QString allTables = store_sql::tables().join(QStringLiteral(", "));
-    out << QStringLiteral("REVOKE ALL ON FUNCTION %1, zorvane_proof(text, text) FROM PUBLIC")
-               .arg(allFunctions)
+    const QString helpers = (QStringList{QStringLiteral("zorvane_proof(text, text)")} +
+                             lab_functions::quizRecordingHelpers())
+                                .join(QStringLiteral(", "));
+    out << QStringLiteral("REVOKE ALL ON FUNCTION %1, %2 FROM PUBLIC").arg(allFunctions, helpers)
         << QStringLiteral("REVOKE ALL ON %1, teacher_password FROM PUBLIC").arg(allTables)
         << QStringLiteral("REVOKE ALL ON SEQUENCE teacher_password_failures,"
                           " teacher_password_wait FROM PUBLIC")
@@ -227,7 +232,7 @@ QStringList LabRights::statements(const QString& quotedSchema, const QString& cr
     // Rights granted before (by hand, or by an older Zorvane's README) go
     // first: the role keeps exactly what follows.
     out << QStringLiteral("REVOKE ALL ON %1, teacher_password FROM %2").arg(allTables, to)
-        << QStringLiteral("REVOKE ALL ON FUNCTION zorvane_proof(text, text) FROM %1").arg(to)
+        << QStringLiteral("REVOKE ALL ON FUNCTION %1 FROM %2").arg(helpers, to)
         << QStringLiteral("REVOKE ALL ON SEQUENCE teacher_password_failures,"
                           " teacher_password_wait FROM %1")
                .arg(to);

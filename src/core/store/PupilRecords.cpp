@@ -5,6 +5,11 @@
 #include "core/store/Transaction.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimeZone>
+#include <QUuid>
 
 using store_sql::Sql;
 
@@ -144,5 +149,42 @@ std::optional<PupilRecords::Recorded> PupilRecords::record(const QString& pupil,
         pupil);
     if (!ok)
         return std::nullopt;
+    return out;
+}
+
+std::optional<PupilRecords::Recorded> PupilRecords::recordOnServer(const QString& pupil,
+                                                                   const QString& key,
+                                                                   const QuizFigures& quiz,
+                                                                   const QList<Answer>& answers) {
+    QJsonArray given;
+    for (const Answer& a : answers)
+        given.append(QJsonArray{a.first, a.second, a.right, double(a.ms),
+                                a.asked.isValid() ? QJsonValue(double(a.asked.toMSecsSinceEpoch()))
+                                                  : QJsonValue()});
+    // A quiz is taken once by its key; one without (never from the
+    // program's quizzes) gets its own.
+    const QString quizKey =
+        key.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : key;
+    const auto rows = m_connection.read(
+        Sql::RecordQuiz, {quizKey, pupil, quiz.right, quiz.completed, quiz.seconds, quiz.advancing,
+                          QString::fromUtf8(QJsonDocument(given).toJson(QJsonDocument::Compact)),
+                          QString::fromUtf8(QTimeZone::systemTimeZoneId())});
+    if (!rows)
+        return std::nullopt;
+    const QJsonObject said =
+        QJsonDocument::fromJson(rows->isEmpty() ? QByteArray()
+                                                : rows->first().value(0).toByteArray())
+            .object();
+    const auto section = [](const QJsonValue& v) {
+        Section out;
+        const QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            out.insert(it.key(), it.value().toString());
+        return out;
+    };
+    Recorded out;
+    out.already = said.value(QStringLiteral("already")).toBool();
+    out.before = section(said.value(QStringLiteral("before")));
+    out.after = section(said.value(QStringLiteral("after")));
     return out;
 }

@@ -63,6 +63,18 @@ public:
     std::optional<Recorded> record(const QString& pupil, const QString& key,
                                    const QList<Answer>& answers, const Writes& writes);
 
+    // The same on a lab, where the server works out what the quiz changes:
+    // it is handed the quiz's figures and answers, and `advancing`, the
+    // level rule's verdict.
+    struct QuizFigures {
+        int right = 0;
+        int completed = 0;
+        int seconds = 0;
+        bool advancing = false;
+    };
+    std::optional<Recorded> recordOnServer(const QString& pupil, const QString& key,
+                                           const QuizFigures& quiz, const QList<Answer>& answers);
+
 private:
     Connection& m_connection;
     AnswerStore& m_answers;

@@ -298,6 +298,10 @@ QString sql(Sql statement, Dialect dialect) {
     case Sql::SaveSettings:
         return QStringLiteral("SELECT zorvane_save_settings(CAST(? AS text), CAST(? AS text),"
                               " CAST(? AS json))");
+    case Sql::RecordQuiz:
+        return QStringLiteral("SELECT zorvane_record_quiz(CAST(? AS text), CAST(? AS text),"
+                              " CAST(? AS integer), CAST(? AS integer), CAST(? AS integer),"
+                              " CAST(? AS boolean), CAST(? AS json), CAST(? AS text))");
     case Sql::ClearPassword:
         return QStringLiteral("WITH cleared AS (UPDATE teacher_password SET hash = '' RETURNING 1)"
                               " SELECT setval('teacher_password_failures', 1, false),"

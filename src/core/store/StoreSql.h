@@ -86,6 +86,9 @@ enum class Sql {
     SetPassword,
     SetMode,
     SaveSettings,
+    // A quiz recorded on a lab by the owner's function, which works out
+    // everything it changes.
+    RecordQuiz,
     // The owner's: the lab's password cleared, with its count of wrong ones.
     ClearPassword,
     // Names stored before the name rule, tidied once.

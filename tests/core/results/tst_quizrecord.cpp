@@ -9,12 +9,16 @@
 #include "core/store/StudentRecord.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <random>
 
 namespace {
 
@@ -37,6 +41,29 @@ void failWritesWhen(const QString& path, const QString& condition) {
 
 void failWritesOf(const QString& path, const QString& key) {
     failWritesWhen(path, QStringLiteral("NEW.key = '%1'").arg(key));
+}
+
+// The rows a statement reads, each a line of texts; numbers with a
+// fraction to 12 significant digits, so that two ways of working out the
+// same figure compare alike.
+QStringList rowsOf(QSqlDatabase db, const QString& statement) {
+    QSqlQuery q(db);
+    if (!q.exec(statement))
+        return {QStringLiteral("failed: ") + statement};
+    QStringList out;
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < q.record().count(); ++i) {
+            const QVariant v = q.value(i);
+            const bool fraction = v.metaType().id() == QMetaType::Double;
+            row << (fraction ? QString::number(v.toDouble(), 'g', 12)
+                    : v.metaType().id() == QMetaType::QByteArray
+                        ? QString::fromLatin1(v.toByteArray().toHex())
+                        : v.toString());
+        }
+        out << row.join(QLatin1Char(' '));
+    }
+    return out;
 }
 
 QStringList stored(SettingsStore& store, const QString& pupil) {
@@ -293,6 +320,77 @@ private slots:
         QCOMPARE(full.send(refusing), 1);
         QCOMPARE(full.count(store.path()), 0);
         QCOMPARE(stored(refusing, "Ben").at(1), QStringLiteral("1"));
+    }
+
+    // A lab's server works out what a quiz changes by itself; it comes to
+    // exactly what one computer's learner makes of the same quizzes: the
+    // figures, the log, the latest answers per fact, the memory of each
+    // pair and the weekly counts.
+    void aLabsServerLearnsAsTheComputerDoes() {
+        if (!test_store::postgres())
+            QSKIP("a lab's server beside one computer's store");
+        QTemporaryDir dir;
+        SettingsStore lab(config());
+        SettingsStore one(StoreConfig::sqlite(dir.filePath("one.sqlite")));
+        QVERIFY(one.isOpen());
+        std::mt19937 random(20261214);
+        const auto pick = [&](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(random);
+        };
+        // Two pupils over three weeks: the grid, a fact beyond it, both
+        // orders, quick and slow, right and wrong; one quiz sent twice.
+        qint64 at = 1764547200000; // a Monday
+        for (int quiz = 0; quiz < 12; ++quiz) {
+            const QString pupil = quiz % 3 == 2 ? QStringLiteral("Ben") : QStringLiteral("Anna");
+            QList<Answer> answers;
+            int right = 0;
+            for (int i = 0; i < 14; ++i) {
+                const bool ok = pick(0, 9) < 8;
+                right += ok ? 1 : 0;
+                answers.append({pick(1, 13), pick(1, 12), ok,
+                                pick(0, 1) ? pick(400, 3000) : pick(3001, 9000),
+                                QDateTime::fromMSecsSinceEpoch(at + i * 4100, Qt::UTC)});
+            }
+            answers.append(answers.first()); // the same fact twice in a quiz
+            at += qint64(pick(1, 3)) * 86400000 + pick(0, 7200000);
+            const QString key = QStringLiteral("quiz-%1").arg(quiz);
+            for (SettingsStore* store : {&lab, &one}) {
+                const auto recorded =
+                    recordQuiz(*store, pupil, {right, 15, 40}, quiz % 2 == 0, answers, key);
+                QVERIFY2(recorded, qPrintable(store->lastError()));
+                QVERIFY(!recorded->already);
+                if (quiz == 5)
+                    QVERIFY(
+                        recordQuiz(*store, pupil, {right, 15, 40}, true, answers, key)->already);
+            }
+        }
+        QSqlDatabase server = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), "cmp-server");
+        server.setDatabaseName(test_store::database());
+        server.setPort(test_store::config({}).port);
+        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "cmp-file");
+        file.setDatabaseName(dir.filePath("one.sqlite"));
+        QVERIFY(server.open() && file.open());
+        const auto closing = qScopeGuard([&] {
+            server = file = QSqlDatabase();
+            QSqlDatabase::removeDatabase("cmp-server");
+            QSqlDatabase::removeDatabase("cmp-file");
+        });
+        for (const char* statement :
+             {"SELECT pupil, key, value FROM pupil_values ORDER BY pupil, key",
+              "SELECT p.name, a.asked, a.seq, a.first, a.second, a.is_right, a.ms FROM answer_log"
+              " AS a JOIN pupils AS p ON p.id = a.pupil_id ORDER BY p.name, a.asked, a.seq",
+              "SELECT p.name, f.first, f.second, f.n_asked, f.n_right, f.right_bits, f.recent,"
+              " f.median_ms, f.last_asked FROM fact_summary AS f JOIN pupils AS p ON p.id ="
+              " f.pupil_id ORDER BY p.name, f.first, f.second",
+              "SELECT p.name, m.low, m.high, m.stability, m.difficulty, m.last_seen, m.orders FROM"
+              " fact_memory AS m JOIN pupils AS p ON p.id = m.pupil_id ORDER BY p.name, m.low,"
+              " m.high",
+              "SELECT p.name, g.week, g.known, g.automatic FROM fact_progress AS g JOIN pupils AS"
+              " p ON p.id = g.pupil_id ORDER BY p.name, g.week"}) {
+            const QStringList onServer = rowsOf(server, statement);
+            QVERIFY2(onServer.size() > 2, statement);
+            QCOMPARE(onServer, rowsOf(file, statement));
+        }
     }
 
     void aFailedWriteLeavesTheRecordAsItWas() {
