@@ -122,7 +122,9 @@ int copyToServer(const ServerConfigFile& file) {
         say(local.isOpen() ? rosterFile.lastError() : local.lastError());
         return 1;
     }
-    SettingsStore server(*file.config);
+    StoreConfig owner = *file.config;
+    owner.owner = true; // the teacher's values and every record go in as they are
+    SettingsStore server(owner);
     if (!server.isOpen()) {
         say(server.lastError());
         return 1;
@@ -149,7 +151,9 @@ int resetPassword(const ServerConfigFile& file) {
     const QString localPath = SettingsStore::defaultPath();
     if (!file.config && !storeThere(localPath))
         return 1;
-    SettingsStore store(file.config ? *file.config : StoreConfig::sqlite(localPath));
+    StoreConfig config = file.config ? *file.config : StoreConfig::sqlite(localPath);
+    config.owner = true;
+    SettingsStore store(config);
     if (!store.isOpen() || !store.teacher().clearPassword()) {
         say(QStringLiteral("The teacher password was not cleared: %1").arg(store.lastError()));
         return 1;

@@ -32,8 +32,8 @@ namespace {
 
 // One computer of the lab: its own connection to the shared store.
 struct Computer {
-    explicit Computer(const StoreConfig& config, const QString& unsent = {})
-        : store(config), roster(store), journal(unsent) {
+    explicit Computer(StoreConfig config, const QString& unsent = {})
+        : store((config.owner = false, config)), roster(store), journal(unsent) {
         services.setMessageHandler([this](const MessageRequest& m) { messages << m.text; });
         services.setModalHandler([this](QDialog* dialog) {
             // A quiz's windows stay open, their clocks stopped.

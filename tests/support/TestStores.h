@@ -27,14 +27,24 @@ inline QString database() {
     return QCoreApplication::applicationName().toLower();
 }
 
+// On the server, as the owner (the tests' administrator), who may set up
+// a store by hand; computer() is as a pupils' computer, which only calls
+// the owner's functions.
 inline StoreConfig config(const QString& sqlitePath) {
     if (!postgres())
         return StoreConfig::sqlite(sqlitePath);
     StoreConfig c;
     c.kind = StoreConfig::Kind::Postgres;
+    c.owner = true;
     c.database = database();
     c.port =
         qEnvironmentVariableIntValue("PGPORT") > 0 ? qEnvironmentVariableIntValue("PGPORT") : 5432;
+    return c;
+}
+
+inline StoreConfig computer(const QString& sqlitePath) {
+    StoreConfig c = config(sqlitePath);
+    c.owner = false;
     return c;
 }
 

@@ -63,6 +63,35 @@ std::optional<QStringList> RosterTable::apply(const QStringList& add, const QStr
     std::optional<QStringList> listed;
     std::optional<QString> version;
     Connection& c = m_store.connection();
+    if (c.dialect() == store_sql::Dialect::Lab) {
+        // A lab's computer: the change goes from the names as read; when
+        // another computer changed them meanwhile, they are read again and
+        // the change made anew over them.
+        for (int tries = 0; tries < 16; ++tries) {
+            listed = current();
+            if (!listed)
+                break;
+            QStringList added;
+            list_order::applyChange(*listed, add, remove, &added);
+            const auto changed = m_store.rosterRows().changeFrom(m_version, added, remove);
+            if (!changed) {
+                listed.reset();
+                break;
+            }
+            if (!changed->stale) {
+                m_known = listed;
+                m_version = changed->version;
+                return listed;
+            }
+            m_known.reset();
+        }
+        m_known.reset();
+        if (listed)
+            c.setError(QCoreApplication::translate(
+                           "RosterTable", "Cannot write %1: other computers kept changing it")
+                           .arg(path()));
+        return std::nullopt;
+    }
     const bool ok = transact(c, Transaction::Lock::Lab, Transaction::Change::Roster, [&] {
         // Under the lab's lock: the names as they stand, from memory when
         // no other computer changed them since.

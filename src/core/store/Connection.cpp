@@ -71,7 +71,10 @@ Connection::~Connection() {
 }
 
 store_sql::Dialect Connection::dialect() const {
-    return isShared() ? store_sql::Dialect::Postgres : store_sql::Dialect::Sqlite;
+    if (!isShared())
+        return store_sql::Dialect::Sqlite;
+    return m_config.owner || m_config.createTables ? store_sql::Dialect::Postgres
+                                                   : store_sql::Dialect::Lab;
 }
 
 void Connection::setError(const QString& error, const QString& code) {

@@ -1,6 +1,7 @@
 #include "core/store/LabRights.h"
 
 #include "core/store/Connection.h"
+#include "core/store/LabPupilFunctions.h"
 #include "core/store/LabQuizFunctions.h"
 #include "core/store/StoreKeys.h"
 
@@ -101,7 +102,8 @@ QStringList functions(const QString& schema, const QString& cryptoSchema) {
                            " length(password) > 256 THEN RETURN -1; END IF;"
                            " IF zorvane_password_set() THEN r := zorvane_proof(proof,"
                            " proof_digest); IF r <> 0 THEN RETURN r; END IF; END IF; ") +
-            newHash + QStringLiteral(" RETURN 0; END $f$"),
+            newHash +
+            QStringLiteral(" PERFORM pg_notify('zorvane_changes', 'values'); RETURN 0; END $f$"),
         // Entering teacher mode needs no password; leaving it does.
         QStringLiteral("CREATE OR REPLACE FUNCTION zorvane_set_mode(mode text, proof text,"
                        " proof_digest text) RETURNS integer LANGUAGE plpgsql") +
@@ -112,7 +114,8 @@ QStringList functions(const QString& schema, const QString& cryptoSchema) {
                 " program_values WHERE key = 'TeacherMode' AND value = 'True') THEN"
                 " r := zorvane_proof(proof, proof_digest); IF r <> 0 THEN RETURN r; END IF;"
                 " END IF; INSERT INTO program_values (key, value) VALUES ('TeacherMode', mode)") +
-            upsert + QStringLiteral("; RETURN 0; END $f$"),
+            upsert +
+            QStringLiteral("; PERFORM pg_notify('zorvane_changes', 'values'); RETURN 0; END $f$"),
         // The teacher's settings, all of them or none; never the password,
         // the mode or the program's own versions.
         QStringLiteral("CREATE OR REPLACE FUNCTION zorvane_save_settings(proof text,"
@@ -128,9 +131,10 @@ QStringList functions(const QString& schema, const QString& cryptoSchema) {
                            " RETURN r; END IF; INSERT INTO program_values (key, value)"
                            " SELECT key, value FROM json_each_text(settings) WHERE value IS NOT"
                            " NULL") +
-            upsert + QStringLiteral("; RETURN 0; END $f$"),
+            upsert +
+            QStringLiteral("; PERFORM pg_notify('zorvane_changes', 'values'); RETURN 0; END $f$"),
     };
-    return out + lab_functions::quizRecording(head);
+    return out + lab_functions::quizRecording(head) + lab_functions::pupilCalls(head);
 }
 
 const QStringList& functionSignatures() {
@@ -139,7 +143,8 @@ const QStringList& functionSignatures() {
                                         QStringLiteral("zorvane_set_password(text, text, text)"),
                                         QStringLiteral("zorvane_set_mode(text, text, text)"),
                                         QStringLiteral("zorvane_save_settings(text, text, json)")};
-    static const QStringList all = signatures + lab_functions::quizRecordingCalls();
+    static const QStringList all =
+        signatures + lab_functions::quizRecordingCalls() + lab_functions::pupilCallSignatures();
     return all;
 }
 

@@ -17,6 +17,25 @@ std::optional<ProgramValues::Section> ProgramValues::all() {
 }
 
 bool ProgramValues::save(const KeyValues& values) {
+    // A lab's computer writes its own values only, each through the
+    // owner's function, which says whether it took it.
+    if (m_connection.dialect() == store_sql::Dialect::Lab) {
+        for (const auto& [key, value] : values) {
+            const auto said = m_connection.read(Sql::SaveData, {key, value});
+            if (!said)
+                return false;
+            if (said->isEmpty() || !said->first().value(0).toBool()) {
+                m_connection.setError(
+                    Connection::tr("Cannot write %1").arg(m_connection.name()) +
+                    QStringLiteral(": ") +
+                    Connection::tr("the server takes from a computer only the choice to read "
+                                   "aloud, not %1")
+                        .arg(key));
+                return false;
+            }
+        }
+        return true;
+    }
     QList<Connection::Row> rows;
     rows.reserve(values.size());
     for (const auto& [key, value] : values)

@@ -25,6 +25,14 @@ std::optional<PupilRecords::Section> PupilRecords::section(const QString& pupil)
 }
 
 bool PupilRecords::save(const QString& pupil, const KeyValues& values) {
+    // A lab's computer sets no figure of a record: the server works them
+    // out from the quizzes.
+    if (m_connection.dialect() == store_sql::Dialect::Lab) {
+        m_connection.setError(Connection::tr("Cannot write %1").arg(m_connection.name()) +
+                              QStringLiteral(": ") +
+                              Connection::tr("a lab's computer writes a record only by a quiz"));
+        return false;
+    }
     QList<Connection::Row> rows;
     rows.reserve(values.size());
     for (const auto& [key, value] : values)
@@ -70,6 +78,15 @@ std::optional<int> PupilRecords::seed(const QStringList& pupils, const QString& 
     if (missing->isEmpty())
         return 0;
     int written = 0;
+    if (m_connection.dialect() == store_sql::Dialect::Lab) {
+        // A lab's computer: the owner's function gives the fresh record of
+        // its own, looking again as it writes.
+        (void)values;
+        const auto said = m_connection.read(Sql::SeedFresh, {store_sql::jsonArray(*missing)});
+        if (!said)
+            return std::nullopt;
+        return said->isEmpty() ? 0 : said->first().value(0).toInt();
+    }
     const bool ok = transact(m_connection, Transaction::Lock::None, Transaction::Change::None, [&] {
         if (!m_connection.isShared()) {
             // SQLite's one write lock is held: who still has none is read
@@ -97,6 +114,19 @@ std::optional<int> PupilRecords::seed(const QStringList& pupils, const QString& 
 }
 
 bool PupilRecords::remove(const QString& pupil) {
+    if (m_connection.dialect() == store_sql::Dialect::Lab) {
+        const auto said = m_connection.read(Sql::DeletePupilEverywhere, {pupil});
+        if (!said)
+            return false;
+        if (said->isEmpty() || said->first().value(0).toInt() != 0) {
+            m_connection.setError(Connection::tr("Cannot write %1").arg(m_connection.name()) +
+                                  QStringLiteral(": ") +
+                                  Connection::tr("the server deletes a pupil only in normal mode, "
+                                                 "and the lab is in teacher mode"));
+            return false;
+        }
+        return true;
+    }
     return transact(m_connection, Transaction::Lock::Lab, Transaction::Change::None, [&] {
         // And the pupil's own lock: a quiz being recorded for them ends first.
         Transaction mine(m_connection, Transaction::Lock::Pupil, Transaction::Change::None, pupil);

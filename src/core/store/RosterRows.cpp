@@ -37,3 +37,15 @@ std::optional<QString> RosterRows::change(const QStringList& add, const QStringL
         return std::nullopt;
     return raised;
 }
+
+std::optional<RosterRows::Changed>
+RosterRows::changeFrom(const QString& read, const QStringList& add, const QStringList& remove) {
+    const auto said = m_connection.read(
+        Sql::ChangeRoster, {read, store_sql::jsonArray(add), store_sql::jsonArray(remove)});
+    if (!said)
+        return std::nullopt;
+    const QVariant version = said->isEmpty() ? QVariant() : said->first().value(0);
+    if (version.isNull())
+        return Changed{true, {}};
+    return Changed{false, version.toString()};
+}

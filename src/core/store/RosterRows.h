@@ -23,6 +23,15 @@ public:
     // under the lab's lock that tells the other computers (the caller's,
     // when there is one); the version now.
     std::optional<QString> change(const QStringList& add, const QStringList& remove);
+    // On a lab's computer: the same, from the version the names were read
+    // at, in one call that takes its own lock; `stale`, with nothing
+    // written, when another computer changed the roster since.
+    struct Changed {
+        bool stale = false;
+        QString version;
+    };
+    std::optional<Changed> changeFrom(const QString& read, const QStringList& add,
+                                      const QStringList& remove);
 
 private:
     Connection& m_connection;

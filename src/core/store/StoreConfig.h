@@ -29,6 +29,10 @@ struct StoreConfig {
     // Make or upgrade the tables (zorvane --create-tables, with the owner's
     // rights); the pupils' computers only check that they are there.
     bool createTables = false;
+    // The owner's tools (making the tables, copying a store in, clearing the
+    // password) work on the tables themselves; everything else, the
+    // pupils' computers, only through the owner's functions.
+    bool owner = false;
     // SQLite: how long a statement waits for another copy of the program
     // that holds the file's write lock.
     int busyTimeoutMs = 5000;

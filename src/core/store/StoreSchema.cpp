@@ -146,7 +146,10 @@ bool StoreSchema::checkLab(Connection& c, QString& error) {
     // A pupils' computer has data rights only: it checks the tables and
     // never makes one.
     const auto failed = [&] {
-        const bool missing = c.lastErrorCode() == QLatin1String("42P01");
+        // No table, or (for a computer, which calls the owner's
+        // functions) no function of this Zorvane's.
+        const bool missing = c.lastErrorCode() == QLatin1String("42P01") ||
+                             c.lastErrorCode() == QLatin1String("42883");
         error = missing ? tr("The server %1 has no tables for Zorvane yet: run "
                              "\"zorvane --create-tables\" once, with the rights of "
                              "the database's owner")
@@ -155,9 +158,8 @@ bool StoreSchema::checkLab(Connection& c, QString& error) {
                         : c.lastError();
         return false;
     };
-    const auto version = c.exec(QStringLiteral("SELECT value FROM program_values WHERE key = '%1'")
-                                    .arg(DataKey::SchemaVersion),
-                                cannotOpen(c));
+    const auto version =
+        c.exec(store_sql::sql(store_sql::Sql::SchemaVersion, c.dialect()), cannotOpen(c));
     if (!version)
         return failed();
     const int found = version->isEmpty() ? 0 : version->first().first().toInt();
@@ -179,6 +181,8 @@ bool StoreSchema::checkLab(Connection& c, QString& error) {
         return false;
     }
     // Tables made before they had a version: each is checked.
+    if (c.dialect() == store_sql::Dialect::Lab)
+        return true;
     for (const QString& table : store_sql::tables()) {
         if (!c.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 0").arg(table), cannotOpen(c)))
             return failed();

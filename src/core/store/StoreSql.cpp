@@ -1,5 +1,7 @@
 #include "core/store/StoreSql.h"
 
+#include "core/store/LabPupilFunctions.h"
+
 namespace store_sql {
 
 QString changeChannel() {
@@ -39,7 +41,11 @@ QString jsonArray(const QStringList& texts) {
 }
 
 QString sql(Sql statement, Dialect dialect) {
-    const bool pg = dialect == Dialect::Postgres;
+    if (dialect == Dialect::Lab) {
+        if (const std::optional<QString> call = lab_functions::callFor(statement))
+            return *call;
+    }
+    const bool pg = dialect != Dialect::Sqlite;
     // The names of a list go in as one JSON array, bound like any other value.
     const QString names = pg ? QStringLiteral("json_array_elements_text(CAST(? AS json))"
                                               " WITH ORDINALITY AS j(value, ord)")
@@ -302,6 +308,12 @@ QString sql(Sql statement, Dialect dialect) {
         return QStringLiteral("SELECT zorvane_record_quiz(CAST(? AS text), CAST(? AS text),"
                               " CAST(? AS integer), CAST(? AS integer), CAST(? AS integer),"
                               " CAST(? AS boolean), CAST(? AS json), CAST(? AS text))");
+    case Sql::SchemaVersion:
+        return QStringLiteral("SELECT value FROM program_values WHERE key = 'SchemaVersion'");
+    case Sql::ChangeRoster:
+    case Sql::SeedFresh:
+    case Sql::DeletePupilEverywhere:
+        return {}; // a lab's computers' own calls
     case Sql::ClearPassword:
         return QStringLiteral("WITH cleared AS (UPDATE teacher_password SET hash = '' RETURNING 1)"
                               " SELECT setval('teacher_password_failures', 1, false),"
@@ -340,7 +352,7 @@ QString saveForEach(Dialect dialect, int pairs) {
     QString values;
     for (int i = 0; i < pairs; ++i)
         values += i == 0 ? QStringLiteral("(?, ?)") : QStringLiteral(", (?, ?)");
-    if (dialect == Dialect::Postgres)
+    if (dialect != Dialect::Sqlite)
         return QStringLiteral("INSERT INTO pupil_values (pupil, key, value)"
                               " SELECT p.value, k.column1, k.column2"
                               " FROM json_array_elements_text(CAST(? AS json)) WITH ORDINALITY"

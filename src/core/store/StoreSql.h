@@ -7,7 +7,9 @@
 // end: SQLite on one computer, PostgreSQL for a lab.
 namespace store_sql {
 
-enum class Dialect { Sqlite, Postgres };
+// A lab's pupils' computers speak to the server only through the owner's
+// functions (Lab); the owner's tools speak to the tables (Postgres).
+enum class Dialect { Sqlite, Postgres, Lab };
 
 enum class Sql {
     ReadData,
@@ -89,6 +91,13 @@ enum class Sql {
     // A quiz recorded on a lab by the owner's function, which works out
     // everything it changes.
     RecordQuiz,
+    // A lab's computers only: the roster changed from a version, new
+    // pupils' fresh records, a pupil deleted with everything kept of them,
+    // the tables' version.
+    ChangeRoster,
+    SeedFresh,
+    DeletePupilEverywhere,
+    SchemaVersion,
     // The owner's: the lab's password cleared, with its count of wrong ones.
     ClearPassword,
     // Names stored before the name rule, tidied once.

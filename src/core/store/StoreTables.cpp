@@ -16,7 +16,7 @@ const QStringList& tables() {
 QStringList createTables(Dialect dialect) {
     // The same tables on both back ends; SQLite keeps keyed rows without a
     // row id of their own.
-    const bool pg = dialect == Dialect::Postgres;
+    const bool pg = dialect != Dialect::Sqlite;
     const QString keyed = pg ? QString() : QStringLiteral(" WITHOUT ROWID");
     return {
         QStringLiteral("CREATE TABLE IF NOT EXISTS program_values ("
@@ -79,7 +79,7 @@ QStringList createTables(Dialect dialect) {
 }
 
 QStringList openingPragmas(Dialect dialect) {
-    if (dialect == Dialect::Postgres)
+    if (dialect != Dialect::Sqlite)
         return {};
     return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=FULL")};
 }

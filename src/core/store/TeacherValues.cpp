@@ -69,12 +69,9 @@ std::optional<bool> TeacherValues::passwordMatches(const QString& password) {
 
 bool TeacherValues::askServer(Sql statement, const QVariantList& binds, const QString& refused) {
     m_waitSeconds = 0;
-    std::optional<int> said;
-    const bool ok =
-        transact(m_connection, Transaction::Lock::Lab, Transaction::Change::Values, [&] {
-            said = answer(m_connection.read(statement, binds));
-            return said == 0;
-        });
+    // One call, which takes its own locks and tells the other computers.
+    const std::optional<int> said = answer(m_connection.read(statement, binds));
+    const bool ok = said == 0;
     // A refusal is the server's answer: the connection stays as good as it
     // was, and is not opened again for the next action.
     if (!ok && said && *said != 0 && m_connection.lastError().isEmpty())

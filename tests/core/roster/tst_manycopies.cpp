@@ -46,7 +46,8 @@ private slots:
     void noCopyLosesAnotherCopysQuizzes() {
         QTemporaryDir dir;
         const QString roster = dir.filePath(RosterFile::FileName);
-        const StoreConfig config = m_files.config();
+        StoreConfig config = m_files.config();
+        config.owner = false; // each copy a computer of the lab
         Recorded recorded;
         constexpr int copies = 4;
         constexpr int actions = 60;

@@ -70,6 +70,7 @@ class tst_LabRights : public QObject {
     StoreConfig as(const QString& role) const {
         StoreConfig c = m_files.config();
         c.user = role;
+        c.owner = false;
         return c;
     }
 

@@ -263,8 +263,7 @@ private slots:
             SettingsStore store(lab);
             QVERIFY(!store.isOpen());
             QVERIFY2(store.lastError().contains("libqt6sql6-psql"), qPrintable(store.lastError()));
-            QVERIFY(
-                !store.save(QStringLiteral("Anna"), QStringLiteral("Level"), QStringLiteral("1")));
+            QVERIFY(!store.saveData(QStringLiteral("ReadAloud"), QStringLiteral("True")));
             QVERIFY2(store.lastError().contains("libqt6sql6-psql"), qPrintable(store.lastError()));
             QVERIFY(!store.lastError().contains("Cannot reach"));
         }
