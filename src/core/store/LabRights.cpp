@@ -230,24 +230,13 @@ QStringList LabRights::statements(const QString& quotedSchema, const QString& cr
         return out;
     // A plain name, quoted all the same: "user" or "all" are key words.
     const QString to = QLatin1Char('"') + role + QLatin1Char('"');
-    const auto grant = [&](const QString& rights, const QStringList& tables) {
-        out << QStringLiteral("GRANT %1 ON %2 TO %3")
-                   .arg(rights, tables.join(QStringLiteral(", ")), to);
-    };
-    // Rights granted before (by hand, or by an older Zorvane's README) go
-    // first: the role keeps exactly what follows.
+    // Rights granted before (by hand, or by an older Zorvane) go first: the
+    // role keeps no right on any table, only the calls of the program.
     out << QStringLiteral("REVOKE ALL ON %1, teacher_password FROM %2").arg(allTables, to)
         << QStringLiteral("REVOKE ALL ON FUNCTION %1 FROM %2").arg(helpers, to)
         << QStringLiteral("REVOKE ALL ON SEQUENCE teacher_password_failures,"
                           " teacher_password_wait FROM %1")
                .arg(to);
-    grant(QStringLiteral("SELECT, INSERT, UPDATE"), {QStringLiteral("program_values")});
-    grant(QStringLiteral("SELECT, INSERT, UPDATE, DELETE"),
-          {QStringLiteral("pupil_values"), QStringLiteral("fact_summary"),
-           QStringLiteral("fact_memory"), QStringLiteral("fact_progress")});
-    grant(QStringLiteral("SELECT, INSERT, DELETE"),
-          {QStringLiteral("pupils"), QStringLiteral("answer_log"), QStringLiteral("roster")});
-    grant(QStringLiteral("SELECT, INSERT"), {QStringLiteral("recorded_quizzes")});
     out << QStringLiteral("GRANT EXECUTE ON FUNCTION %1 TO %2").arg(allFunctions, to);
     return out;
 }

@@ -154,9 +154,31 @@ private slots:
         const auto row = [](const char* name, const char* sql, bool runs = false) {
             QTest::newRow(name) << QString::fromLatin1(sql) << runs;
         };
-        row("read the digest", "SELECT value FROM program_values WHERE key = 'PW'", true);
+        row("read the digest", "SELECT value FROM program_values WHERE key = 'PW'");
         row("unlock the settings by hand",
-            "UPDATE program_values SET value = 'False' WHERE key = 'TeacherMode'", true);
+            "UPDATE program_values SET value = 'False' WHERE key = 'TeacherMode'");
+        row("guess the digest the old way", "SELECT zorvane_password_is('8113182')");
+        row("read every pupil's answers", "SELECT * FROM answer_log");
+        row("read the records", "SELECT * FROM pupil_values");
+        row("set a pupil's level", "UPDATE pupil_values SET value = '99' WHERE key = 'Level'");
+        row("delete a record", "DELETE FROM pupil_values");
+        row("delete answers", "DELETE FROM answer_log");
+        row("forge an answer", "INSERT INTO answer_log VALUES (1, 0, 0, 2, 3, 1, 500)");
+        row("a pupil number at the end of the range",
+            "INSERT INTO pupils VALUES (9223372036854775807, 'Max')");
+        row("lock the teacher's values", "LOCK TABLE program_values");
+        row("lock the roster", "LOCK TABLE roster IN ACCESS SHARE MODE");
+        row("a long Read Aloud", "SELECT zorvane_set_value('ReadAloud', repeat('x', 50000))", true);
+        row("the mode as a computer's value", "SELECT zorvane_set_value('TeacherMode', 'False')",
+            true);
+        row("the roster's version as a computer's value",
+            "SELECT zorvane_set_value('RosterVersion', '999')", true);
+        row("delete a pupil in teacher mode", "SELECT zorvane_delete_pupil('Anna')", true);
+        row("a quiz with figures of its own",
+            "SELECT zorvane_record_quiz('k1', 'Anna', 99999999, 1, 1, true, '[]', 'UTC')");
+        row("a quiz for a name no list has",
+            "SELECT zorvane_record_quiz('k2', repeat('x', 500), 1, 1, 1, false, '[]', 'UTC')");
+        row("call a helper of the learner", "SELECT zorvane_number('1')");
         row("insert the mode", "INSERT INTO program_values VALUES ('TeacherMode', 'False')"
                                " ON CONFLICT (key) DO UPDATE SET value = EXCLUDED.value");
         row("insert a setting", "INSERT INTO program_values VALUES ('Percentage', '1')"
@@ -342,6 +364,42 @@ private slots:
         SettingsStore missing(nowhere);
         QVERIFY(!missing.isOpen());
         QCOMPARE(missing.connection().connectTries(), 1);
+    }
+
+    // A pupil's session that holds every lock it can take, in a
+    // transaction left open, keeps no computer from its work.
+    void aPupilHoldingLocksStopsNobody() {
+        {
+            SettingsStore teacher(as(QStringLiteral("lab02")));
+            QVERIFY(RosterTable(teacher).apply({"Anna"}, {}));
+            QVERIFY(seedStudentRecords(teacher, {"Anna"}));
+        }
+        QSqlDatabase db = connectAs(QStringLiteral("lab01"));
+        QSqlQuery q(db);
+        for (const char* hold :
+             {"BEGIN", "SELECT pg_advisory_xact_lock(7264031)",
+              "SELECT pg_advisory_xact_lock(7264031, hashtext('Anna'))", "SELECT zorvane_roster()",
+              "SELECT * FROM zorvane_values()", "SELECT * FROM zorvane_read_section('Anna')"})
+            QVERIFY2(q.exec(hold), qPrintable(q.lastError().text()));
+        QElapsedTimer took;
+        took.start();
+        {
+            SettingsStore other(as(QStringLiteral("lab02")));
+            QVERIFY(RosterTable(other).apply({"Ben"}, {}));
+            QVERIFY(seedStudentRecords(other, {"Ben"}));
+            QVERIFY2(recordQuiz(other, "Anna", {1, 1, 3}, false,
+                                {{2, 3, true, 900, QDateTime::currentDateTimeUtc()}}, "held-1"),
+                     qPrintable(other.lastError()));
+            QVERIFY(other.teacher().savePassword("teach1"));
+            QVERIFY(other.saveData(DataKey::ReadAloud, "True"));
+            QVERIFY(other.deleteSection("Ben"));
+        }
+        QVERIFY2(took.elapsed() < StoreConfig::LockTimeoutMs,
+                 qPrintable(QString::number(took.elapsed())));
+        q.exec("ROLLBACK");
+        q = QSqlQuery();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("lab01"));
     }
 
     // One computer cannot end another's connection: each has its own login.
