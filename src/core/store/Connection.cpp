@@ -161,8 +161,15 @@ bool Connection::connectAndCheck(bool again) {
         return failed(error, !isShared() && !busy(m_lastErrorCode));
     }
     m_state = State::Open;
+    for (auto it = m_sessionValues.cbegin(); it != m_sessionValues.cend(); ++it)
+        readOnce(QStringLiteral("SELECT set_config(?, ?, false)"), {it.key(), it.value()});
     opened(again);
     return true;
+}
+
+bool Connection::setSessionValue(const QString& name, const QString& value) {
+    m_sessionValues.insert(name, value);
+    return read(QStringLiteral("SELECT set_config(?, ?, false)"), {name, value}).has_value();
 }
 
 bool Connection::reopen() {

@@ -101,6 +101,10 @@ public:
     int connectTries() const { return m_connectTries; }
     // Takes a lost connection up again, outside any transaction.
     bool reopen();
+    // A lab's: a value of the server's session (set_config), set now and
+    // again on every connection opened after; false when it could not be
+    // set now.
+    bool setSessionValue(const QString& name, const QString& value);
 
     // The transaction open on this connection, which later ones join.
     Transaction* transaction() const { return m_transaction; }
@@ -180,6 +184,7 @@ private:
     QString m_lastErrorCode;
     quint64 m_losses = 0;
     int m_connectTries = 0;
+    QHash<QString, QString> m_sessionValues;
     quint64 m_serverCalls = 0;
     int m_changedRows = 0;
     int m_waitLimitMs = 4000;

@@ -20,6 +20,7 @@ struct LabRead {
     const char* name;
     QStringList arguments; // their types, in the order of the binds
     const char* columns;
+    bool teachers = false; // the class's figures: the teacher password's
 };
 
 const QList<LabRead>& reads() {
@@ -39,18 +40,21 @@ const QList<LabRead>& reads() {
          "zorvane_class_facts",
          {text},
          "pupil text, first integer, second integer, asked bigint, right_ones bigint,"
-         " last_asked bigint, times text"},
+         " last_asked bigint, times text",
+         true},
         {Sql::WholeStoreSummary,
          "zorvane_all_facts",
          {},
          "pupil text, first integer, second integer, asked bigint, right_ones bigint,"
-         " last_asked bigint, times text"},
+         " last_asked bigint, times text",
+         true},
         {Sql::ListedShare, "zorvane_listed_share", {text}, "listed bigint, everyone bigint"},
         {Sql::PupilHistory,
          "zorvane_history",
          {text},
          "pupil text, first integer, second integer, asked bigint, right_ones bigint,"
-         " last_asked bigint, times text"},
+         " last_asked bigint, times text",
+         true},
         {Sql::PupilMemory,
          "zorvane_pupil_memory",
          {text},
@@ -59,7 +63,8 @@ const QList<LabRead>& reads() {
         {Sql::PupilProgress,
          "zorvane_progress",
          {text},
-         "pupil text, week integer, known integer, automatic integer"},
+         "pupil text, week integer, known integer, automatic integer",
+         true},
     };
     return all;
 }
@@ -103,16 +108,28 @@ QString checkNames(const QString& argument, int most) {
 
 QStringList pupilCalls(const QString& head) {
     QStringList out;
+    // The class's figures are read for a session that holds the teacher
+    // password (set by the program as the password is checked), when one
+    // is set; a wrong one counts as a wrong try.
+    out << QStringLiteral("CREATE OR REPLACE FUNCTION zorvane_teachers_only() RETURNS void"
+                          " LANGUAGE plpgsql") +
+               head +
+               QStringLiteral(
+                   " DECLARE proof text := current_setting('zorvane.proof', true); BEGIN IF NOT"
+                   " zorvane_password_set() THEN RETURN; END IF; IF COALESCE(proof, '') = '' OR"
+                   " zorvane_proof(proof, current_setting('zorvane.proof_digest', true)) <> 0"
+                   " THEN RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = 'Zorvane: the"
+                   " class''s figures are read only with the teacher password'; END IF; END $f$");
     for (const LabRead& r : reads()) {
-        QStringList arguments;
-        for (const QString& type : r.arguments)
-            arguments << type;
-        out << QStringLiteral("CREATE OR REPLACE FUNCTION %1 RETURNS TABLE (%2) LANGUAGE sql"
-                              " STABLE")
-                       .arg(signature(r), QString::fromLatin1(r.columns)) +
-                   head + QLatin1Char(' ') +
-                   numbered(store_sql::sql(r.statement, store_sql::Dialect::Postgres)) +
-                   QStringLiteral(" $f$");
+        const QString body = numbered(store_sql::sql(r.statement, store_sql::Dialect::Postgres));
+        const QString made = QStringLiteral("CREATE OR REPLACE FUNCTION %1 RETURNS TABLE (%2)")
+                                 .arg(signature(r), QString::fromLatin1(r.columns));
+        out << (r.teachers ? made + QStringLiteral(" LANGUAGE plpgsql") + head +
+                                 QStringLiteral(" #variable_conflict use_column\n BEGIN PERFORM"
+                                                " zorvane_teachers_only(); RETURN QUERY ") +
+                                 body + QStringLiteral("; END $f$")
+                           : made + QStringLiteral(" LANGUAGE sql STABLE") + head +
+                                 QLatin1Char(' ') + body + QStringLiteral(" $f$"));
     }
     const QString pupilKeys = QStringLiteral("'%1'").arg(DataKey::ReadAloud);
     out << QStringLiteral("CREATE OR REPLACE FUNCTION zorvane_version() RETURNS text LANGUAGE sql"

@@ -207,7 +207,8 @@ QStringList LabRights::statements(const QString& quotedSchema, const QString& cr
                .arg(MaxPupilValue);
     const QString allFunctions = functionSignatures().join(QStringLiteral(", "));
     const QString allTables = store_sql::tables().join(QStringLiteral(", "));
-    const QString helpers = (QStringList{QStringLiteral("zorvane_proof(text, text)")} +
+    const QString helpers = (QStringList{QStringLiteral("zorvane_proof(text, text)"),
+                                         QStringLiteral("zorvane_teachers_only()")} +
                              lab_functions::quizRecordingHelpers())
                                 .join(QStringLiteral(", "));
     out << QStringLiteral("REVOKE ALL ON FUNCTION %1, %2 FROM PUBLIC").arg(allFunctions, helpers)

@@ -63,7 +63,7 @@ std::optional<bool> TeacherValues::passwordMatches(const QString& password) {
         return std::nullopt;
     }
     if (*said == 0)
-        m_proof = password;
+        setProof(password);
     return *said == 0;
 }
 
@@ -88,8 +88,16 @@ bool TeacherValues::savePassword(const QString& password) {
                    tr("the server keeps the old password, as the old password given does "
                       "not match it (it may have been changed on another computer)")))
         return false;
-    m_proof = password;
+    setProof(password);
     return true;
+}
+
+void TeacherValues::setProof(const QString& password) {
+    m_proof = password;
+    // The class's figures are the teacher's: the server reads them for this
+    // session once it holds the password it checks.
+    m_connection.setSessionValue(QStringLiteral("zorvane.proof"), password);
+    m_connection.setSessionValue(QStringLiteral("zorvane.proof_digest"), Encrypt(password));
 }
 
 bool TeacherValues::clearPassword() {

@@ -53,6 +53,7 @@ private:
     // seconds to wait; nullopt when it could not be asked.
     std::optional<int> answer(const std::optional<Connection::Rows>& rows);
     QString waitText() const;
+    void setProof(const QString& password);
 
     Connection& m_connection;
     ProgramValues& m_values;

@@ -179,6 +179,11 @@ private slots:
         row("a quiz for a name no list has",
             "SELECT zorvane_record_quiz('k2', repeat('x', 500), 1, 1, 1, false, '[]', 'UTC')");
         row("call a helper of the learner", "SELECT zorvane_number('1')");
+        row("read the class's facts", "SELECT * FROM zorvane_all_facts()");
+        row("read every pupil's history", "SELECT * FROM zorvane_history('[\"Anna\"]')");
+        row("read the class's facts with a guess",
+            "SELECT set_config('zorvane.proof', 'guess', false), (SELECT count(*) FROM"
+            " zorvane_all_facts())");
         row("insert the mode", "INSERT INTO program_values VALUES ('TeacherMode', 'False')"
                                " ON CONFLICT (key) DO UPDATE SET value = EXCLUDED.value");
         row("insert a setting", "INSERT INTO program_values VALUES ('Percentage', '1')"
@@ -400,6 +405,36 @@ private slots:
         q = QSqlQuery();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("lab01"));
+    }
+
+    // The class's figures are the teacher's: a computer reads them once
+    // the teacher password was given there, also after a reconnect; one's
+    // own facts need none.
+    void theClassIsReadWithThePassword() {
+        {
+            SettingsStore teacher(as(QStringLiteral("lab01")));
+            QVERIFY(teacher.teacher().savePassword("teach1"));
+            QVERIFY(RosterTable(teacher).apply({"Anna", "Ben"}, {}));
+            QVERIFY(recordQuiz(teacher, "Anna", {1, 1, 3}, false,
+                               {{2, 3, true, 900, QDateTime::currentDateTimeUtc()}}, "c-1"));
+        }
+        SettingsStore computer(as(QStringLiteral("lab02")));
+        QVERIFY(!computer.answers().recent({"Anna", "Ben"}));
+        QVERIFY2(computer.lastError().contains("teacher password"),
+                 qPrintable(computer.lastError()));
+        QVERIFY(!computer.answers().progress({"Anna", "Ben"}));
+        const auto own = computer.answers().recent({"Anna"});
+        QVERIFY(own && own->size() == 1);
+        QVERIFY(computer.teacher().passwordMatches("teach1").value_or(false));
+        const auto summary = computer.answers().recent({"Anna", "Ben"});
+        QVERIFY2(summary && summary->size() == 1, qPrintable(computer.lastError()));
+        QVERIFY(computer.answers().history({"Anna", "Ben"}));
+        // The server ends the computer's connection; the next read has it
+        // again, with the password.
+        QVERIFY(test_store::adminExec(test_store::database(),
+                                      {"SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                       " WHERE usename = 'lab02'"}));
+        QVERIFY2(computer.answers().progress({"Anna", "Ben"}), qPrintable(computer.lastError()));
     }
 
     // One computer cannot end another's connection: each has its own login.
