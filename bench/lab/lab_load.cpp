@@ -51,19 +51,6 @@ QString pupilName(int i) {
     return QStringLiteral("Pupil %1").arg(i, 5, 10, QLatin1Char('0'));
 }
 
-// Waits, serving the event loop (the computer hears the others), until the
-// given time.
-void waitUntil(qint64 epochMs) {
-    const qint64 left = epochMs - QDateTime::currentMSecsSinceEpoch();
-    if (left <= 0)
-        return;
-    // Asleep in the event loop, not polling: fifty computers polling would
-    // take the processor from the server.
-    QEventLoop loop;
-    QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // One computer: start a quiz at `startAt`, record it at `recordAt`.
 int computer(const QString& pupil, qint64 startAt, qint64 recordAt) {
     SettingsStore store(lab_server::config(databaseName));
@@ -84,7 +71,7 @@ int computer(const QString& pupil, qint64 startAt, qint64 recordAt) {
     pupils.problemCount = QString::number(answersPerQuiz);
     const quint64 callsBefore = store.serverCalls();
 
-    waitUntil(startAt);
+    lab_server::waitUntil(startAt);
     QElapsedTimer clock;
     clock.start();
     const quiz_start::Outcome started = quiz_start::run(context, pupil, pupils);
@@ -104,7 +91,7 @@ int computer(const QString& pupil, qint64 startAt, qint64 recordAt) {
     }
     quiz.outcome = {answersPerQuiz * 3 / 4, answersPerQuiz, 2 * answersPerQuiz};
 
-    waitUntil(recordAt);
+    lab_server::waitUntil(recordAt);
     const quint64 recordBefore = store.serverCalls();
     clock.restart();
     const QuizResult result = recordFinishedQuiz(store, pupil, quiz, started.settings);
@@ -115,7 +102,7 @@ int computer(const QString& pupil, qint64 startAt, qint64 recordAt) {
     }
     const quint64 recordCalls = store.serverCalls() - recordBefore;
     // Hears the others record, as a computer does.
-    waitUntil(QDateTime::currentMSecsSinceEpoch() + 1000);
+    lab_server::waitUntil(QDateTime::currentMSecsSinceEpoch() + 1000);
     std::printf("RESULT %lld %lld %llu %llu %llu\n", static_cast<long long>(startMs),
                 static_cast<long long>(recordMs), static_cast<unsigned long long>(startCalls),
                 static_cast<unsigned long long>(recordCalls),
@@ -130,14 +117,6 @@ struct Figures {
     int failed = 0;
     QStringList failures;
 };
-
-double percentile(std::vector<double> v, double p) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(std::ceil(p * double(v.size())) - 1));
-    return v[i];
-}
 
 Figures runClass(const QString& self, int first, int count, qint64 answerMs, bool restart) {
     const qint64 t0 = QDateTime::currentMSecsSinceEpoch() + 2000 + 40 * count;
@@ -191,9 +170,10 @@ Figures runClass(const QString& self, int first, int count, qint64 answerMs, boo
 
 void report(const char* what, const Figures& f) {
     std::printf("| %s | %zu | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.0f | %.0f | %.0f |\n",
-                what, f.start.size(), percentile(f.start, 0.5), percentile(f.start, 0.99),
-                percentile(f.start, 1.0), percentile(f.record, 0.5), percentile(f.record, 0.99),
-                percentile(f.record, 1.0), f.startCalls, f.recordCalls, f.allCalls);
+                what, f.start.size(), lab_server::percentile(f.start, 0.5),
+                lab_server::percentile(f.start, 0.99), lab_server::percentile(f.start, 1.0),
+                lab_server::percentile(f.record, 0.5), lab_server::percentile(f.record, 0.99),
+                lab_server::percentile(f.record, 1.0), f.startCalls, f.recordCalls, f.allCalls);
     for (const QString& failure : f.failures)
         std::printf("    %s\n", qPrintable(failure));
     std::fflush(stdout);
@@ -269,9 +249,10 @@ int main(int argc, char** argv) {
         if (attempted != QString::number(answersPerQuiz) || asked != answersPerQuiz)
             ++wrong;
     }
-    const double slowest =
-        std::max(percentile(all.start, 1.0) / std::max(0.001, percentile(alone.start, 0.5)),
-                 percentile(all.record, 1.0) / std::max(0.001, percentile(alone.record, 0.5)));
+    const double slowest = std::max(lab_server::percentile(all.start, 1.0) /
+                                        std::max(0.001, lab_server::percentile(alone.start, 0.5)),
+                                    lab_server::percentile(all.record, 1.0) /
+                                        std::max(0.001, lab_server::percentile(alone.record, 0.5)));
     std::printf("\n%d of %d pupils have each of their %d answers counted exactly once (record and"
                 " answer log); %d computers failed.\nThe slowest action of the class took %.1f"
                 " times the same action alone.\n",

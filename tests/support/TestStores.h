@@ -84,7 +84,7 @@ inline void reset(const QString& sqlitePath) {
         adminExec(database(), {QStringLiteral("DROP TABLE IF EXISTS answers, teacher_password, ") +
                                    store_sql::tables().join(QStringLiteral(", ")),
                                QStringLiteral("DROP SEQUENCE IF EXISTS teacher_password_failures,"
-                                              " teacher_password_wait")}));
+                                              " teacher_password_wait, zorvane_pupil_numbers")}));
     // Made as the technician's --create-tables makes them.
     StoreConfig owner = config({});
     owner.createTables = true;

@@ -74,7 +74,7 @@ QString recordFunction(const QString& head) {
                " known_before integer; automatic_before integer; unit bigint; lo integer;"
                " hi integer; st double precision; df double precision; seen bigint;"
                " ord integer; g integer; r double precision; grow double precision;"
-               " low_first boolean; week bigint;"
+               " low_first boolean; week bigint; weeks jsonb := '{}';"
                " BEGIN"
                " IF COALESCE(pupil_name, '') = '' OR length(pupil_name) > %2 OR"
                " COALESCE(quiz_key, '') = '' OR length(quiz_key) > 64 OR"
@@ -87,14 +87,14 @@ QString recordFunction(const QString& head) {
                ":="
                " 'UTC';"
                " END;"
-               // The pupil's number, the next free one; of two computers
-               // taking the same at once, the second tries the next. The
-               // pupil's row is the pupil's lock.
+               // The pupil's number, the server's next; a number the owner's
+               // tools gave meanwhile is passed over. The pupil's row is the
+               // pupil's lock.
                " LOOP SELECT id INTO pid FROM pupils WHERE name = pupil_name FOR UPDATE;"
                " EXIT WHEN FOUND; tries := tries + 1; IF tries > 64 THEN RAISE EXCEPTION"
                " 'Zorvane: no number for %', pupil_name; END IF;"
-               " INSERT INTO pupils (id, name) SELECT COALESCE(MAX(id), 0) + 1, pupil_name FROM"
-               " pupils ON CONFLICT DO NOTHING; END LOOP;"
+               " INSERT INTO pupils (id, name) VALUES (nextval('zorvane_pupil_numbers'),"
+               " pupil_name) ON CONFLICT DO NOTHING; END LOOP;"
                " SELECT COALESCE(jsonb_object_agg(key, value), '{}') INTO was FROM"
                " pupil_values WHERE pupil = pupil_name;"
                " INSERT INTO recorded_quizzes (quiz_key, recorded) VALUES (quiz_key, now_ms)"
@@ -136,14 +136,14 @@ QString recordFunction(const QString& head) {
                " f := (a ->> 0)::integer; s := (a ->> 1)::integer; ok := (a ->> 2)::boolean;"
                " ms := (a ->> 3)::bigint; at_ms := COALESCE((a ->> 4)::bigint, now_ms);"
                // The fact's latest answers.
-               " SELECT x.right_bits, x.recent, x.last_asked INTO bits, recent, last_asked FROM"
-               " fact_summary AS x WHERE x.pupil_id = pid AND x.first = f AND x.second = s;"
-               " IF NOT FOUND THEN bits := 0; recent := ''::bytea; last_asked := 0; END IF;"
+               // Where it stood: as its row says, without working it out.
+               " SELECT x.right_bits, x.recent, x.last_asked, x.n_asked, x.n_right, x.median_ms"
+               " INTO bits, recent, last_asked, asked, right_ones, med FROM fact_summary AS x"
+               " WHERE x.pupil_id = pid AND x.first = f AND x.second = s;"
+               " IF NOT FOUND THEN bits := 0; recent := ''::bytea; last_asked := 0; asked := 0;"
+               " right_ones := 0; med := NULL; END IF;"
                " recent := substring(recent FROM 1 FOR 2 * %1);"
                " on_grid := f BETWEEN 1 AND %3 AND s BETWEEN 1 AND %3;"
-               " asked := length(recent) / 2; right_ones := length(replace(((bits & ((1 <<"
-               " asked) - 1))::bit(32))::text, '0', '')); med := zorvane_median(zorvane_times"
-               "(recent));"
                " known_before := CASE WHEN asked > 0 AND right_ones * 10 >= asked * 9 AND med <="
                " 5000 THEN 1 ELSE 0 END; automatic_before := CASE WHEN right_ones >= 9 AND"
                " right_ones * 10 >= asked * 9 AND med <= 3000 THEN 1 ELSE 0 END;"
@@ -198,10 +198,14 @@ QString recordFunction(const QString& head) {
                // computer's calendar.
                " week := to_char(date_trunc('week', to_timestamp(at_ms / 1000.0) AT TIME ZONE"
                " time_zone), 'J')::bigint;"
-               " INSERT INTO fact_progress (pupil_id, week, known, automatic) VALUES (pid, week,"
-               " known, automatic) ON CONFLICT (pupil_id, week) DO UPDATE SET known ="
-               " EXCLUDED.known, automatic = EXCLUDED.automatic;"
+               " weeks := weeks || jsonb_build_object(week::text, jsonb_build_array(known,"
+               " automatic));"
                " END LOOP;"
+               // Each week's counts as they stood after its last answer.
+               " INSERT INTO fact_progress (pupil_id, week, known, automatic) SELECT pid,"
+               " w.key::integer, (w.value ->> 0)::integer, (w.value ->> 1)::integer FROM"
+               " jsonb_each(weeks) AS w ON CONFLICT (pupil_id, week) DO UPDATE SET known ="
+               " EXCLUDED.known, automatic = EXCLUDED.automatic;"
                " RETURN json_build_object('already', false, 'before', was, 'after', was ||"
                " written); END $f$");
 }
@@ -209,7 +213,15 @@ QString recordFunction(const QString& head) {
 } // namespace
 
 QStringList quizRecording(const QString& head) {
-    return {numberFunction(head), medianFunction(head), timesFunction(head), recordFunction(head)};
+    return {// Pupils' numbers, past every number given so far.
+            QStringLiteral("CREATE SEQUENCE IF NOT EXISTS zorvane_pupil_numbers"),
+            QStringLiteral("SELECT setval('zorvane_pupil_numbers', GREATEST((SELECT MAX(id) FROM"
+                           " pupils), 0) + 1, false)"),
+            QStringLiteral("REVOKE ALL ON SEQUENCE zorvane_pupil_numbers FROM PUBLIC"),
+            numberFunction(head),
+            medianFunction(head),
+            timesFunction(head),
+            recordFunction(head)};
 }
 
 QStringList quizRecordingCalls() {
