@@ -23,6 +23,18 @@
         <source>Cannot read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>the server takes from a computer only the choice to read aloud, not %1</source>
+        <translation>der Server nimmt von einem Computer nur die Wahl des Vorlesens an, nicht %1</translation>
+    </message>
+    <message>
+        <source>a lab&apos;s computer writes a record only by a quiz</source>
+        <translation>ein Computer des Computerraums schreibt ein Ergebnis nur durch ein Quiz</translation>
+    </message>
+    <message>
+        <source>the server deletes a pupil only in normal mode, and the lab is in teacher mode</source>
+        <translation>der Server löscht einen Schüler nur im normalen Modus, und der Computerraum ist im Lehrermodus</translation>
+    </message>
 </context>
 <context>
     <name>FactChart</name>
@@ -74,6 +86,13 @@
     <message>
         <source>Cannot read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>another computer holds what this needs and did not let it go within %n second(s); try again in a moment</source>
+        <translation>
+            <numerusform>ein anderer Computer hält fest, was dies braucht, und hat es nicht innerhalb von %n Sekunde freigegeben; bitte gleich noch einmal versuchen</numerusform>
+            <numerusform>ein anderer Computer hält fest, was dies braucht, und hat es nicht innerhalb von %n Sekunden freigegeben; bitte gleich noch einmal versuchen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -135,6 +154,13 @@
     <message>
         <source>A password may hold letters of Western European languages, digits, spaces and signs such as ! ? - . only. &quot;%1&quot; is not one of them: choose another password.</source>
         <translation>Ein Passwort darf nur Buchstaben westeuropäischer Sprachen, Ziffern, Leerzeichen und Zeichen wie ! ? - . enthalten. „%1“ gehört nicht dazu: Wählen Sie ein anderes Passwort.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too many wrong passwords were tried one after another. Wait %n second(s), then try again.</source>
+        <translation>
+            <numerusform>Es wurden zu viele falsche Passwörter nacheinander versucht. Warten Sie %n Sekunde und versuchen Sie es dann noch einmal.</numerusform>
+            <numerusform>Es wurden zu viele falsche Passwörter nacheinander versucht. Warten Sie %n Sekunden und versuchen Sie es dann noch einmal.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -430,6 +456,10 @@ Sollen sie ersetzt werden?</translation>
         <source>the list of names on the server %1</source>
         <translation>die Namensliste auf dem Server %1</translation>
     </message>
+    <message>
+        <source>Cannot write %1: other computers kept changing it</source>
+        <translation>%1 kann nicht geschrieben werden: andere Computer haben sie immer wieder geändert</translation>
+    </message>
 </context>
 <context>
     <name>SqliteConnection</name>
@@ -503,6 +533,10 @@ Sollen sie ersetzt werden?</translation>
         <source>%1 names a PupilsRole that is not a plain role name: use only lower-case letters, digits and &quot;_&quot;.</source>
         <translation>%1 nennt eine PupilsRole, die kein einfacher Rollenname ist: Verwenden Sie nur Kleinbuchstaben, Ziffern und &quot;_&quot;.</translation>
     </message>
+    <message>
+        <source>%1 names a ConnectTimeout other than 1 to 60 seconds.</source>
+        <translation>%1 nennt ein ConnectTimeout außerhalb von 1 bis 60 Sekunden.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSchema</name>
@@ -540,6 +574,17 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <source>the server takes the teacher&apos;s settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
         <translation>Der Server übernimmt die Einstellungen der Lehrkraft nur mit dem Lehrerpasswort, und das angegebene Passwort passt nicht (es wurde vielleicht an einem anderen Computer geändert)</translation>
+    </message>
+    <message numerus="yes">
+        <source>too many wrong teacher passwords were tried one after another: the server checks the next one in %n second(s)</source>
+        <translation>
+            <numerusform>es wurden zu viele falsche Lehrerpasswörter nacheinander versucht: der Server prüft das nächste in %n Sekunde</numerusform>
+            <numerusform>es wurden zu viele falsche Lehrerpasswörter nacheinander versucht: der Server prüft das nächste in %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -991,6 +1036,30 @@ Sollen sie ersetzt werden?</translation>
 
 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of them only while Zorvane stays open, as the disk took no file</source>
+        <translation>
+            <numerusform>%n davon nur, solange Zorvane geöffnet bleibt, da die Festplatte keine Datei aufnahm</numerusform>
+            <numerusform>%n davon nur, solange Zorvane geöffnet bleibt, da die Festplatte keine Datei aufnahm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the server refused %n of them (%1: %2)</source>
+        <translation>
+            <numerusform>der Server hat %n davon abgelehnt (%1: %2)</numerusform>
+            <numerusform>der Server hat %n davon abgelehnt (%1: %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A quiz kept on this computer for the server could not be read and was moved aside; its results cannot be sent:
+%1</source>
+        <translation>Ein auf diesem Computer für den Server aufbewahrtes Quiz konnte nicht gelesen werden und wurde beiseitegelegt; seine Ergebnisse können nicht gesendet werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Lab store</source>
+        <translation>Speicher des Computerraums</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -1049,6 +1118,10 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The results of %1 could not be saved on this computer. They are kept while Zorvane stays open and go to the server once it is back: do not close Zorvane before then.</source>
+        <translation>Die Ergebnisse von %1 konnten auf diesem Computer nicht gespeichert werden. Sie bleiben erhalten, solange Zorvane geöffnet ist, und gehen an den Server, sobald er wieder da ist: Schließen Sie Zorvane vorher nicht.</translation>
     </message>
 </context>
 <context>

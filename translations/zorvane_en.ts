@@ -12,6 +12,26 @@
     </message>
 </context>
 <context>
+    <name>LabConnection</name>
+    <message numerus="yes">
+        <source>another computer holds what this needs and did not let it go within %n second(s); try again in a moment</source>
+        <translation>
+            <numerusform>another computer holds what this needs and did not let it go within %n second; try again in a moment</numerusform>
+            <numerusform>another computer holds what this needs and did not let it go within %n seconds; try again in a moment</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordForm</name>
+    <message numerus="yes">
+        <source>Too many wrong passwords were tried one after another. Wait %n second(s), then try again.</source>
+        <translation>
+            <numerusform>Too many wrong passwords were tried one after another. Wait %n second, then try again.</numerusform>
+            <numerusform>Too many wrong passwords were tried one after another. Wait %n seconds, then try again.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QuizSettingsPanel</name>
     <message numerus="yes">
         <source>%n problem(s)</source>
@@ -41,6 +61,16 @@
             <numerusform>Printed to %n files:
 
 %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TeacherValues</name>
+    <message numerus="yes">
+        <source>too many wrong teacher passwords were tried one after another: the server checks the next one in %n second(s)</source>
+        <translation>
+            <numerusform>too many wrong teacher passwords were tried one after another: the server checks the next one in %n second</numerusform>
+            <numerusform>too many wrong teacher passwords were tried one after another: the server checks the next one in %n seconds</numerusform>
         </translation>
     </message>
 </context>
@@ -78,6 +108,20 @@
         <translation>
             <numerusform>%n quiz of this computer waits for the server</numerusform>
             <numerusform>%n quizzes of this computer wait for the server</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them only while Zorvane stays open, as the disk took no file</source>
+        <translation>
+            <numerusform>%n of them only while Zorvane stays open, as the disk took no file</numerusform>
+            <numerusform>%n of them only while Zorvane stays open, as the disk took no file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the server refused %n of them (%1: %2)</source>
+        <translation>
+            <numerusform>the server refused %n of them (%1: %2)</numerusform>
+            <numerusform>the server refused %n of them (%1: %2)</numerusform>
         </translation>
     </message>
 </context>

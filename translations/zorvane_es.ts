@@ -23,6 +23,18 @@
         <source>Cannot read %1</source>
         <translation>No se puede leer %1</translation>
     </message>
+    <message>
+        <source>the server takes from a computer only the choice to read aloud, not %1</source>
+        <translation>el servidor solo acepta de un ordenador la opción de leer en voz alta, no %1</translation>
+    </message>
+    <message>
+        <source>a lab&apos;s computer writes a record only by a quiz</source>
+        <translation>un ordenador del aula solo escribe un registro mediante un cuestionario</translation>
+    </message>
+    <message>
+        <source>the server deletes a pupil only in normal mode, and the lab is in teacher mode</source>
+        <translation>el servidor solo elimina a un alumno en modo normal, y el aula está en modo profesor</translation>
+    </message>
 </context>
 <context>
     <name>FactChart</name>
@@ -74,6 +86,13 @@
     <message>
         <source>Cannot read %1</source>
         <translation>No se puede leer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>another computer holds what this needs and did not let it go within %n second(s); try again in a moment</source>
+        <translation>
+            <numerusform>otro ordenador retiene lo que esto necesita y no lo ha liberado en %n segundo; vuelva a intentarlo en un momento</numerusform>
+            <numerusform>otro ordenador retiene lo que esto necesita y no lo ha liberado en %n segundos; vuelva a intentarlo en un momento</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -135,6 +154,13 @@
     <message>
         <source>A password may hold letters of Western European languages, digits, spaces and signs such as ! ? - . only. &quot;%1&quot; is not one of them: choose another password.</source>
         <translation>Una contraseña solo puede tener letras de los idiomas de Europa occidental, cifras, espacios y signos como ! ? - . «%1» no es uno de ellos: elija otra contraseña.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too many wrong passwords were tried one after another. Wait %n second(s), then try again.</source>
+        <translation>
+            <numerusform>Se han probado demasiadas contraseñas incorrectas seguidas. Espere %n segundo y vuelva a intentarlo.</numerusform>
+            <numerusform>Se han probado demasiadas contraseñas incorrectas seguidas. Espere %n segundos y vuelva a intentarlo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -430,6 +456,10 @@ Replace them?</source>
         <source>the list of names on the server %1</source>
         <translation>la lista de nombres del servidor %1</translation>
     </message>
+    <message>
+        <source>Cannot write %1: other computers kept changing it</source>
+        <translation>No se puede escribir %1: otros ordenadores la cambiaban una y otra vez</translation>
+    </message>
 </context>
 <context>
     <name>SqliteConnection</name>
@@ -503,6 +533,10 @@ Replace them?</source>
         <source>%1 names a PupilsRole that is not a plain role name: use only lower-case letters, digits and &quot;_&quot;.</source>
         <translation>%1 indica un PupilsRole que no es un nombre de rol sencillo: use solo minúsculas, dígitos y &quot;_&quot;.</translation>
     </message>
+    <message>
+        <source>%1 names a ConnectTimeout other than 1 to 60 seconds.</source>
+        <translation>%1 indica un ConnectTimeout fuera de 1 a 60 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSchema</name>
@@ -540,6 +574,17 @@ Replace them?</source>
     <message>
         <source>the server takes the teacher&apos;s settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
         <translation>el servidor solo acepta los ajustes del profesor con la contraseña del profesor, y la contraseña indicada no coincide (quizá se cambió en otro ordenador)</translation>
+    </message>
+    <message numerus="yes">
+        <source>too many wrong teacher passwords were tried one after another: the server checks the next one in %n second(s)</source>
+        <translation>
+            <numerusform>se han probado demasiadas contraseñas de profesor incorrectas seguidas: el servidor comprueba la siguiente en %n segundo</numerusform>
+            <numerusform>se han probado demasiadas contraseñas de profesor incorrectas seguidas: el servidor comprueba la siguiente en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
     </message>
 </context>
 <context>
@@ -991,6 +1036,30 @@ Replace them?</source>
 
 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of them only while Zorvane stays open, as the disk took no file</source>
+        <translation>
+            <numerusform>%n de ellos solo mientras Zorvane siga abierto, pues el disco no admitió ningún archivo</numerusform>
+            <numerusform>%n de ellos solo mientras Zorvane siga abierto, pues el disco no admitió ningún archivo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the server refused %n of them (%1: %2)</source>
+        <translation>
+            <numerusform>el servidor rechazó %n de ellos (%1: %2)</numerusform>
+            <numerusform>el servidor rechazó %n de ellos (%1: %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A quiz kept on this computer for the server could not be read and was moved aside; its results cannot be sent:
+%1</source>
+        <translation>Un cuestionario guardado en este ordenador para el servidor no se pudo leer y se apartó; sus resultados no se pueden enviar:
+%1</translation>
+    </message>
+    <message>
+        <source>Lab store</source>
+        <translation>Almacén del aula</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -1049,6 +1118,10 @@ Replace them?</source>
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The results of %1 could not be saved on this computer. They are kept while Zorvane stays open and go to the server once it is back: do not close Zorvane before then.</source>
+        <translation>Los resultados de %1 no se pudieron guardar en este ordenador. Se conservan mientras Zorvane siga abierto y van al servidor en cuanto vuelva: no cierre Zorvane antes.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,18 @@
         <source>Cannot read %1</source>
         <translation>Impossible de lire %1</translation>
     </message>
+    <message>
+        <source>the server takes from a computer only the choice to read aloud, not %1</source>
+        <translation>le serveur n&apos;accepte d&apos;un ordinateur que le choix de la lecture à voix haute, pas %1</translation>
+    </message>
+    <message>
+        <source>a lab&apos;s computer writes a record only by a quiz</source>
+        <translation>un ordinateur de la salle n&apos;écrit un bilan que par un quiz</translation>
+    </message>
+    <message>
+        <source>the server deletes a pupil only in normal mode, and the lab is in teacher mode</source>
+        <translation>le serveur ne supprime un élève qu&apos;en mode normal, et la salle est en mode enseignant</translation>
+    </message>
 </context>
 <context>
     <name>FactChart</name>
@@ -74,6 +86,13 @@
     <message>
         <source>Cannot read %1</source>
         <translation>Impossible de lire %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>another computer holds what this needs and did not let it go within %n second(s); try again in a moment</source>
+        <translation>
+            <numerusform>un autre ordinateur tient ce dont ceci a besoin et ne l&apos;a pas libéré en %n seconde ; réessayez dans un instant</numerusform>
+            <numerusform>un autre ordinateur tient ce dont ceci a besoin et ne l&apos;a pas libéré en %n secondes ; réessayez dans un instant</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -135,6 +154,13 @@
     <message>
         <source>A password may hold letters of Western European languages, digits, spaces and signs such as ! ? - . only. &quot;%1&quot; is not one of them: choose another password.</source>
         <translation>Un mot de passe ne peut contenir que des lettres des langues d&apos;Europe de l&apos;Ouest, des chiffres, des espaces et des signes comme ! ? - . « %1 » n&apos;en fait pas partie : choisissez un autre mot de passe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too many wrong passwords were tried one after another. Wait %n second(s), then try again.</source>
+        <translation>
+            <numerusform>Trop de mots de passe erronés ont été essayés à la suite. Attendez %n seconde, puis réessayez.</numerusform>
+            <numerusform>Trop de mots de passe erronés ont été essayés à la suite. Attendez %n secondes, puis réessayez.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -430,6 +456,10 @@ Les remplacer ?</translation>
         <source>the list of names on the server %1</source>
         <translation>la liste des noms sur le serveur %1</translation>
     </message>
+    <message>
+        <source>Cannot write %1: other computers kept changing it</source>
+        <translation>Impossible d&apos;écrire %1 : d&apos;autres ordinateurs n&apos;ont cessé de la modifier</translation>
+    </message>
 </context>
 <context>
     <name>SqliteConnection</name>
@@ -503,6 +533,10 @@ Les remplacer ?</translation>
         <source>%1 names a PupilsRole that is not a plain role name: use only lower-case letters, digits and &quot;_&quot;.</source>
         <translation>%1 indique un PupilsRole qui n&apos;est pas un simple nom de rôle : n&apos;utilisez que des minuscules, des chiffres et &quot;_&quot;.</translation>
     </message>
+    <message>
+        <source>%1 names a ConnectTimeout other than 1 to 60 seconds.</source>
+        <translation>%1 indique un ConnectTimeout hors de 1 à 60 secondes.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSchema</name>
@@ -540,6 +574,17 @@ Les remplacer ?</translation>
     <message>
         <source>the server takes the teacher&apos;s settings only with the teacher password, and the password given does not match (it may have been changed on another computer)</source>
         <translation>le serveur n&apos;accepte les réglages de l&apos;enseignant qu&apos;avec le mot de passe de l&apos;enseignant, et le mot de passe donné ne correspond pas (il a peut-être été changé sur un autre ordinateur)</translation>
+    </message>
+    <message numerus="yes">
+        <source>too many wrong teacher passwords were tried one after another: the server checks the next one in %n second(s)</source>
+        <translation>
+            <numerusform>trop de mots de passe enseignant erronés ont été essayés à la suite : le serveur vérifie le prochain dans %n seconde</numerusform>
+            <numerusform>trop de mots de passe enseignant erronés ont été essayés à la suite : le serveur vérifie le prochain dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
     </message>
 </context>
 <context>
@@ -991,6 +1036,30 @@ Les remplacer ?</translation>
 
 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of them only while Zorvane stays open, as the disk took no file</source>
+        <translation>
+            <numerusform>%n d&apos;entre eux seulement tant que Zorvane reste ouvert, car le disque n&apos;a pris aucun fichier</numerusform>
+            <numerusform>%n d&apos;entre eux seulement tant que Zorvane reste ouvert, car le disque n&apos;a pris aucun fichier</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the server refused %n of them (%1: %2)</source>
+        <translation>
+            <numerusform>le serveur en a refusé %n (%1 : %2)</numerusform>
+            <numerusform>le serveur en a refusé %n (%1 : %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A quiz kept on this computer for the server could not be read and was moved aside; its results cannot be sent:
+%1</source>
+        <translation>Un quiz gardé sur cet ordinateur pour le serveur n&apos;a pas pu être lu et a été mis de côté ; ses résultats ne peuvent pas être envoyés :
+%1</translation>
+    </message>
+    <message>
+        <source>Lab store</source>
+        <translation>Stockage de la salle</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -1049,6 +1118,10 @@ Les remplacer ?</translation>
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>The results of %1 could not be saved on this computer. They are kept while Zorvane stays open and go to the server once it is back: do not close Zorvane before then.</source>
+        <translation>Les résultats de %1 n&apos;ont pas pu être enregistrés sur cet ordinateur. Ils sont gardés tant que Zorvane reste ouvert et partent au serveur dès son retour : ne fermez pas Zorvane avant.</translation>
     </message>
 </context>
 <context>
