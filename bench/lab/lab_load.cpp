@@ -12,6 +12,7 @@
 //
 // With --restart the server is stopped and started again while the class
 // answers.
+#include "LabComputer.h"
 #include "LabServer.h"
 #include "core/quiz/DrillTally.h"
 #include "core/quiz/FinishedQuiz.h"
@@ -58,38 +59,18 @@ int computer(const QString& pupil, qint64 startAt, qint64 recordAt) {
         std::printf("FAILED open %s\n", qPrintable(store.lastError()));
         return 1;
     }
-    store.setChangeHandler([](const QString&) {});
-    RosterTable roster(store);
-    RosterSession session(roster, store);
-    session.load();
-    ProgramMode mode(store);
-    mode.restore();
-    ProblemRange range;
-    FixedSeedRandom random;
-    quiz_start::Context context{store, session, mode, range, random};
-    QuizSettings pupils;
-    pupils.problemCount = QString::number(answersPerQuiz);
+    lab_server::LabComputer lab(store);
     const quint64 callsBefore = store.serverCalls();
 
     lab_server::waitUntil(startAt);
     QElapsedTimer clock;
     clock.start();
-    const quiz_start::Outcome started = quiz_start::run(context, pupil, pupils);
+    const quiz_start::Outcome started = lab.start(pupil, answersPerQuiz);
     const qint64 startMs = clock.nsecsElapsed() / 1000;
-    if (started.refusal != quiz_start::Refusal::None || !started.source) {
-        std::printf("FAILED start %d %s\n", int(started.refusal), qPrintable(started.detail));
+    if (!started.source)
         return 1;
-    }
     const quint64 startCalls = store.serverCalls() - callsBefore;
-
-    FinishedQuiz quiz;
-    quiz.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const QDateTime first = QDateTime::currentDateTimeUtc();
-    for (int i = 0; i < answersPerQuiz; ++i) {
-        const auto f = started.source->next();
-        quiz.answers.append({f.first, f.second, i % 4 != 0, 1500 + 100 * i, first.addSecs(2 * i)});
-    }
-    quiz.outcome = {answersPerQuiz * 3 / 4, answersPerQuiz, 2 * answersPerQuiz};
+    const FinishedQuiz quiz = lab_server::LabComputer::answered(started, answersPerQuiz);
 
     lab_server::waitUntil(recordAt);
     const quint64 recordBefore = store.serverCalls();

@@ -3,7 +3,9 @@
 // TCP on 127.0.0.1, in the pupils' group, which may only call the owner's
 // functions), fsync on. Two days: the first (every pupil new: no record, no
 // number) and a usual one. Every computer connects and starts a quiz within
-// the first ten seconds, answers, and records within one second. Prints
+// the first ten seconds, answers, and records within one second (on the
+// usual day each computer has recorded a quiz of its own earlier, as in a
+// lesson, so that its connection has met the functions before). Prints
 // p50, p99 and the maximum of connecting, starting and recording as the
 // computers saw them, the server's own time for each record (from its log)
 // and its statements' times (pg_stat_statements), and whether every answer
@@ -18,6 +20,7 @@
 //   build/test/bench/lab_school 200
 //   build/test/bench/lab_school 200 --outage 100
 //   scripts/test-server stop "$ZORVANE_TEST_PG_DIR"
+#include "LabComputer.h"
 #include "LabServer.h"
 #include "core/quiz/FinishedQuiz.h"
 #include "core/quiz/ProblemRange.h"
@@ -69,7 +72,7 @@ StoreConfig computerConfig(const QString& user) {
 
 // One computer of a day: connects at `startAt`, starts a quiz, records it
 // at `recordAt`.
-int computer(int i, qint64 startAt, qint64 recordAt) {
+int computer(int i, qint64 startAt, qint64 recordAt, qint64 earlierAt) {
     lab_server::waitUntil(startAt);
     QElapsedTimer clock;
     clock.start();
@@ -79,32 +82,22 @@ int computer(int i, qint64 startAt, qint64 recordAt) {
         std::printf("FAILED open %s\n", qPrintable(store.lastError()));
         return 1;
     }
-    store.setChangeHandler([](const QString&) {});
-    RosterTable roster(store);
-    RosterSession session(roster, store);
-    session.load();
-    ProgramMode mode(store);
-    mode.restore();
-    ProblemRange range;
-    FixedSeedRandom random;
-    quiz_start::Context context{store, session, mode, range, random};
-    QuizSettings pupils;
-    pupils.problemCount = QString::number(answersPerQuiz);
+    lab_server::LabComputer lab(store);
     clock.restart();
-    const quiz_start::Outcome started = quiz_start::run(context, pupilName(i), pupils);
+    const quiz_start::Outcome started = lab.start(pupilName(i), answersPerQuiz);
     const qint64 startUs = clock.nsecsElapsed() / 1000;
-    if (started.refusal != quiz_start::Refusal::None || !started.source) {
-        std::printf("FAILED start %d %s\n", int(started.refusal), qPrintable(started.detail));
+    if (!started.source)
         return 1;
+    const FinishedQuiz quiz = lab_server::LabComputer::answered(started, answersPerQuiz);
+    // A computer on for the lesson has recorded a quiz before, on its own.
+    if (earlierAt > 0) {
+        lab_server::waitUntil(earlierAt);
+        const FinishedQuiz earlier = lab_server::LabComputer::answered(started, answersPerQuiz);
+        if (!recordFinishedQuiz(store, pupilName(i), earlier, started.settings).recorded) {
+            std::printf("FAILED record %s\n", qPrintable(store.lastError()));
+            return 1;
+        }
     }
-    FinishedQuiz quiz;
-    quiz.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const QDateTime first = QDateTime::currentDateTimeUtc();
-    for (int a = 0; a < answersPerQuiz; ++a) {
-        const auto f = started.source->next();
-        quiz.answers.append({f.first, f.second, a % 4 != 0, 1500 + 100 * a, first.addSecs(2 * a)});
-    }
-    quiz.outcome = {answersPerQuiz * 3 / 4, answersPerQuiz, 2 * answersPerQuiz};
     lab_server::waitUntil(recordAt);
     clock.restart();
     const QuizResult result = recordFinishedQuiz(store, pupilName(i), quiz, started.settings);
@@ -200,17 +193,20 @@ void row(const char* what, const std::vector<double>& v) {
                 lab_server::percentile(v, 1.0));
 }
 
-bool runDay(const QString& self, int count, const char* name) {
+bool runDay(const QString& self, int count, const char* name, bool earlier) {
     const qint64 t0 = QDateTime::currentMSecsSinceEpoch() + 3000 + 20 * count;
     const qint64 recordAt = t0 + 30000;
-    const qint64 logFrom = logSize();
     lab_server::admin(databaseName, {QStringLiteral("SELECT pg_stat_statements_reset()")});
     // Connecting and starting spread over ten seconds; recording within one.
     auto children = launch(self, count, [&](int i) {
         return QStringList{QStringLiteral("--computer"), QString::number(i),
                            QString::number(t0 + 10000 * i / count),
-                           QString::number(recordAt + 1000 * i / count)};
+                           QString::number(recordAt + 1000 * i / count),
+                           QString::number(earlier ? t0 + 12000 + 15000 * i / count : 0)};
     });
+    // The server's times of the records in the window only.
+    lab_server::waitUntil(recordAt - 500);
+    const qint64 recordLogFrom = logSize();
     std::vector<double> connect, start, record;
     QStringList failures;
     for (auto& p : children) {
@@ -232,7 +228,7 @@ bool runDay(const QString& self, int count, const char* name) {
     row("start a quiz (the computer)", start);
     row("record (the computer)", record);
     row("record (the server's own time)",
-        serverTimes(logFrom, QStringLiteral("zorvane_record_quiz")));
+        serverTimes(recordLogFrom, QStringLiteral("zorvane_record_quiz")));
     for (const QString& f : failures)
         std::printf("    %s\n", qPrintable(f));
     std::printf("\nThe server's statements (pg_stat_statements), by total time:\n\n"
@@ -324,7 +320,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--computer"))
         return computer(args.value(2).toInt(), args.value(3).toLongLong(),
-                        args.value(4).toLongLong());
+                        args.value(4).toLongLong(), args.value(5).toLongLong());
     if (args.value(1) == QLatin1String("--idle"))
         return idleComputer(args.value(2).toInt(), args.value(3).toLongLong(),
                             args.value(4).toLongLong());
@@ -385,8 +381,11 @@ int main(int argc, char** argv) {
     if (seconds > 0) {
         ok = outage(self, count, seconds);
     } else {
-        ok = runDay(self, count, "The first day (every pupil new)") &&
-             runDay(self, count, "A usual day") && countedOnce(count, 2);
+        ok = runDay(self, count, "The first day (every pupil new; each computer's first quiz)",
+                    false) &&
+             runDay(self, count,
+                    "A usual day (each computer recorded a quiz earlier in the lesson)", true) &&
+             countedOnce(count, 3);
     }
     QFile::remove(passwords.fileName());
     return ok ? 0 : 1;
