@@ -36,6 +36,8 @@ inline StoreConfig config(const QString& sqlitePath) {
     StoreConfig c;
     c.kind = StoreConfig::Kind::Postgres;
     c.owner = true;
+    // A server a test stopped is not tried again for seconds at the start.
+    c.startRetryMs = 0;
     c.database = database();
     c.port =
         qEnvironmentVariableIntValue("PGPORT") > 0 ? qEnvironmentVariableIntValue("PGPORT") : 5432;

@@ -674,6 +674,7 @@ private slots:
         nowhere.host = QStringLiteral("127.0.0.1");
         nowhere.port = 1; // nothing listens there
         nowhere.database = QStringLiteral("zorvane");
+        nowhere.startRetryMs = 0; // told at once, not after the start's retries
         SettingsStore store(nowhere);
         QVERIFY(!store.isOpen());
         QVERIFY2(store.lastError().contains("127.0.0.1:1/zorvane"), qPrintable(store.lastError()));
