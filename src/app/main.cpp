@@ -14,6 +14,7 @@
 #include "core/store/StoreSchema.h"
 #include "gui/ui/AppIcon.h"
 #include "gui/ui/Languages.h"
+#include "gui/ui/LineEditAccess.h"
 #include "gui/ui/Module1.h"
 #include "gui/ui/WindowServices.h"
 
@@ -213,6 +214,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(appIcon());
     // The desktop's language where Zorvane speaks it, English otherwise.
     languages::install(QLocale::system());
+    // Text boxes a screen reader can read at every offset, passwords masked.
+    line_edit_access::install();
 
     // A lab's shared store when one is configured; never this computer's
     // store instead, which would split a pupil's records in two.

@@ -5,7 +5,8 @@
 # drives the program with the keyboard and the buttons' actions. It checks
 # that the object with the focus carries each verdict and the next
 # question, that "Time is up" and the figures are on the focused "Exit" when
-# the results open, and that the name box has the focus again afterwards.
+# the results open, and that the name box has the focus again afterwards;
+# and that a text box answers for the word at its end and is read whole.
 #
 # Run under dbus-run-session, with the program as its argument and the
 # language as an optional second ("de" for German). Needs Xvfb, xdotool,
@@ -158,6 +159,15 @@ def drive(loop, app):
         key('click', '1')
         wait_for(heard_line(WORDS['name']), 10, 'the name box focused')
         key('type', 'Ben')
+        wait_for(lambda: Atspi.Text.get_text(name, 0, -1) == 'Ben', 5, 'Ben in the name box')
+        # What Orca asks on Ctrl+Left at the end of a box (Qt 6.4's own
+        # interface never answered), and the runs it reads the value by.
+        word = Atspi.Text.get_text_at_offset(name, 3, Atspi.TextBoundaryType.WORD_START)
+        if word.content != 'Ben':
+            failures.append(f'the word at the end of the name box is {word.content!r}')
+        run = Atspi.Text.get_attribute_run(name, 2, False)
+        if (run[1], run[2]) != (0, 3):
+            failures.append(f'the name box is read as a run of {run[1]} to {run[2]}, not whole')
         # Two limits: ten problems, or three seconds.
         find(frame, 'text', WORDS['time']).set_text_contents(str(3 + int(PACE * 4)))
         time.sleep(PACE)
