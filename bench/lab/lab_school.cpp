@@ -148,7 +148,11 @@ std::vector<std::unique_ptr<QProcess>> launch(const QString& self, int count,
     for (int i = 0; i < count; ++i) {
         auto p = std::make_unique<QProcess>();
         p->setStandardErrorFile(QProcess::nullDevice());
-        p->start(self, args(i));
+        // The computers are other machines in a school: here they run at
+        // the lowest priority, so that the server's time is its own and not
+        // the 200 programs' beside it on the same processors.
+        p->start(QStringLiteral("nice"),
+                 QStringList{QStringLiteral("-n"), QStringLiteral("19"), self} + args(i));
         children.push_back(std::move(p));
     }
     return children;

@@ -115,6 +115,27 @@ void LabConnection::opened(bool again) {
     // What the other computers changed meanwhile was never heard.
     if (again)
         m_notifier->reconnected();
+    readyRecording();
+}
+
+void LabConnection::readyRecording() {
+    // The server plans a function's statements at a session's first call:
+    // a quiz recorded here in a transaction rolled back at once, as the
+    // connection opens (a class's computers connect over minutes), so that
+    // the first real quiz of the day records as quickly as any, when a
+    // class finishes together. The name is no pupil's: no name has a
+    // control character. Whatever happens, nothing stays, and no error.
+    if (dialect() != store_sql::Dialect::Lab)
+        return;
+    const QString error = lastError();
+    const QString code = lastErrorCode();
+    if (exec(QStringLiteral("BEGIN"), error)) {
+        read(store_sql::Sql::RecordQuiz,
+             {QStringLiteral("zorvane-ready"), QStringLiteral("\u0001ready"), 0, 1, 1, false,
+              QStringLiteral("[[1,1,true,1000,null]]"), QStringLiteral("UTC")});
+        exec(QStringLiteral("ROLLBACK"), error);
+    }
+    setError(error, code);
 }
 
 void LabConnection::heartbeat() {

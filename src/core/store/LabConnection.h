@@ -34,6 +34,8 @@ protected:
     int retryOpenAfterMs(int tries, qint64 elapsedMs) const override;
 
 private:
+    void readyRecording();
+
     ConnectionWatchdog m_watchdog;
     bool m_watchdogWarned = false;
     std::unique_ptr<LabNotifier> m_notifier;

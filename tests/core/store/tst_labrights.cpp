@@ -437,6 +437,21 @@ private slots:
         QVERIFY2(computer.answers().progress({"Anna", "Ben"}), qPrintable(computer.lastError()));
     }
 
+    // A computer readies the server's record as it connects, and leaves no
+    // trace of it: no pupil, no quiz, nothing said to the others.
+    void readyingTheRecordLeavesNothing() {
+        SettingsStore computer(as(QStringLiteral("lab01")));
+        QVERIFY(computer.isOpen());
+        QVERIFY(computer.lastError().isEmpty());
+        SettingsStore owner(test_store::config({}));
+        const auto left = owner.connection().exec(
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM pupils) + (SELECT COUNT(*) FROM"
+                           " recorded_quizzes) + (SELECT COUNT(*) FROM answer_log)"),
+            {});
+        QVERIFY(left && !left->isEmpty());
+        QCOMPARE(left->first().first().toInt(), 0);
+    }
+
     // One computer cannot end another's connection: each has its own login.
     void oneComputerCannotEndAnothers() {
         SettingsStore other(as(QStringLiteral("lab02")));
