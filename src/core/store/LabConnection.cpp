@@ -132,7 +132,8 @@ void LabConnection::readyRecording() {
     if (exec(QStringLiteral("BEGIN"), error)) {
         read(store_sql::Sql::RecordQuiz,
              {QStringLiteral("zorvane-ready"), QStringLiteral("\u0001ready"), 0, 1, 1, false,
-              QStringLiteral("[[1,1,true,1000,null]]"), QStringLiteral("UTC")});
+              QStringLiteral("[[1,1,true,1000,null],[1,1,false,4000,null]]"),
+              QStringLiteral("UTC")});
         exec(QStringLiteral("ROLLBACK"), error);
     }
     setError(error, code);
