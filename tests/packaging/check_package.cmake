@@ -11,6 +11,16 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "cpack failed:\n${log}")
 endif()
 file(GLOB package "${out}/zorvane_*.deb")
+# What the program loads at run time and no link shows: Read Aloud's plugin
+# and engine among the recommended packages.
+execute_process(COMMAND dpkg-deb -f ${package} Recommends OUTPUT_VARIABLE recommends)
+string(STRIP "${recommends}" recommends)
+foreach(wanted libqt6sql6-psql qt6-speech-speechd-plugin speech-dispatcher
+               speech-dispatcher-espeak-ng)
+    if(NOT recommends MATCHES "(^|, )${wanted}(,|$)")
+        message(FATAL_ERROR "the package does not recommend ${wanted}: ${recommends}")
+    endif()
+endforeach()
 execute_process(COMMAND lintian -EvI --pedantic --fail-on error,warning ${package}
                 RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
 message(STATUS "lintian:\n${report}")

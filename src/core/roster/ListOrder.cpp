@@ -2,16 +2,61 @@
 
 #include "core/common/PupilName.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 namespace list_order {
 
+namespace {
+
+// The language's order of letters (Émilie with the E's, Ñ after N in
+// Spanish), letter case aside: the collation of the program's locale,
+// made again when the locale changes. `plain` says whether the language
+// orders the letters a to z and the digits as ASCII does, one by one (no
+// "ch" after "h" as in Czech, no "aa" as "å" as in Danish).
+struct Collation {
+    bool made = false;
+    QLocale locale;
+    QCollator collator;
+    bool plain = true;
+};
+
+const Collation& collation() {
+    thread_local Collation made;
+    const QLocale locale;
+    if (!made.made || made.locale != locale) {
+        made.collator = QCollator(locale);
+        made.collator.setCaseSensitivity(Qt::CaseInsensitive);
+        static const QList<QLocale::Language> plain{QLocale::C, QLocale::English, QLocale::German,
+                                                    QLocale::French, QLocale::Spanish};
+        made.plain = plain.contains(locale.language());
+        made.locale = locale;
+        made.made = true;
+    }
+    return made;
+}
+
+bool collatedBefore(const QString& a, const QString& b) {
+    return collation().collator.compare(a, b) < 0;
+}
+
+bool letterOrDigit(char16_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+} // namespace
+
 bool before(const QString& a, const QString& b) {
-    // Letter case aside, as QString::compare orders them. Names are nearly
-    // always plain ASCII: those letters are compared here, and from the
-    // first other character on Qt compares the rest.
+    if (!collation().plain)
+        return collatedBefore(a, b);
+    // Letter case aside, in the language's order. Names are nearly always
+    // plain letters and digits: where two part at such a pair, the pair
+    // decides here, as the language's order would; anywhere else (a letter
+    // beyond ASCII, a sign) the collation compares them whole.
     const qsizetype n = std::min(a.size(), b.size());
     const QChar* x = a.constData();
     const QChar* y = b.constData();
@@ -34,14 +79,23 @@ bool before(const QString& a, const QString& b) {
     for (; i < n; ++i) {
         char16_t c = x[i].unicode();
         char16_t d = y[i].unicode();
-        if (c >= 0x80 || d >= 0x80)
-            return QStringView(a).mid(i).compare(QStringView(b).mid(i), Qt::CaseInsensitive) < 0;
+        if (c == d)
+            continue;
+        if (!letterOrDigit(c) || !letterOrDigit(d))
+            return collatedBefore(a, b);
         if (c >= 'A' && c <= 'Z')
             c += 'a' - 'A';
         if (d >= 'A' && d <= 'Z')
             d += 'a' - 'A';
         if (c != d)
             return c < d;
+    }
+    // One begins the other: the shorter first, unless what the longer has
+    // more is something the language orders by itself.
+    const QString& longer = a.size() > b.size() ? a : b;
+    for (qsizetype k = n; k < longer.size(); ++k) {
+        if (!letterOrDigit(longer.at(k).unicode()) && longer.at(k) != QLatin1Char(' '))
+            return collatedBefore(a, b);
     }
     return a.size() < b.size();
 }

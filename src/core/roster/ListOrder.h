@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// The order of the roster list: without regard to letter case, names that
-// compare equal keeping their order. The file, the lab's table and the
+// The order of the roster list: the language's order of letters (the
+// program's locale: "Émilie" among the E's, "Ñ" after "N" in Spanish),
+// without regard to letter case, names that compare equal keeping their
+// order. The file, the lab's table and the
 // main window's list all keep their names so, and every change of a list
 // of names goes through applyChange().
 namespace list_order {

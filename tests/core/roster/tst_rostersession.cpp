@@ -5,7 +5,9 @@
 #include "core/store/SettingsStore.h"
 #include "core/store/StudentRecord.h"
 
+#include <QCollator>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,12 +53,43 @@ private slots:
             "Pupil 00001", "pupil 00001", "Pupil 00010", "Pupil 0001", "PUPIL 0001x",
             "abcd\U0001F600", "abcd\U0001F601", "abcD\U0001F600", "abc\U0001F600",
             "abcdefg\U0001F600a", "abcdefg\U0001F601", "abcdefgH"};
-        for (const QString& a : names) {
-            for (const QString& b : names)
-                QVERIFY2(list_order::before(a, b) ==
-                             (QString::compare(a, b, Qt::CaseInsensitive) < 0),
-                         qPrintable(a + " / " + b));
+        // The quick way through plain letters gives the language's order,
+        // in each language the program speaks and one it does not.
+        const QLocale before;
+        for (const char* language : {"C", "en_GB", "de_DE", "fr_FR", "es_ES", "cs_CZ"}) {
+            QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+            QCollator collator;
+            collator.setCaseSensitivity(Qt::CaseInsensitive);
+            for (const QString& a : names) {
+                for (const QString& b : names)
+                    QVERIFY2(list_order::before(a, b) == (collator.compare(a, b) < 0),
+                             qPrintable(QString::fromLatin1(language) + ": " + a + " / " + b));
+            }
         }
+        QLocale::setDefault(before);
+    }
+
+    // Names as a teacher in Germany, France or Spain reads them in order.
+    void namesAreInTheLanguagesOrder_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("German") << "de_DE"
+                                << QStringList{"Anna", "Émilie Schröder", "Ömer Bäcker", "Zed",
+                                               "Zoë Großmann"};
+        QTest::newRow("French") << "fr_FR" << QStringList{"Chloé", "Élodie", "Eva", "Zoé"};
+        QTest::newRow("Spanish, ñ after n")
+            << "es_ES" << QStringList{"Núñez", "Nuria", "Ñaki", "Óscar"};
+    }
+    void namesAreInTheLanguagesOrder() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, names);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        QStringList shuffled = names;
+        std::reverse(shuffled.begin(), shuffled.end());
+        list_order::sort(shuffled);
+        QLocale::setDefault(before);
+        QCOMPARE(shuffled, names);
     }
 
     // The one merge every roster goes through.
