@@ -70,6 +70,8 @@ frmMyFacts::frmMyFacts(const QString& pupil, const FactChart& chart, QWidget* ow
     grdMyFacts->setAccessibleName(tr("My facts"));
     grdMyFacts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMyFacts->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The arrow keys go from cell to cell; Tab leaves the table.
+    grdMyFacts->setTabKeyNavigation(false);
     // Big enough for a child: half as large again as the desktop's font.
     QFont big = font();
     big.setPointSizeF(big.pointSizeF() * 1.5);

@@ -168,6 +168,8 @@ frmProgress::frmProgress(AppContext context, const QString& title,
     grdWeeks->verticalHeader()->hide();
     grdWeeks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdWeeks->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrow keys go from row to row; Tab leaves the table.
+    grdWeeks->setTabKeyNavigation(false);
     // The latest week first: the one a teacher looks for.
     for (qsizetype i = 0; i < points.size(); ++i) {
         const ProgressPoint& pt = points[points.size() - 1 - i];

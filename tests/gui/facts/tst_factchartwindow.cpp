@@ -171,6 +171,7 @@ private slots:
             } else if (auto* progress = qobject_cast<frmProgress*>(d)) {
                 const QTableWidget* weeks = progress->grdWeeks;
                 QCOMPARE(weeks->rowCount(), 1);
+                QVERIFY2(!weeks->tabKeyNavigation(), "Tab leaves the table");
                 seen << progress->windowTitle() + ": " + weeks->item(0, 1)->text() + "/" +
                             weeks->item(0, 2)->text();
                 QVERIFY(!progress->chtProgress->accessibleName().isEmpty());

@@ -143,6 +143,8 @@ private slots:
                  languages::keepFiguresTogether(QStringLiteral("You know 1 of the 144 facts.")));
         QCOMPARE(cells->horizontalHeaderItem(7)->text(), QStringLiteral("\u00D7 8"));
         QVERIFY(cells->editTriggers() == QAbstractItemView::NoEditTriggers);
+        // Tab leaves the table for the window's button; the arrows stay in it.
+        QVERIFY(!cells->tabKeyNavigation());
         grid->close();
 
         q.window().txtName->clear();
