@@ -862,6 +862,14 @@ Sollen sie ersetzt werden?</translation>
         <source> (a quote is not closed in this line)</source>
         <translation> (ein Anführungszeichen wird in dieser Zeile nicht geschlossen)</translation>
     </message>
+    <message>
+        <source>S&amp;kip the first line: it is a title, not a name</source>
+        <translation>Die erste Zeile &amp;überspringen: ein Titel, kein Name</translation>
+    </message>
+    <message>
+        <source>skipped: a title, not a name</source>
+        <translation>übersprungen: ein Titel, kein Name</translation>
+    </message>
 </context>
 <context>
     <name>frmLogin</name>

@@ -862,6 +862,14 @@ Replace them?</source>
         <source> (a quote is not closed in this line)</source>
         <translation> (unas comillas no se cierran en esta línea)</translation>
     </message>
+    <message>
+        <source>S&amp;kip the first line: it is a title, not a name</source>
+        <translation>&amp;Omitir la primera línea: es un título, no un nombre</translation>
+    </message>
+    <message>
+        <source>skipped: a title, not a name</source>
+        <translation>omitida: un título, no un nombre</translation>
+    </message>
 </context>
 <context>
     <name>frmLogin</name>

@@ -862,6 +862,14 @@ Les remplacer ?</translation>
         <source> (a quote is not closed in this line)</source>
         <translation> (un guillemet n&apos;est pas fermé dans cette ligne)</translation>
     </message>
+    <message>
+        <source>S&amp;kip the first line: it is a title, not a name</source>
+        <translation>&amp;Ignorer la première ligne : c&apos;est un titre, pas un nom</translation>
+    </message>
+    <message>
+        <source>skipped: a title, not a name</source>
+        <translation>ignorée : un titre, pas un nom</translation>
+    </message>
 </context>
 <context>
     <name>frmLogin</name>

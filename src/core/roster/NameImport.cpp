@@ -1,5 +1,7 @@
 #include "core/roster/NameImport.h"
 
+#include <algorithm>
+
 #include "core/common/PupilName.h"
 #include "core/common/Spaces.h"
 #include "core/roster/ListOrder.h"
@@ -109,6 +111,133 @@ std::optional<Table> read(const QByteArray& bytes, Refusal* refusal) {
     if (table.rows.size() > MaxLines)
         return refuse(Refusal::TooManyLines);
     return table;
+}
+
+namespace {
+
+enum class Heading { None, First, Surname, Whole, Other };
+
+// What a column's heading names, in the languages the program speaks.
+Heading headingOf(const QString& cell) {
+    QString h = cell.trimmed().toCaseFolded();
+    h.remove(QLatin1Char('.'));
+    h.replace(QLatin1Char('_'), QLatin1Char(' '));
+    h.replace(QLatin1Char('-'), QLatin1Char(' '));
+    static const QStringList first{QStringLiteral("first name"), QStringLiteral("firstname"),
+                                   QStringLiteral("forename"),   QStringLiteral("given name"),
+                                   QStringLiteral("vorname"),    QStringLiteral("rufname"),
+                                   QStringLiteral("prénom"),     QStringLiteral("prenom"),
+                                   QStringLiteral("nombre"),     QStringLiteral("nombre de pila")};
+    static const QStringList surname{QStringLiteral("surname"),
+                                     QStringLiteral("last name"),
+                                     QStringLiteral("lastname"),
+                                     QStringLiteral("family name"),
+                                     QStringLiteral("nachname"),
+                                     QStringLiteral("familienname"),
+                                     QStringLiteral("nom"),
+                                     QStringLiteral("nom de famille"),
+                                     QStringLiteral("apellido"),
+                                     QStringLiteral("apellidos"),
+                                     QStringLiteral("primer apellido")};
+    static const QStringList whole{QStringLiteral("name"),
+                                   QStringLiteral("pupil"),
+                                   QStringLiteral("student"),
+                                   QStringLiteral("schüler"),
+                                   QStringLiteral("schülerin"),
+                                   QStringLiteral("élève"),
+                                   QStringLiteral("eleve"),
+                                   QStringLiteral("alumno"),
+                                   QStringLiteral("alumna"),
+                                   QStringLiteral("nom complet"),
+                                   QStringLiteral("nombre completo"),
+                                   QStringLiteral("full name")};
+    static const QStringList other{QStringLiteral("class"),
+                                   QStringLiteral("klasse"),
+                                   QStringLiteral("classe"),
+                                   QStringLiteral("clase"),
+                                   QStringLiteral("curso"),
+                                   QStringLiteral("grade"),
+                                   QStringLiteral("year"),
+                                   QStringLiteral("id"),
+                                   QStringLiteral("nr"),
+                                   QStringLiteral("no"),
+                                   QStringLiteral("date of birth"),
+                                   QStringLiteral("geburtsdatum"),
+                                   QStringLiteral("email"),
+                                   QStringLiteral("e mail")};
+    if (first.contains(h))
+        return Heading::First;
+    if (surname.contains(h))
+        return Heading::Surname;
+    if (whole.contains(h))
+        return Heading::Whole;
+    return other.contains(h) ? Heading::Other : Heading::None;
+}
+
+// A line no class list has as a pupil: a title, with a figure, a date or a
+// colon in it.
+bool titleLike(const QString& line) {
+    for (const QChar c : line) {
+        if (c.isDigit() || c == QLatin1Char('/') || c == QLatin1Char(':'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Choice guess(const Table& table) {
+    Choice c;
+    if (table.rows.isEmpty())
+        return c;
+    if (table.separator.isNull()) {
+        // A first line that is no name where the others are names.
+        const QString top = table.rows.first().value(0);
+        int plain = 0;
+        for (qsizetype i = 1; i < table.rows.size(); ++i)
+            plain += titleLike(table.rows.at(i).value(0)) ? 0 : 1;
+        c.header = titleLike(top) && plain * 2 >= int(table.rows.size() - 1);
+        return c;
+    }
+    const QStringList& top = table.rows.first();
+    int first = -1;
+    int surname = -1;
+    int whole = -1;
+    bool named = false;
+    for (int i = 0; i < top.size(); ++i) {
+        const Heading h = headingOf(top.at(i));
+        named = named || h != Heading::None;
+        if (h == Heading::First && first < 0)
+            first = i;
+        else if (h == Heading::Surname && surname < 0)
+            surname = i;
+        else if (h == Heading::Whole && whole < 0)
+            whole = i;
+    }
+    if (named) {
+        c.header = true;
+        if (first >= 0) {
+            c.first = first;
+            c.second = surname;
+        } else if (whole >= 0) {
+            c.first = whole;
+        } else if (surname >= 0) {
+            c.first = surname;
+        }
+        return c;
+    }
+    // No heading: "Surname, First name" on every line reads as one name,
+    // the first name first.
+    const bool pairs =
+        table.separator == QLatin1Char(',') &&
+        std::all_of(table.rows.cbegin(), table.rows.cend(), [](const QStringList& r) {
+            return r.size() == 2 || (r.size() == 1 && r.first().trimmed().isEmpty());
+        });
+    if (pairs) {
+        c.first = 1;
+        c.second = 0;
+    }
+    return c;
 }
 
 QList<Line> plan(const Table& table, const Choice& choice, const QStringList& listed) {

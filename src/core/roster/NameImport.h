@@ -43,6 +43,15 @@ struct Choice {
     bool header = false; // the first row names the columns
 };
 
+// What a school office's file most likely means, for the choice to start
+// from: a first line that names the columns (in English, German, French or
+// Spanish: "First name", "Vorname", "Prénom", "Nombre"; "Surname",
+// "Nachname", "Nom", "Apellidos"; or "Name") is taken as such, and the
+// name is the first name, then the surname; "Surname, First name" lines
+// become "First name Surname"; a plain list whose first line is no name
+// (a title: "Pupils 3b 2026/27") has it skipped.
+Choice guess(const Table& table);
+
 // What the import would do with each row.
 struct Line {
     enum class Kind {

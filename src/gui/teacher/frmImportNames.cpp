@@ -82,7 +82,11 @@ frmImportNames::frmImportNames(AppContext context, QString path, name_import::Ta
     form->addRow(tr("&Name from:"), cboName);
     form->addRow(tr("&Then add:"), cboThen);
     outer->addLayout(form);
-    chkHeader = named(new QCheckBox(tr("The &first line names the columns"), this), "chkHeader");
+    chkHeader = named(new QCheckBox(m_table.separator.isNull()
+                                        ? tr("S&kip the first line: it is a title, not a name")
+                                        : tr("The &first line names the columns"),
+                                    this),
+                      "chkHeader");
     outer->addWidget(chkHeader);
 
     lstLines = named(new QTreeWidget(this), "lstLines");
@@ -104,10 +108,16 @@ frmImportNames::frmImportNames(AppContext context, QString path, name_import::Ta
     buttons->addWidget(cmdCancel);
     outer->addLayout(buttons);
 
-    // A file with columns most often names them in its first line.
-    chkHeader->setChecked(!m_table.separator.isNull());
+    // What the file most likely means: its headings, its kind of lines.
+    const name_import::Choice guessed = name_import::guess(m_table);
+    chkHeader->setChecked(guessed.header);
     fillColumns();
-    connect(cboName, &QComboBox::currentIndexChanged, this, &frmImportNames::showPlan);
+    cboName->setCurrentIndex(std::min(guessed.first, cboName->count() - 1));
+    fillThen(guessed.second);
+    connect(cboName, &QComboBox::currentIndexChanged, this, [this] {
+        fillThen(cboThen->currentData().toInt());
+        showPlan();
+    });
     connect(cboThen, &QComboBox::currentIndexChanged, this, &frmImportNames::showPlan);
     connect(chkHeader, &QCheckBox::toggled, this, [this] {
         fillColumns();
@@ -118,38 +128,52 @@ frmImportNames::frmImportNames(AppContext context, QString path, name_import::Ta
     showPlan();
 }
 
+QString frmImportNames::columnCaption(int column) const {
+    const QString heading = m_table.rows.value(0).value(column).trimmed();
+    return chkHeader->isChecked() && !heading.isEmpty() ? heading : tr("column %1").arg(column + 1);
+}
+
 void frmImportNames::fillColumns() {
     const QSignalBlocker nameBlocker(cboName);
-    const QSignalBlocker thenBlocker(cboThen);
     const int name = std::max(0, cboName->currentIndex());
-    const int then = cboThen->currentIndex();
+    const int then = cboThen->count() > 0 ? cboThen->currentData().toInt() : -1;
     cboName->clear();
-    cboThen->clear();
-    cboThen->addItem(tr("nothing"));
     int columns = 0;
     for (const QStringList& row : std::as_const(m_table.rows))
         columns = std::max(columns, int(row.size()));
     if (m_table.separator.isNull()) {
         cboName->addItem(tr("each whole line"));
+        fillThen(-1);
         cboThen->setEnabled(false);
         return;
     }
-    const QStringList header = m_table.rows.value(0);
-    for (int c = 0; c < columns; ++c) {
-        const QString caption = chkHeader->isChecked() && !header.value(c).trimmed().isEmpty()
-                                    ? header.value(c).trimmed()
-                                    : tr("column %1").arg(c + 1);
-        cboName->addItem(caption);
-        cboThen->addItem(caption);
-    }
+    for (int c = 0; c < columns; ++c)
+        cboName->addItem(columnCaption(c));
     cboName->setCurrentIndex(std::min(name, columns - 1));
-    cboThen->setCurrentIndex(std::max(0, then));
+    fillThen(then);
+}
+
+void frmImportNames::fillThen(int column) {
+    // Every column but the name's own, each by its column.
+    const QSignalBlocker blocker(cboThen);
+    cboThen->clear();
+    cboThen->addItem(tr("nothing"), -1);
+    if (m_table.separator.isNull())
+        return;
+    int columns = 0;
+    for (const QStringList& row : std::as_const(m_table.rows))
+        columns = std::max(columns, int(row.size()));
+    for (int c = 0; c < columns; ++c) {
+        if (c != cboName->currentIndex())
+            cboThen->addItem(columnCaption(c), c);
+    }
+    cboThen->setCurrentIndex(std::max(0, cboThen->findData(column)));
 }
 
 void frmImportNames::showPlan() {
     name_import::Choice choice;
     choice.first = std::max(0, cboName->currentIndex());
-    choice.second = cboThen->currentIndex() - 1;
+    choice.second = cboThen->currentData().isValid() ? cboThen->currentData().toInt() : -1;
     choice.header = chkHeader->isChecked();
     m_plan = name_import::plan(m_table, choice, m_listed);
     lstLines->clear();
@@ -169,7 +193,8 @@ void frmImportNames::showPlan() {
             what = tr("skipped: no name");
             break;
         case Line::Kind::Header:
-            what = tr("skipped: the column names");
+            what = m_table.separator.isNull() ? tr("skipped: a title, not a name")
+                                              : tr("skipped: the column names");
             break;
         case Line::Kind::Damaged:
             what = tr("skipped: a damaged character");

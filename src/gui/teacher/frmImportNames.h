@@ -41,6 +41,10 @@ public:
 
 private:
     void fillColumns();
+    // The choices after the name's column: nothing, or another column,
+    // `column` chosen where it is one of them.
+    void fillThen(int column);
+    QString columnCaption(int column) const;
     void showPlan();
     void cmdAdd_Click();
 

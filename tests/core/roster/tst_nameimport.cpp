@@ -57,6 +57,44 @@ private slots:
         QCOMPARE(name_import::added(lines), added);
     }
 
+    // What a school office's file most likely means: the choice the import
+    // starts from, and the first name it gives.
+    void theImportGuessesAsATeacherWould_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("added");
+        const auto row = [](const char* name, const QByteArray& bytes, bool header,
+                            const char* first, int added) {
+            QTest::newRow(name) << bytes << header << QString::fromUtf8(first) << added;
+        };
+        row("German office: surname, first name, class",
+            "Nachname;Vorname;Klasse\r\nBäcker;Ömer;3b\r\nLee;Ann;3b\r\n", true, "Ömer Bäcker", 2);
+        row("English: first name, surname", "First name,Surname\nLiam,Patel\n", true, "Liam Patel",
+            1);
+        row("French", "Nom;Prénom\nMartin;Léo\n", true, "Léo Martin", 1);
+        row("Spanish", "Nombre;Apellidos\nLucía;García Pérez\n", true, "Lucía García Pérez", 1);
+        row("one column of whole names", "Name;Klasse\nAnna Berg;3b\n", true, "Anna Berg", 1);
+        row("\"Surname, First name\" lines", "Patel, Liam\nSmith, Ann\n", false, "Liam Patel", 2);
+        row("a plain list under a title", "Pupils 3b 2026/27\nAnna\nBen\n", true, "Anna", 2);
+        row("a plain list", "Anna\nBen\n", false, "Anna", 2);
+        row("columns without headings", "Anna;3b\nBen;3b\n", false, "Anna", 2);
+    }
+    void theImportGuessesAsATeacherWould() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, header);
+        QFETCH(QString, first);
+        QFETCH(int, added);
+        const auto table = name_import::read(bytes);
+        QVERIFY(table);
+        const Choice choice = name_import::guess(*table);
+        QCOMPARE(choice.header, header);
+        QVERIFY(choice.first != choice.second);
+        const QStringList names = name_import::added(name_import::plan(*table, choice, {}));
+        QCOMPARE(names.size(), added);
+        QCOMPARE(names.value(0), first);
+    }
+
     // Before anything is added the teacher sees what happens to each line.
     void eachLineSaysWhatHappens() {
         const auto table = name_import::read("Name\nAnna\nBen\n\nBen\nanna\n");

@@ -382,8 +382,16 @@ private slots:
             auto* import = qobject_cast<frmImportNames*>(d);
             if (!import)
                 return answer(d);
-            import->cboName->setCurrentIndex(1); // "First name"
-            import->cboThen->setCurrentIndex(1); // then "Surname"
+            // Guessed from the headings: the first name, then the surname;
+            // "Then add" never offers the name's own column.
+            QCOMPARE(import->cboName->currentText(), QStringLiteral("First name"));
+            QCOMPARE(import->cboThen->currentText(), QStringLiteral("Surname"));
+            QCOMPARE(import->cboThen->findText(QStringLiteral("First name")), -1);
+            import->cboName->setCurrentIndex(0);
+            QCOMPARE(import->cboThen->findText(QStringLiteral("Surname")), -1);
+            QVERIFY(import->cboThen->findText(QStringLiteral("First name")) > 0);
+            import->cboName->setCurrentIndex(1);
+            import->cboThen->setCurrentIndex(import->cboThen->findText("Surname"));
             summary = import->lblSummary->text();
             lines = import->lstLines->topLevelItemCount();
             QTest::mouseClick(import->cmdAdd, Qt::LeftButton);
