@@ -4,19 +4,28 @@
 #include <QPixmap>
 
 QPixmap drawAppIcon(int size) {
+    // A times table, three by three, on a blue rounded square: a
+    // multiplication sign in its corner, the answer cell yellow. As
+    // packaging/zorvane.svg draws it, in units of 1/128 of the size.
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal r = size / 8.0;
+    p.scale(size / 128.0, size / 128.0);
+    const QColor blue(0, 70, 160);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 70, 160));
-    p.drawRoundedRect(QRectF(0, 0, size, size), r, r);
-    p.setPen(QPen(Qt::white, size / 9.0, Qt::SolidLine, Qt::RoundCap));
-    const qreal a = size * 0.3;
-    const qreal b = size * 0.7;
-    p.drawLine(QPointF(a, a), QPointF(b, b));
-    p.drawLine(QPointF(b, a), QPointF(a, b));
+    p.setBrush(blue);
+    p.drawRoundedRect(QRectF(0, 0, 128, 128), 16, 16);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const bool answer = row == 2 && column == 2;
+            p.setBrush(answer ? QColor(0xff, 0xc4, 0x00) : QColor(Qt::white));
+            p.drawRoundedRect(QRectF(13 + 36 * column, 13 + 36 * row, 30, 30), 4, 4);
+        }
+    }
+    p.setPen(QPen(blue, 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(21, 21), QPointF(35, 35));
+    p.drawLine(QPointF(35, 21), QPointF(21, 35));
     return pixmap;
 }
 

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 #include "gui/about/frmAbout.h"
 #include "gui/teacher/frmTeacherMode.h"
+#include "gui/ui/AppIcon.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -107,6 +108,23 @@ private slots:
                             .arg(before, 0, 'f', 2);
         }
         QVERIFY2(poor.isEmpty(), qPrintable(poor.join("; ")));
+    }
+
+    // The icon is a times table (a grid of cells, the answer yellow), not a
+    // lone sign a title bar shows for "close", at every size it is drawn.
+    void theIconIsATimesTable() {
+        for (const int size : {16, 32, 48, 128}) {
+            const QImage icon = drawAppIcon(size).toImage();
+            const auto at = [&](double x, double y) {
+                return icon.pixelColor(int(x * size / 128.0), int(y * size / 128.0));
+            };
+            QCOMPARE(at(100, 100), QColor(0xff, 0xc4, 0x00)); // the answer
+            for (const auto& [x, y] :
+                 {std::pair{64.0, 28.0}, {28.0, 64.0}, {64.0, 64.0}, {100.0, 28.0}, {28.0, 100.0}})
+                QVERIFY2(at(x, y) == QColor(Qt::white), qPrintable(QString::number(size)));
+            if (size >= 48)
+                QVERIFY(at(46, 46) == QColor(0, 70, 160)); // between the cells
+        }
     }
 };
 
