@@ -1068,6 +1068,14 @@ Sollen sie ersetzt werden?</translation>
         <source>Lab store</source>
         <translation>Speicher des Computerraums</translation>
     </message>
+    <message>
+        <source>Teacher mode is on: the teacher&apos;s settings are in force.</source>
+        <translation>Der Lehrermodus ist an: die Einstellungen der Lehrkraft gelten.</translation>
+    </message>
+    <message>
+        <source>Teacher mode is off.</source>
+        <translation>Der Lehrermodus ist aus.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

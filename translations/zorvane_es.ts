@@ -1068,6 +1068,14 @@ Replace them?</source>
         <source>Lab store</source>
         <translation>Almacén del aula</translation>
     </message>
+    <message>
+        <source>Teacher mode is on: the teacher&apos;s settings are in force.</source>
+        <translation>El modo profesor está activado: rigen los ajustes del profesor.</translation>
+    </message>
+    <message>
+        <source>Teacher mode is off.</source>
+        <translation>El modo profesor está desactivado.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -1068,6 +1068,14 @@ Les remplacer ?</translation>
         <source>Lab store</source>
         <translation>Stockage de la salle</translation>
     </message>
+    <message>
+        <source>Teacher mode is on: the teacher&apos;s settings are in force.</source>
+        <translation>Le mode enseignant est activé : les réglages de l&apos;enseignant s&apos;appliquent.</translation>
+    </message>
+    <message>
+        <source>Teacher mode is off.</source>
+        <translation>Le mode enseignant est désactivé.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -23,6 +23,7 @@
 #include "gui/ui/Module1.h"
 #include "gui/ui/ReadAloud.h"
 #include "gui/ui/RosterMessages.h"
+#include "gui/ui/SpokenChange.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
 
@@ -302,6 +303,15 @@ void frmLogin::showMode(bool teacher) {
     cmdDeleteName->setEnabled(!teacher);
     mnuImportNames->setEnabled(teacher);
     showToday();
+    // The mode, told on the name box, where the keyboard is: a screen
+    // reader says it as it changes and with the box each time after.
+    const QString said = teacher ? tr("Teacher mode is on: the teacher's settings are in force.")
+                                 : tr("Teacher mode is off.");
+    if (txtName->accessibleDescription() != said) {
+        txtName->setAccessibleDescription(said);
+        if (isVisible())
+            sayDescriptionChanged(txtName);
+    }
 }
 
 void frmLogin::mnuTeacherMode_Click() {

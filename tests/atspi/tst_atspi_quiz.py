@@ -6,7 +6,8 @@
 # that the object with the focus carries each verdict and the next
 # question, that "Time is up" and the figures are on the focused "Exit" when
 # the results open, and that the name box has the focus again afterwards;
-# and that a text box answers for the word at its end and is read whole.
+# that a text box answers for the word at its end and is read whole; and
+# that switching to teacher mode is said on the name box.
 #
 # Run under dbus-run-session, with the program as its argument and the
 # language as an optional second ("de" for German). Needs Xvfb, xdotool,
@@ -30,11 +31,13 @@ WORDS = {
     'en': {'name': 'Your name', 'answer': 'Your answer', 'start': 'Start Quiz',
            'time': 'Time in seconds', 'count': 'Number of problems', 'exit': 'Exit',
            'right': 'Correct', 'sorry': 'Sorry, {a} times {b} is {p}', 'times': ' times ',
-           'up': 'Time is up', 'figures': 'Current Statistics: Total Correct 1'},
+           'up': 'Time is up', 'figures': 'Current Statistics: Total Correct 1',
+           'switch': 'Switch to Teacher Mode', 'teacher': 'Teacher mode is on'},
     'de': {'name': 'Dein Name', 'answer': 'Deine Antwort', 'start': 'Test starten',
            'time': 'Zeit in Sekunden', 'count': 'Anzahl der Aufgaben', 'exit': 'Fertig',
            'right': 'Richtig', 'sorry': 'Leider falsch, {a} mal {b} ist {p}', 'times': ' mal ',
-           'up': 'Die Zeit ist um', 'figures': 'Dieser Test: Richtig 1'},
+           'up': 'Die Zeit ist um', 'figures': 'Dieser Test: Richtig 1',
+           'switch': 'In den Lehrermodus wechseln', 'teacher': 'Der Lehrermodus ist an'},
 }[LANGUAGE]
 
 heard = []    # what a screen reader reads: the focused object's changes
@@ -200,6 +203,9 @@ def drive(loop, app):
         key('key', 'space')
         wait_for(lambda: len(heard) > 0 and WORDS['name'] in heard[-1] and heard[-1], 5,
                  'the name box focused again after the results')
+        # Switching the mode is said where the keyboard is.
+        find(zorvane, 'menu item', WORDS['switch']).do_action(0)
+        wait_for(spoken_line(WORDS['teacher']), 5, 'the switch to teacher mode spoken')
         # Beside a screen reader: let it read the name box before the end.
         time.sleep(PACE * 2)
         del right

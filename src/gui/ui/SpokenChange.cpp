@@ -18,7 +18,10 @@ bool nameChangeNeedsText(const QVersionNumber& qt) {
     return qt < QVersionNumber(6, 8);
 }
 
-void sayNameChanged(QWidget* widget) {
+namespace {
+
+// The change of one of the widget's texts, sent with the text itself.
+void sayChanged(QWidget* widget, const char* property, QAccessible::Text text) {
 #if defined(ZORVANE_ATSPI_EVENTS) && QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (!widget || !QAccessible::isActive() || !nameChangeNeedsText(QLibraryInfo::version()))
         return;
@@ -34,10 +37,22 @@ void sayNameChanged(QWidget* widget) {
                          QString::number(QAccessible::uniqueId(iface));
     QDBusMessage event = QDBusMessage::createSignal(
         path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
-    event << QStringLiteral("accessible-name") << 0 << 0
-          << QVariant::fromValue(QDBusVariant(iface->text(QAccessible::Name))) << QVariantMap();
+    event << QString::fromLatin1(property) << 0 << 0
+          << QVariant::fromValue(QDBusVariant(iface->text(text))) << QVariantMap();
     bus.send(event);
 #else
     Q_UNUSED(widget);
+    Q_UNUSED(property);
+    Q_UNUSED(text);
 #endif
+}
+
+} // namespace
+
+void sayNameChanged(QWidget* widget) {
+    sayChanged(widget, "accessible-name", QAccessible::Name);
+}
+
+void sayDescriptionChanged(QWidget* widget) {
+    sayChanged(widget, "accessible-description", QAccessible::Description);
 }

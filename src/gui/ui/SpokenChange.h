@@ -15,6 +15,8 @@ class QWidget;
 // by the name its bridge gives it ("a11y"): where this Qt names it otherwise,
 // nothing is sent and Qt's own event is all a reader hears.
 void sayNameChanged(QWidget* widget);
+// The same for the widget's accessible description.
+void sayDescriptionChanged(QWidget* widget);
 
 // Whether that Qt sends a name change without its text.
 bool nameChangeNeedsText(const QVersionNumber& qt);
