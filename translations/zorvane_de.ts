@@ -1076,6 +1076,10 @@ Sollen sie ersetzt werden?</translation>
         <source>Teacher mode is off.</source>
         <translation>Der Lehrermodus ist aus.</translation>
     </message>
+    <message>
+        <source>Read Aloud cannot be used: %1</source>
+        <translation>Vorlesen ist nicht möglich: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

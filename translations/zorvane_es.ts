@@ -1076,6 +1076,10 @@ Replace them?</source>
         <source>Teacher mode is off.</source>
         <translation>El modo profesor está desactivado.</translation>
     </message>
+    <message>
+        <source>Read Aloud cannot be used: %1</source>
+        <translation>No se puede leer en voz alta: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -1076,6 +1076,10 @@ Les remplacer ?</translation>
         <source>Teacher mode is off.</source>
         <translation>Le mode enseignant est désactivé.</translation>
     </message>
+    <message>
+        <source>Read Aloud cannot be used: %1</source>
+        <translation>La lecture à voix haute n&apos;est pas possible : %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -76,6 +76,8 @@ public:
     QAction* mnuAbout = nullptr;
     // On a lab's shared store: which server it is.
     QLabel* lblStore = nullptr;
+    // Why Read Aloud cannot be used, when it cannot.
+    QLabel* lblSpeech = nullptr;
     // The lab's store, and how many quizzes of this computer wait for it.
     void showWaiting();
     // In teacher mode, where the pupils' settings are hidden: what today's
@@ -117,6 +119,7 @@ private:
     void mnuChangePassword_Click();
     void mnuImportNames_Click();
     void mnuReadAloud_Click(bool on);
+    void showSpeechProblem(const QString& reason);
     // After the first paint: the speech engine started when reading aloud
     // is on, or only looked for when it is off (started when turned on).
     void prepareReadAloud();

@@ -14,6 +14,7 @@
 #include "gui/ui/WindowServices.h"
 
 #include <QAction>
+#include <QStatusBar>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,6 +101,7 @@ void frmLogin::buildMenu() {
         mnuReadAloud->setToolTip(
             available ? tr("Reads each question, the verdict and the level message aloud.")
                       : reason);
+        showSpeechProblem(available ? QString() : reason);
         const QSignalBlocker quiet(mnuReadAloud);
         mnuReadAloud->setChecked(available &&
                                  m_ctx.store.readData(DataKey::ReadAloud) == boolText(true));
@@ -116,12 +118,26 @@ void frmLogin::prepareReadAloud() {
     // Off: no speech server is started for nothing.
     const bool installed = ReadAloud::built() && ReadAloud::engineInstalled();
     mnuReadAloud->setEnabled(installed || speech.started());
-    if (!installed)
+    if (!installed) {
         mnuReadAloud->setToolTip(tr("No speech engine is installed: install speech-dispatcher "
                                     "with espeak-ng."));
-    else
+        showSpeechProblem(mnuReadAloud->toolTip());
+    } else
         mnuReadAloud->setToolTip(
             tr("Reads each question, the verdict and the level message aloud."));
+}
+
+void frmLogin::showSpeechProblem(const QString& reason) {
+    // Why Read Aloud is greyed, where the keyboard and a screen reader
+    // reach it too: the status line, not only the item's tooltip.
+    if (!lblSpeech) {
+        lblSpeech = named(new QLabel(this), "lblSpeech");
+        statusBar()->addPermanentWidget(lblSpeech);
+    }
+    lblSpeech->setText(reason.isEmpty() ? QString()
+                                        : tr("Read Aloud cannot be used: %1").arg(reason));
+    lblSpeech->setAccessibleName(lblSpeech->text());
+    lblSpeech->setVisible(!reason.isEmpty());
 }
 
 void frmLogin::mnuReadAloud_Click(bool on) {

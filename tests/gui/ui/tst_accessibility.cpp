@@ -161,8 +161,14 @@ private slots:
         emit speech.ready(false, "No speech engine answers.");
         QVERIFY(!w.mnuReadAloud->isEnabled());
         QCOMPARE(w.mnuReadAloud->toolTip(), QStringLiteral("No speech engine answers."));
+        // Said where the keyboard reaches it too, not only in a greyed
+        // item's tooltip.
+        QVERIFY(w.lblSpeech && !w.lblSpeech->isHidden());
+        QCOMPARE(w.lblSpeech->text(),
+                 QStringLiteral("Read Aloud cannot be used: No speech engine answers."));
         emit speech.ready(true, {});
         QVERIFY(w.mnuReadAloud->isEnabled() && !w.mnuReadAloud->isChecked());
+        QVERIFY(w.lblSpeech->isHidden());
 
         q.settings().advanceOption->setChecked(true);
         q.settings().txtNumberProblem->setText("2");
