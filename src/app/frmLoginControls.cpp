@@ -14,7 +14,6 @@
 #include "gui/ui/WindowServices.h"
 
 #include <QAction>
-#include <QStatusBar>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <QValidator>
 
