@@ -94,9 +94,7 @@ bool QuizJournal::keep(const KeptQuiz& quiz) {
     if (!file_error::writeWhole(path, QJsonDocument(toJson(quiz)).toJson(QJsonDocument::Compact),
                                 &why))
         return inMemory(tr("Cannot write %1: %2").arg(path, why));
-    m_memory.erase(std::remove_if(m_memory.begin(), m_memory.end(),
-                                  [&](const KeptQuiz& q) { return q.key == quiz.key; }),
-                   m_memory.end());
+    forgetInMemory(quiz.key);
     m_lastError.clear();
     return true;
 }
@@ -122,6 +120,12 @@ QList<KeptQuiz> QuizJournal::waiting(const QString& store) const {
             out.append(q);
     }
     return out;
+}
+
+void QuizJournal::forgetInMemory(const QString& key) {
+    m_memory.erase(std::remove_if(m_memory.begin(), m_memory.end(),
+                                  [&](const KeptQuiz& q) { return q.key == key; }),
+                   m_memory.end());
 }
 
 int QuizJournal::inMemory(const QString& store) const {
@@ -176,9 +180,7 @@ int QuizJournal::send(SettingsStore& store) {
             break;
         }
         QFile::remove(fileOf(q.key));
-        m_memory.erase(std::remove_if(m_memory.begin(), m_memory.end(),
-                                      [&](const KeptQuiz& m) { return m.key == q.key; }),
-                       m_memory.end());
+        forgetInMemory(q.key);
         ++sent;
     }
     return sent;

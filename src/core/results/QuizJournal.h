@@ -65,6 +65,8 @@ private:
     QString fileOf(const QString& key) const;
     // Moves aside every file of the folder that is no kept quiz.
     void moveAsideDamaged();
+    // The quiz of that key no longer kept in memory (on disk, or sent).
+    void forgetInMemory(const QString& key);
     // Writes the quizzes kept in memory to their files, where it can now.
     void writeKeptInMemory();
 

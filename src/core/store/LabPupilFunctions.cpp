@@ -1,6 +1,7 @@
 #include "core/store/LabPupilFunctions.h"
 
 #include "core/common/PupilName.h"
+#include "core/store/LabRights.h"
 #include "core/store/StoreKeys.h"
 #include "core/store/StoreSql.h"
 #include "core/store/StudentRecord.h"
@@ -148,11 +149,12 @@ QStringList pupilCalls(const QString& head) {
                           " boolean LANGUAGE plpgsql") +
                head +
                QStringLiteral(" BEGIN IF k IS NULL OR k NOT IN (%1) OR v IS NULL OR length(v) >"
-                              " 64 THEN RETURN false; END IF; INSERT INTO program_values (key,"
+                              " %3 THEN RETURN false; END IF; INSERT INTO program_values (key,"
                               " value) VALUES (k, v) ON CONFLICT (key) DO UPDATE SET value ="
                               " EXCLUDED.value; PERFORM pg_notify('%2', 'values'); RETURN true;"
                               " END $f$")
                    .arg(pupilKeys, store_sql::changeChannel())
+                   .arg(LabRights::MaxPupilValue)
         // The roster changed from the version the computer last read: NULL,
         // and nothing written, when another computer changed it since.
         << QStringLiteral("CREATE OR REPLACE FUNCTION zorvane_change_roster(expected text, adds"

@@ -147,20 +147,7 @@ const QStringList& functionSignatures() {
         signatures + lab_functions::quizRecordingCalls() + lab_functions::pupilCallSignatures();
     return all;
 }
-
-QString quotedList(const QStringList& keys) {
-    QStringList quoted;
-    for (const QString& key : keys)
-        quoted << QLatin1Char('\'') + key + QLatin1Char('\'');
-    return QLatin1Char('(') + quoted.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
 } // namespace
-
-const QStringList& LabRights::pupilKeys() {
-    static const QStringList keys{DataKey::RosterVersion, DataKey::ReadAloud};
-    return keys;
-}
 
 bool LabRights::plainRoleName(const QString& role) {
     static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_]{0,62}$"));
@@ -187,24 +174,13 @@ const QStringList& LabRights::sessionLocks() {
 QStringList LabRights::statements(const QString& quotedSchema, const QString& cryptoSchema,
                                   const QString& role) {
     QStringList out = functions(quotedSchema, cryptoSchema);
-    const QString pupilWrites = quotedList(pupilKeys());
-    // Every row but the digest may be read; only the pupils' own keys
-    // written, and those short: every start reads them. The owner, whose functions write the rest,
-    // is not bound by these rules.
+    // The pupils' role has no right on the table; the row rules an older
+    // Zorvane gave it go, and with none left, row security refuses every
+    // row to anybody but the owner.
     out << QStringLiteral("ALTER TABLE program_values ENABLE ROW LEVEL SECURITY")
         << QStringLiteral("DROP POLICY IF EXISTS zorvane_read ON program_values")
         << QStringLiteral("DROP POLICY IF EXISTS zorvane_insert ON program_values")
-        << QStringLiteral("DROP POLICY IF EXISTS zorvane_update ON program_values")
-        << QStringLiteral(
-               "CREATE POLICY zorvane_read ON program_values FOR SELECT USING (key <> 'PW')")
-        << QStringLiteral("CREATE POLICY zorvane_insert ON program_values FOR INSERT"
-                          " WITH CHECK (key IN %1 AND length(value) <= %2)")
-               .arg(pupilWrites)
-               .arg(MaxPupilValue)
-        << QStringLiteral("CREATE POLICY zorvane_update ON program_values FOR UPDATE"
-                          " USING (key IN %1) WITH CHECK (key IN %1 AND length(value) <= %2)")
-               .arg(pupilWrites)
-               .arg(MaxPupilValue);
+        << QStringLiteral("DROP POLICY IF EXISTS zorvane_update ON program_values");
     const QString allFunctions = functionSignatures().join(QStringLiteral(", "));
     const QString allTables = store_sql::tables().join(QStringLiteral(", "));
     const QString helpers = (QStringList{QStringLiteral("zorvane_proof(text, text)"),

@@ -20,10 +20,6 @@ class LabRights {
     Q_DECLARE_TR_FUNCTIONS(LabRights)
 
 public:
-    // Program-wide values a pupils' computer writes itself: the roster's
-    // version and the choice to read aloud.
-    static const QStringList& pupilKeys();
-
     // Whether `role` is a plain role name (lower-case letters, digits and
     // "_", not starting with a digit), as PupilsRole= must be: it goes into
     // GRANT statements as it stands.
