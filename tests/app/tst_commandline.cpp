@@ -37,10 +37,19 @@ Run zorvane(const QString& option, const QString& dataHome, const QString& confi
         env.insert("ZORVANE_CONFIG", config);
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
-    if (asAnotherUser)
-        program.start(QStringLiteral("runuser"),
-                      {"-u", "nobody", "--", QStringLiteral(ZORVANE_PROGRAM), option});
-    else
+    if (asAnotherUser) {
+        // The program where that user may run it: the build may lie in a
+        // folder of root's alone (a clone in a folder from mktemp).
+        static QTemporaryDir open;
+        const QString copy = open.filePath(QStringLiteral("zorvane"));
+        if (!QFile::exists(copy)) {
+            QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                   QFile::ExeOwner | QFile::ReadOther |
+                                                   QFile::ExeOther);
+            QFile::copy(QStringLiteral(ZORVANE_PROGRAM), copy);
+        }
+        program.start(QStringLiteral("runuser"), {"-u", "nobody", "--", copy, option});
+    } else
         program.start(QStringLiteral(ZORVANE_PROGRAM), {option});
     if (!program.waitForFinished(30000))
         return {};

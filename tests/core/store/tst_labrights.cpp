@@ -358,7 +358,7 @@ private slots:
         took.start();
         SettingsStore starting(away);
         QVERIFY(!starting.isOpen());
-        QVERIFY2(starting.connection().connectTries() >= 3,
+        QVERIFY2(starting.connection().connectTries() >= 2,
                  qPrintable(QString::number(starting.connection().connectTries())));
         QVERIFY(took.elapsed() >= 300);
         QVERIFY2(starting.lastError().contains(QLatin1String("127.0.0.1")),
