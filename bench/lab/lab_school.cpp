@@ -3,7 +3,7 @@
 // TCP on 127.0.0.1, in the pupils' group, which may only call the owner's
 // functions), fsync on. Two days: the first (every pupil new: no record, no
 // number) and a usual one. Every computer connects and starts a quiz within
-// the first ten seconds, answers, and records within one second (on the
+// the first ten seconds, answers, records within one second and stays on (on the
 // usual day each computer has recorded a quiz of its own earlier, as in a
 // lesson, so that its connection has met the functions before). Prints
 // p50, p99 and the maximum of connecting, starting and recording as the
@@ -71,8 +71,8 @@ StoreConfig computerConfig(const QString& user) {
 }
 
 // One computer of a day: connects at `startAt`, starts a quiz, records it
-// at `recordAt`.
-int computer(int i, qint64 startAt, qint64 recordAt, qint64 earlierAt) {
+// at `recordAt`, and stays on (connected, as in a lesson) until `until`.
+int computer(int i, qint64 startAt, qint64 recordAt, qint64 earlierAt, qint64 until) {
     lab_server::waitUntil(startAt);
     QElapsedTimer clock;
     clock.start();
@@ -108,6 +108,8 @@ int computer(int i, qint64 startAt, qint64 recordAt, qint64 earlierAt) {
     }
     std::printf("RESULT %lld %lld %lld\n", static_cast<long long>(connectUs),
                 static_cast<long long>(startUs), static_cast<long long>(recordUs));
+    std::fflush(stdout);
+    lab_server::waitUntil(until);
     return 0;
 }
 
@@ -203,10 +205,12 @@ bool runDay(const QString& self, int count, const char* name, bool earlier) {
     lab_server::admin(databaseName, {QStringLiteral("SELECT pg_stat_statements_reset()")});
     // Connecting and starting spread over ten seconds; recording within one.
     auto children = launch(self, count, [&](int i) {
-        return QStringList{QStringLiteral("--computer"), QString::number(i),
+        return QStringList{QStringLiteral("--computer"),
+                           QString::number(i),
                            QString::number(t0 + 10000 * i / count),
                            QString::number(recordAt + 1000 * i / count),
-                           QString::number(earlier ? t0 + 12000 + 15000 * i / count : 0)};
+                           QString::number(earlier ? t0 + 12000 + 15000 * i / count : 0),
+                           QString::number(recordAt + 3000)};
     });
     // The server's times of the records in the window only.
     lab_server::waitUntil(recordAt - 500);
@@ -324,7 +328,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--computer"))
         return computer(args.value(2).toInt(), args.value(3).toLongLong(),
-                        args.value(4).toLongLong(), args.value(5).toLongLong());
+                        args.value(4).toLongLong(), args.value(5).toLongLong(),
+                        args.value(6).toLongLong());
     if (args.value(1) == QLatin1String("--idle"))
         return idleComputer(args.value(2).toInt(), args.value(3).toLongLong(),
                             args.value(4).toLongLong());
