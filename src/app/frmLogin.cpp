@@ -28,6 +28,7 @@
 #include "gui/ui/WindowServices.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,15 +230,27 @@ void frmLogin::openDrill(const QString& pupil, const QuizSettings& active,
     // Once the quiz is recorded, its pupil stays on the list.
     drill->setKeepListed([this](const QString& name) { return m_roster->keepListed(name); });
     // The quiz over, the next pupil types a name.
-    // Back to the name box, in a window that has the keyboard again, under
-    // any window manager.
     connect(drill, &QDialog::finished, this, &frmLogin::showWaiting);
-    connect(drill, &QDialog::finished, txtName, [this] {
+    connect(drill, &QDialog::finished, this, &frmLogin::takeKeyboard);
+    m_ctx.services.openModal(drill);
+}
+
+// Back to the name box, in a window that has the keyboard, under any window
+// manager or none. A window manager still busy with the windows that just
+// closed may pass over the first request (openbox then gives the keyboard
+// to nobody), so it is made again, for a moment, while no window of ours
+// has the keyboard; never once another of ours has it.
+void frmLogin::takeKeyboard() {
+    const auto take = [this] {
+        if (!isVisible() || QApplication::activeWindow() || QApplication::activeModalWidget())
+            return;
         raise();
         activateWindow();
         txtName->setFocus();
-    });
-    m_ctx.services.openModal(drill);
+    };
+    take();
+    for (const int ms : {50, 150, 300, 600, 1000})
+        QTimer::singleShot(ms, this, take);
 }
 
 void frmLogin::showWaiting() {

@@ -80,6 +80,8 @@ public:
     QLabel* lblSpeech = nullptr;
     // The lab's store, and how many quizzes of this computer wait for it.
     void showWaiting();
+    // The keyboard in the name box, whatever the window manager does.
+    void takeKeyboard();
     // In teacher mode, where the pupils' settings are hidden: what today's
     // quiz is.
     QLabel* lblToday = nullptr;

@@ -269,5 +269,8 @@ int main(int argc, char* argv[]) {
 
     frmLogin window(AppContext{services, store, *roster, module, &journal});
     window.show();
+    // With no window manager (a kiosk session) nobody else gives it the
+    // keyboard.
+    window.takeKeyboard();
     return QApplication::exec();
 }

@@ -1,0 +1,125 @@
+#!/usr/bin/python3
+# The keyboard comes back to the main window after every quiz, under a real
+# window manager on an X server of its own (Xvfb): Zorvane runs as a pupil
+# uses it, a quiz of one problem started, answered and its results left
+# with Space, again and again; after each, the main window must have the
+# keyboard within a moment, as the next pupil starts typing at once. With
+# no window manager the main window must also have it from the start.
+#
+#   tst_keyboard_back.py PROGRAM openbox|xfwm4|none CYCLES
+#
+# Needs Xvfb and xdotool, and the window manager named (scripts/install-deps).
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM, MANAGER, CYCLES = sys.argv[1], sys.argv[2], int(sys.argv[3])
+# Where the main window's controls lie, from its top left corner.
+NAME_BOX, COUNT_BOX, START = (316, 38), (409, 223), (426, 280)
+# How long the next pupil may wait before typing reaches the name box.
+MOMENT = 1.5
+
+
+def xdotool(*args, check=True):
+    result = subprocess.run(['xdotool', *map(str, args)], capture_output=True, text=True)
+    if check and result.returncode != 0:
+        raise RuntimeError(f'xdotool {" ".join(map(str, args))}: {result.stderr.strip()}')
+    return result.stdout.strip()
+
+
+def wait_for(test, seconds, what):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = test()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise TimeoutError(f'{what}: not within {seconds} s')
+
+
+def windows(name):
+    out = xdotool('search', '--onlyvisible', '--name', f'^{name}$', check=False)
+    return [int(w) for w in out.split()] if out else []
+
+
+def focus():
+    out = xdotool('getwindowfocus', check=False)
+    return int(out) if out.isdigit() else None
+
+
+def click(window, at, times=1):
+    xdotool('mousemove', '--window', window, at[0], at[1])
+    xdotool('click', '--repeat', times, '1')
+
+
+def cycle(main):
+    """One quiz; says whether the main window has the keyboard after it."""
+    click(main, START)
+    drill = wait_for(lambda: [w for w in windows('Zorvane') if w != main], 10, 'the drill')[0]
+    wait_for(lambda: focus() == drill, 5, 'the drill with the keyboard')
+    xdotool('type', '7')
+    xdotool('key', 'Return')
+    wait_for(lambda: windows('Results for Ben'), 10, 'the results')
+    # "Exit" can be pressed half a second after the results open.
+    end = time.monotonic() + 10
+    while windows('Results for Ben'):
+        if time.monotonic() > end:
+            raise TimeoutError('the results did not close on Space')
+        xdotool('key', 'space')
+        time.sleep(0.1)
+    try:
+        wait_for(lambda: focus() == main, MOMENT, 'the keyboard back')
+        return True
+    except TimeoutError:
+        return False
+
+
+def main():
+    home = tempfile.mkdtemp(prefix='zorvane-wm-')
+    xvfb = subprocess.Popen(['Xvfb', '-displayfd', '1', '-screen', '0', '1280x1024x24',
+                             '-nolisten', 'tcp'], stdout=subprocess.PIPE)
+    display = ':' + xvfb.stdout.readline().decode().strip()
+    env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=f'{home}/.config',
+               XDG_DATA_HOME=f'{home}/.local/share', XDG_CACHE_HOME=f'{home}/.cache',
+               LANG='C.UTF-8', LANGUAGE='', QT_QPA_PLATFORM='xcb')
+    os.environ.update(DISPLAY=display)
+    manager = None
+    app = None
+    try:
+        if MANAGER != 'none':
+            command = {'openbox': ['openbox'], 'xfwm4': ['xfwm4', '--compositor=off']}[MANAGER]
+            manager = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            wait_for(lambda: subprocess.run(['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'],
+                                            capture_output=True, text=True).stdout.count('#'),
+                     20, f'{MANAGER} running')
+        app = subprocess.Popen([PROGRAM], env=env)
+        # A build on a busy machine takes its time to start.
+        main_window = wait_for(lambda: windows('Zorvane'), 60, 'the main window')[0]
+        wait_for(lambda: focus() == main_window, 5, 'the main window with the keyboard at the start')
+        click(main_window, COUNT_BOX, 3)
+        xdotool('type', '1')
+        click(main_window, NAME_BOX)
+        xdotool('type', 'Ben')
+        back = sum(cycle(main_window) for _ in range(CYCLES))
+        print(f'{MANAGER}: the keyboard back in {back} of {CYCLES} cycles', flush=True)
+        return 0 if back == CYCLES else 1
+    except (TimeoutError, RuntimeError) as e:
+        print(f'{MANAGER}: {e}', flush=True)
+        return 1
+    finally:
+        for p in (app, manager, xvfb):
+            if p and p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(10)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    sys.exit(main())
