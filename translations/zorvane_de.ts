@@ -72,6 +72,18 @@
         <source>%1, automatic</source>
         <translation>%1, automatisch</translation>
     </message>
+    <message>
+        <source>%1, red</source>
+        <translation>%1, rot</translation>
+    </message>
+    <message>
+        <source>%1, amber</source>
+        <translation>%1, gelb</translation>
+    </message>
+    <message>
+        <source>%1, green</source>
+        <translation>%1, grün</translation>
+    </message>
 </context>
 <context>
     <name>LabConnection</name>

@@ -72,6 +72,18 @@
         <source>%1, automatic</source>
         <translation>%1, automática</translation>
     </message>
+    <message>
+        <source>%1, red</source>
+        <translation>%1, rojo</translation>
+    </message>
+    <message>
+        <source>%1, amber</source>
+        <translation>%1, ámbar</translation>
+    </message>
+    <message>
+        <source>%1, green</source>
+        <translation>%1, verde</translation>
+    </message>
 </context>
 <context>
     <name>LabConnection</name>

@@ -72,6 +72,18 @@
         <source>%1, automatic</source>
         <translation>%1, automatique</translation>
     </message>
+    <message>
+        <source>%1, red</source>
+        <translation>%1, rouge</translation>
+    </message>
+    <message>
+        <source>%1, amber</source>
+        <translation>%1, orange</translation>
+    </message>
+    <message>
+        <source>%1, green</source>
+        <translation>%1, vert</translation>
+    </message>
 </context>
 <context>
     <name>LabConnection</name>

@@ -11,188 +11,14 @@
 #include "core/common/FileError.h"
 #include "core/common/Formats.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QPointer>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// One cell of the grid as a screen reader sees it.
-class FactCellAccessible : public QAccessibleInterface {
-public:
-    FactCellAccessible(FactGrid* grid, int first, int second)
-        : m_grid(grid), m_first(first), m_second(second) {}
-    bool isValid() const override { return m_grid; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_grid ? m_grid->windowHandle() : nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_grid);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
-        if (!m_grid || (t != QAccessible::Name && t != QAccessible::Description))
-            return {};
-        return FactGrid::spoken(m_first, m_second, m_grid->chart().cell(m_first, m_second));
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!m_grid)
-            return {};
-        const QRect cell = m_grid->cellRect(m_first, m_second);
-        return QRect(m_grid->mapToGlobal(cell.topLeft()), cell.size());
-    }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override { return {}; }
-
-private:
-    QPointer<FactGrid> m_grid;
-    int m_first;
-    int m_second;
-};
-
-// The grid as a table: its cells row by row, each made once.
-class FactGridAccessible : public QAccessibleWidget {
-public:
-    explicit FactGridAccessible(FactGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
-    ~FactGridAccessible() override {
-        for (const QAccessible::Id id : std::as_const(m_cells))
-            QAccessible::deleteAccessibleInterface(id);
-    }
-    int childCount() const override { return FactChart::Size * FactChart::Size; }
-    QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        if (!m_cells.contains(index)) {
-            auto* cell =
-                new FactCellAccessible(static_cast<FactGrid*>(widget()),
-                                       index / FactChart::Size + 1, index % FactChart::Size + 1);
-            m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
-        }
-        return QAccessible::accessibleInterface(m_cells.value(index));
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
-            if (QAccessible::accessibleInterface(it.value()) == child)
-                return it.key();
-        }
-        return -1;
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return QCoreApplication::translate("FactGrid", "Facts 1 times 1 to 12 times 12");
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    mutable QHash<int, QAccessible::Id> m_cells;
-};
-
-QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("FactGrid") && object && object->isWidgetType())
-        return new FactGridAccessible(static_cast<FactGrid*>(object));
-    return nullptr;
-}
-
-} // namespace
-
-QSize GridScrollArea::sizeHint() const {
-    // The whole grid where the screen allows; QScrollArea's own hint stops
-    // short of it.
-    const int frame = 2 * frameWidth();
-    return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
-}
-
-QSize GridScrollArea::minimumSizeHint() const {
-    const QFontMetrics m(font());
-    return {m.averageCharWidth() * 24, m.lineSpacing() * 8};
-}
-
-// The grid's measures grow with the desktop's text.
-FactGrid::FactGrid(QWidget* parent)
-    : QWidget(parent), m_cellWidth(DesignScale()(54)), m_cellHeight(DesignScale()(36)),
-      m_header(DesignScale()(30)) {
-    static const bool installed = [] {
-        QAccessible::installFactory(gridFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    setMinimumSize(sizeHint());
-}
-
-QRect FactGrid::cellRect(int first, int second) const {
-    return {m_header + (second - 1) * m_cellWidth, m_header + (first - 1) * m_cellHeight,
-            m_cellWidth, m_cellHeight};
-}
-
-QString FactGrid::spoken(int first, int second, const FactCell& cell) {
-    if (cell.asked <= 0)
-        return tr("%1 times %2: not asked yet").arg(first).arg(second);
-    const QString share = tr("%1 times %2: %3 percent right")
-                              .arg(first)
-                              .arg(second)
-                              .arg(figures::percentageFigure(cell.right, cell.asked));
-    if (!cell.medianMs)
-        return share;
-    const QString timed =
-        tr("%1, median %2 seconds")
-            .arg(share, languages::numbers().toString(double(*cell.medianMs) / 1000.0, 'f', 1));
-    return factColour(cell) == FactColour::Automatic ? tr("%1, automatic").arg(timed) : timed;
-}
-
-void FactGrid::setChart(const FactChart& chart) {
-    m_chart = chart;
-    update();
-}
-
-QSize FactGrid::sizeHint() const {
-    return {m_header + FactChart::Size * m_cellWidth + 1,
-            m_header + FactChart::Size * m_cellHeight + 1};
-}
-
-void FactGrid::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    QFont bold = font();
-    bold.setBold(true);
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    for (int n = 1; n <= FactChart::Size; ++n) {
-        p.setFont(bold);
-        p.drawText(QRect(m_header + (n - 1) * m_cellWidth, 0, m_cellWidth, m_header),
-                   Qt::AlignCenter, QStringLiteral("\u00D7 %1").arg(n));
-        p.drawText(QRect(0, m_header + (n - 1) * m_cellHeight, m_header - 4, m_cellHeight),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
-    }
-    for (int a = 1; a <= FactChart::Size; ++a) {
-        for (int b = 1; b <= FactChart::Size; ++b) {
-            const FactCell& c = m_chart.cell(a, b);
-            const QRect cell = cellRect(a, b);
-            p.fillRect(cell, QColor::fromRgba(fillColour(factColour(c))));
-            p.setPen(QColor(0xB0, 0xB0, 0xB0));
-            p.drawRect(cell);
-            p.setPen(Qt::black);
-            p.setFont(bold);
-            p.drawText(cell.adjusted(0, 2, 0, -m_cellHeight / 2), Qt::AlignCenter,
-                       markedShareText(c));
-            p.setFont(small);
-            p.drawText(cell.adjusted(0, m_cellHeight / 2 - 2, 0, -2), Qt::AlignCenter,
-                       languages::figure(secondsText(c)));
-        }
-    }
-}
 
 frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidget* owner)
     : QDialog(owner), m_ctx(context), m_roster(roster) {
@@ -222,6 +48,13 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     auto* scroll = named(new GridScrollArea(this), "scrFacts");
     scroll->setAccessibleName(tr("Fact Chart"));
     scroll->setWidget(grdFacts);
+    // The keyboard goes from the list to the grid itself, and the fact it
+    // is on stays in view.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    connect(grdFacts, &FactGrid::currentMoved, scroll, [scroll](const QRect& cell) {
+        scroll->ensureVisible(cell.center().x(), cell.center().y(), cell.width() / 2 + 4,
+                              cell.height() / 2 + 4);
+    });
     auto* right = new QVBoxLayout;
     right->addWidget(scroll, 1);
     right->addWidget(lblLegend);

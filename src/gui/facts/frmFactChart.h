@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/facts/FactChart.h"
+#include "gui/facts/FactGrid.h"
 #include "gui/ui/AppContext.h"
 
 #include <QDialog>
@@ -11,41 +11,6 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
-
-// The 12 by 12 grid of one chart, each cell shaded by its colour with the
-// share of right answers and the median seconds. A screen reader finds a
-// table of 144 named cells.
-class FactGrid : public QWidget {
-    Q_OBJECT
-public:
-    explicit FactGrid(QWidget* parent = nullptr);
-    void setChart(const FactChart& chart);
-    const FactChart& chart() const { return m_chart; }
-    QSize sizeHint() const override;
-    // Where a cell is drawn, and what a screen reader says of it: "3 times
-    // 7: 91 percent right, median 2.5 seconds".
-    QRect cellRect(int first, int second) const;
-    static QString spoken(int first, int second, const FactCell& cell);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    FactChart m_chart;
-    int m_cellWidth;
-    int m_cellHeight;
-    int m_header;
-};
-
-// The grid's frame: the whole grid when it fits, scroll bars when it does
-// not.
-class GridScrollArea : public QScrollArea {
-    Q_OBJECT
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-};
 
 // Which facts each pupil has not learnt yet: the roster on the left (the
 // whole class first), the chart of the current row on the right; printing

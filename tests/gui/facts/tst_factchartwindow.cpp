@@ -8,6 +8,7 @@
 #include "gui/teacher/frmTeacherMode.h"
 #include "gui/ui/Languages.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -118,16 +119,41 @@ private slots:
         QCOMPARE(colour, FactColour::Amber);
     }
 
+    // A pupil is chosen in the list; Tab goes on into the grid, where the
+    // arrow keys go from fact to fact, each told to a screen reader with
+    // its row, column, figures and colour; Tab goes on to the buttons.
     void aPupilsChartFromTheKeyboard() {
         Quiz q;
         QVERIFY(twoQuizzes(q));
         FactColour colour = FactColour::None;
+        QStringList read;
         QVERIFY(withChart(q, [&](frmFactChart& f) {
+            QApplication::setActiveWindow(&f);
             QTest::keyClick(f.lstPupils, Qt::Key_Down);
             colour = factColour(f.grdFacts->chart().cell(1, 3));
+            QTest::keyClick(f.lstPupils, Qt::Key_Tab);
+            read << (f.grdFacts->hasFocus() ? "grid" : QApplication::focusWidget()->objectName());
+            QTest::keyClick(f.grdFacts, Qt::Key_Right);
+            QTest::keyClick(f.grdFacts, Qt::Key_Right);
+            QTest::keyClick(f.grdFacts, Qt::Key_Up); // stays on the first row
+            QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(f.grdFacts);
+            QAccessibleInterface* cell = grid->focusChild();
+            read << (cell ? cell->text(QAccessible::Name) : QString());
+            read << QString::number(cell && cell->state().focused);
+            QTest::keyClick(f.grdFacts, Qt::Key_End, Qt::ControlModifier);
+            read << grid->focusChild()->text(QAccessible::Name);
+            QTest::keyClick(f.grdFacts, Qt::Key_Tab);
+            read << QApplication::focusWidget()->objectName();
             QTest::keyClick(&f, Qt::Key_Escape);
         }));
         QCOMPARE(colour, FactColour::Red);
+        QCOMPARE(read.value(0), QStringLiteral("grid"));
+        QVERIFY2(read.value(1).startsWith("1 times 3: 50 percent right, median ") &&
+                     read.value(1).endsWith(" seconds, red"),
+                 qPrintable(read.value(1)));
+        QCOMPARE(read.value(2), QStringLiteral("1"));
+        QCOMPARE(read.value(3), QStringLiteral("12 times 12: not asked yet"));
+        QCOMPARE(read.value(4), QStringLiteral("cmdProgress"));
     }
 
     void theClassAndAPupilPrintOnAPageEach() {
