@@ -331,6 +331,14 @@
         <source>This Zorvane was built without speech.</source>
         <translation>Dieses Zorvane wurde ohne Sprachausgabe gebaut.</translation>
     </message>
+    <message>
+        <source>The speech engine stopped answering.</source>
+        <translation>Die Sprachausgabe antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The speech engine did not answer. Is speech-dispatcher working?</source>
+        <translation>Die Sprachausgabe hat nicht geantwortet. Läuft speech-dispatcher?</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>
@@ -1091,6 +1099,10 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <source>Read Aloud cannot be used: %1</source>
         <translation>Vorlesen ist nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>Vorlesen</translation>
     </message>
 </context>
 <context>

@@ -331,6 +331,14 @@
         <source>This Zorvane was built without speech.</source>
         <translation>Este Zorvane se compiló sin voz.</translation>
     </message>
+    <message>
+        <source>The speech engine stopped answering.</source>
+        <translation>El motor de voz ha dejado de responder.</translation>
+    </message>
+    <message>
+        <source>The speech engine did not answer. Is speech-dispatcher working?</source>
+        <translation>El motor de voz no ha respondido. ¿Funciona speech-dispatcher?</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>
@@ -1091,6 +1099,10 @@ Replace them?</source>
     <message>
         <source>Read Aloud cannot be used: %1</source>
         <translation>No se puede leer en voz alta: %1</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>Leer en voz alta</translation>
     </message>
 </context>
 <context>

@@ -331,6 +331,14 @@
         <source>This Zorvane was built without speech.</source>
         <translation>Ce Zorvane a été compilé sans synthèse vocale.</translation>
     </message>
+    <message>
+        <source>The speech engine stopped answering.</source>
+        <translation>Le moteur de synthèse vocale ne répond plus.</translation>
+    </message>
+    <message>
+        <source>The speech engine did not answer. Is speech-dispatcher working?</source>
+        <translation>Le moteur de synthèse vocale n&apos;a pas répondu. speech-dispatcher fonctionne-t-il ?</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrinter</name>
@@ -1091,6 +1099,10 @@ Les remplacer ?</translation>
     <message>
         <source>Read Aloud cannot be used: %1</source>
         <translation>La lecture à voix haute n&apos;est pas possible : %1</translation>
+    </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>Lire à voix haute</translation>
     </message>
 </context>
 <context>

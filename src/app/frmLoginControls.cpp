@@ -14,6 +14,7 @@
 #include "gui/ui/WindowServices.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -102,10 +103,18 @@ void frmLogin::buildMenu() {
             available ? tr("Reads each question, the verdict and the level message aloud.")
                       : reason);
         showSpeechProblem(available ? QString() : reason);
-        const QSignalBlocker quiet(mnuReadAloud);
-        mnuReadAloud->setChecked(available &&
-                                 m_ctx.store.readData(DataKey::ReadAloud) == boolText(true));
+        const bool wasOn = mnuReadAloud->isChecked();
+        {
+            const QSignalBlocker quiet(mnuReadAloud);
+            mnuReadAloud->setChecked(available &&
+                                     m_ctx.store.readData(DataKey::ReadAloud) == boolText(true));
+        }
         m_ctx.services.readAloud().setEnabled(mnuReadAloud->isChecked());
+        // Whoever turned it on is told it went off; a quiz under way goes on
+        // undisturbed, with the reason in the status line.
+        if (wasOn && !available && !QApplication::activeModalWidget())
+            m_ctx.services.message(this, tr("Read Aloud cannot be used: %1").arg(reason),
+                                   tr("Read Aloud"));
     });
 }
 

@@ -3,8 +3,17 @@
 #include "gui/ui/ReadAloud.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 // The words reach a real engine: speech-dispatcher with espeak-ng, whose
 // sound goes into a file, which must not be silent, in English and German.
@@ -48,6 +57,37 @@ private slots:
                 [&] { return !speaking.isEmpty() && !speaking.last().first().toBool(); }, 15000));
         }
         QVERIFY2(server.peak() > 1000, qPrintable(QString::number(server.peak())));
+    }
+
+    // A speech server that takes the connection and never answers holds
+    // the engine's thread: after the limit the program is told, and does
+    // not wait on it.
+    void aSpeechServerThatNeverAnswersIsGivenUp() {
+        if (!ReadAloud::built())
+            QSKIP("built without Qt TextToSpeech");
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("speechd.sock")));
+        const int silent = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        QVERIFY(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+        QVERIFY(::listen(silent, 8) == 0);
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + path);
+        const auto closing = qScopeGuard([&] {
+            ::close(silent); // the connection ends: the engine's thread goes on
+            qunsetenv("SPEECHD_ADDRESS");
+        });
+        ReadAloud speech;
+        speech.setAnswerLimit(300);
+        QSignalSpy ready(&speech, &ReadAloud::ready);
+        speech.start();
+        QVERIFY(ready.wait(10000));
+        QVERIFY(!speech.available());
+        QCOMPARE(speech.unavailableReason(),
+                 QStringLiteral("The speech engine did not answer. Is speech-dispatcher working?"));
+        speech.setEnabled(true);
+        speech.say(QStringLiteral("3 times 8"), QLocale(QLocale::English)); // nothing, no wait
     }
 };
 

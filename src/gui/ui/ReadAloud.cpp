@@ -1,6 +1,7 @@
 #include "gui/ui/ReadAloud.h"
 
 #include <QThread>
+#include <QTimer>
 
 #ifdef ZORVANE_HAS_SPEECH
 #include <QTextToSpeech>
@@ -11,6 +12,8 @@ class SpeechWorker : public QObject {
 signals:
     void made(QTextToSpeech* engine, bool works, const QString& reason);
     void speaking(bool on);
+    // A sentence was handed to the engine.
+    void took();
 };
 #endif
 
@@ -60,10 +63,29 @@ void ReadAloud::start() {
     // engine that answers after this object is gone then reaches nobody.
     connect(worker, &SpeechWorker::made, this,
             [this](QTextToSpeech* engine, bool works, const QString& reason) {
+                m_answered = true;
+                m_waiting->stop();
+                // Late, after it was given up: taken if it works after all.
+                if (m_givenUp && !works)
+                    return;
+                m_givenUp = false;
                 m_engine = works ? engine : nullptr;
                 engineReady(works, reason);
             });
     connect(worker, &SpeechWorker::speaking, this, &ReadAloud::speaking);
+    connect(worker, &SpeechWorker::took, this, [this] {
+        if (m_answered)
+            m_waiting->stop();
+    });
+    // A speech server that takes the connection and never answers holds
+    // the engine's thread for good; the program is told after a moment.
+    m_waiting = new QTimer(this);
+    m_waiting->setSingleShot(true);
+    connect(m_waiting, &QTimer::timeout, this, [this] {
+        giveUp(m_answered ? tr("The speech engine stopped answering.")
+                          : tr("The speech engine did not answer. Is speech-dispatcher working?"));
+    });
+    m_waiting->start(m_answerLimitMs);
     m_thread->start(QThread::LowPriority);
     QMetaObject::invokeMethod(worker, [worker] {
         // In the speech thread: the engine is made and asked here.
@@ -83,6 +105,12 @@ void ReadAloud::start() {
 #endif
 }
 
+void ReadAloud::giveUp(const QString& reason) {
+    m_givenUp = true;
+    m_engine = nullptr;
+    engineReady(false, reason);
+}
+
 void ReadAloud::engineReady(bool available, const QString& reason) {
     m_available = available;
     m_reason = reason;
@@ -100,11 +128,15 @@ void ReadAloud::say(const QString& text, const QLocale& language) {
     if (!m_engine)
         return;
     QTextToSpeech* engine = m_engine;
-    QMetaObject::invokeMethod(m_worker, [engine, text, language] {
+    auto* worker = static_cast<SpeechWorker*>(m_worker);
+    if (!m_waiting->isActive())
+        m_waiting->start(m_answerLimitMs);
+    QMetaObject::invokeMethod(m_worker, [worker, engine, text, language] {
         engine->stop();
         if (engine->locale().language() != language.language())
             engine->setLocale(language);
         engine->say(text);
+        emit worker->took();
     });
 #else
     Q_UNUSED(language);

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QThread;
+class QTimer;
 class QTextToSpeech;
 
 // Reads the drill aloud for a child who cannot read yet: each question, the
@@ -41,6 +42,11 @@ public:
     // Nothing when reading aloud is off or there is no engine.
     void say(const QString& text, const QLocale& language);
 
+    // How long the engine may take to start, or to take a sentence, before
+    // it is given up for this run as not answering (a speech server that
+    // hangs): it is then unavailable, with the reason.
+    void setAnswerLimit(int ms) { m_answerLimitMs = ms; }
+
     // Tests hear the sentences here instead of an engine; with a listener,
     // start() makes none.
     using Listener = std::function<void(const QString&)>;
@@ -53,6 +59,8 @@ signals:
 
 private:
     void engineReady(bool available, const QString& reason);
+    // No answer from the engine's thread within the limit.
+    void giveUp(const QString& reason);
 
     QThread* m_thread = nullptr;
     QObject* m_worker = nullptr; // lives in m_thread, owns the engine
@@ -60,6 +68,11 @@ private:
     bool m_started = false;
     bool m_available = false;
     bool m_enabled = false;
+    // The engine answered that it was made; a sentence is on its way to it.
+    bool m_answered = false;
+    bool m_givenUp = false;
+    int m_answerLimitMs = 5000;
+    QTimer* m_waiting = nullptr;
     QString m_reason;
     Listener m_listener;
 };

@@ -199,6 +199,15 @@ private slots:
         // Kept for the next start.
         emit speech.ready(true, {});
         QVERIFY(w.mnuReadAloud->isChecked() && speech.enabled());
+        // A speech server that stops answering turns it off, and whoever
+        // turned it on is told so; the choice stays for the next start.
+        const qsizetype told = q.messages.size();
+        emit speech.ready(false, "The speech engine stopped answering.");
+        QVERIFY(!w.mnuReadAloud->isChecked() && !speech.enabled());
+        QCOMPARE(q.messages.size(), told + 1);
+        QCOMPARE(q.messages.last().text,
+                 QStringLiteral("Read Aloud cannot be used: The speech engine stopped answering."));
+        QCOMPARE(q.store().readData(DataKey::ReadAloud), QStringLiteral("True"));
     }
 
     void theOtherWindowsCanBeRead() {
