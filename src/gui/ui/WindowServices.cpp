@@ -7,8 +7,10 @@
 #include "Version.h"
 #include "gui/ui/WidgetLook.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,6 +19,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QWidget>
 
 WindowServices::WindowServices(QString programDirectory)
@@ -40,6 +43,20 @@ namespace {
 
 const QString printerKey = QStringLiteral("Printing/Printer");
 const QString fileKey = QStringLiteral("Printing/File");
+
+// Selects "Print to File (PDF)", the last entry of the Unix print dialog's
+// list of printers, with the file's name.
+void offerFile(QPrintDialog& dialog, const QString& file) {
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!printers || !name || printers->count() == 0)
+        return;
+    const int toFile = printers->count() - 1;
+    if (printers->itemText(toFile) != QPrintDialog::tr("Print to File (PDF)"))
+        return;
+    printers->setCurrentIndex(toFile);
+    name->setText(QDir::toNativeSeparators(file));
+}
 
 } // namespace
 
@@ -102,8 +119,15 @@ bool WindowServices::choosePrinter(QPrinter& printer, QWidget* parent, const QSt
     if (m_printerHandler) {
         chosen = m_printerHandler(printer, title);
     } else {
+        // Qt's dialog turns the printer it is given to the system's print
+        // queue, even one that prints to a file: the file chosen last is put
+        // back in the dialog once it shows.
+        const QString file =
+            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
         QPrintDialog dialog(&printer, parent);
         dialog.setWindowTitle(title);
+        if (!file.isEmpty())
+            QTimer::singleShot(0, &dialog, [&dialog, file] { offerFile(dialog, file); });
         chosen = dialog.exec() == QDialog::Accepted;
     }
     QString why;

@@ -1,11 +1,17 @@
 #include "TestMain.h"
 #include "gui/ui/WindowServices.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -130,6 +136,58 @@ private slots:
         WindowServices forgetful; // no file: nothing kept between starts
         choose(forgetful, false);
         QCOMPARE(offered, (QStringList{"", pdf, pdf, pdf, ""}));
+    }
+
+    // Beside a print queue, the real print dialog offers the PDF file chosen
+    // last again, in the same run and after a new start, and the print
+    // goes to that file, not to the queue.
+    void thePdfFileChosenLastIsOfferedBesideAQueue() {
+        if (QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("no print queue: scripts/test starts one (scripts/test-printer)");
+        QTemporaryDir dir;
+        const QString memory = dir.filePath("printing.conf");
+        const QString pdf = dir.filePath("fc2.pdf");
+        QStringList shown;
+        // The teacher picks the PDF file the first time, and only looks and
+        // presses Print after that.
+        const auto print = [&](WindowServices& services, bool pickFile) {
+            // Looked at once the dialog is up and has settled.
+            QTimer::singleShot(0, [&, pickFile] {
+                QTimer::singleShot(0, [&, pickFile] {
+                    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                    auto* printers = dialog ? dialog->findChild<QComboBox*>("printers") : nullptr;
+                    auto* file = dialog ? dialog->findChild<QLineEdit*>("filename") : nullptr;
+                    if (!printers || !file) {
+                        shown << "no print dialog";
+                        if (dialog)
+                            dialog->reject();
+                        return;
+                    }
+                    if (pickFile) {
+                        printers->setCurrentIndex(printers->count() - 1);
+                        file->setText(pdf);
+                    }
+                    shown << printers->currentText() + " | " + file->text();
+                    dialog->accept();
+                });
+            });
+            QPrinter printer;
+            const bool chosen = services.choosePrinter(printer, nullptr, "Print Fact Chart");
+            return chosen && printer.outputFormat() == QPrinter::PdfFormat
+                       ? printer.outputFileName()
+                       : printer.printerName();
+        };
+        {
+            WindowServices first;
+            first.setPrinterMemory(memory);
+            QCOMPARE(print(first, true), pdf);
+            QCOMPARE(print(first, false), pdf);
+        }
+        WindowServices next;
+        next.setPrinterMemory(memory);
+        QCOMPARE(print(next, false), pdf);
+        const QString offered = "Print to File (PDF) | " + pdf;
+        QCOMPARE(shown, (QStringList{offered, offered, offered}));
     }
 
     // The printer's file is never written through a link: the file a link
