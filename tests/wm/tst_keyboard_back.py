@@ -84,6 +84,7 @@ def main():
     display = ':' + xvfb.stdout.readline().decode().strip()
     env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=f'{home}/.config',
                XDG_DATA_HOME=f'{home}/.local/share', XDG_CACHE_HOME=f'{home}/.cache',
+               XDG_RUNTIME_DIR=home,
                LANG='C.UTF-8', LANGUAGE='', QT_QPA_PLATFORM='xcb')
     os.environ.update(DISPLAY=display)
     manager = None
@@ -96,7 +97,15 @@ def main():
             wait_for(lambda: subprocess.run(['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'],
                                             capture_output=True, text=True).stdout.count('#'),
                      20, f'{MANAGER} running')
-        app = subprocess.Popen([PROGRAM], env=env)
+        # The program in a folder of its own, so that its roster is there.
+        folder = os.path.join(home, 'program')
+        os.makedirs(folder)
+        shutil.copy2(PROGRAM, folder)
+        translations = os.path.join(os.path.dirname(PROGRAM), 'translations')
+        if os.path.isdir(translations):
+            shutil.copytree(translations, os.path.join(folder, 'translations'))
+        app = subprocess.Popen([os.path.join(folder, os.path.basename(PROGRAM))], env=env,
+                               cwd=home)
         # A build on a busy machine takes its time to start.
         main_window = wait_for(lambda: windows('Zorvane'), 60, 'the main window')[0]
         wait_for(lambda: focus() == main_window, 5, 'the main window with the keyboard at the start')
