@@ -1,7 +1,9 @@
 // The time from a question shown to its first sound: ReadAloud's say()
 // until espeak-ng's first samples reach the sound file of a speech-dispatcher
-// of its own (see SpeechServer.h). Prints each sentence's time, then the
-// median and the largest. Run by hand: ./bench_speech [sentences]
+// of its own (see SpeechServer.h). The sentences are the drill's, in turn: a
+// question, a right answer's verdict with the next question, and a wrong
+// one's. Prints each sentence's time, then the median and the largest of
+// each kind and of all. Run by hand: ./bench_speech [sentences]
 #include "bench/speech/SpeechServer.h"
 #include "gui/ui/ReadAloud.h"
 
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     ReadAloud speech;
+    // A busy machine may take its time; this measures, it does not give up.
+    speech.setAnswerLimit(120000);
     QEventLoop wait;
     QObject::connect(&speech, &ReadAloud::ready, &wait, &QEventLoop::quit);
     speech.start();
@@ -40,8 +44,17 @@ int main(int argc, char** argv) {
     bool speaking = false;
     QObject::connect(&speech, &ReadAloud::speaking, [&](bool on) { speaking = on; });
     std::vector<double> ms;
+    std::vector<double> byKind[3];
+    const char* kinds[3] = {"a question", "Correct and the next", "Sorry and the next"};
     for (int i = 0; i < sentences; ++i) {
-        const QString text = QStringLiteral("%1 times %2").arg(2 + i % 11).arg(3 + (i * 7) % 10);
+        const int a = 2 + i % 11, b = 3 + (i * 7) % 10, c = 2 + (i * 5) % 11, d = 3 + i % 10;
+        const int kind = i % 3;
+        const QString next = QStringLiteral("%1 times %2").arg(c).arg(d);
+        const QString text =
+            kind == 0 ? QStringLiteral("%1 times %2").arg(a).arg(b)
+            : kind == 1
+                ? QStringLiteral("Correct. %1").arg(next)
+                : QStringLiteral("Sorry, %1 times %2 is %3. %4").arg(a).arg(b).arg(a * b).arg(next);
         const qint64 before = server.soundBytes();
         QElapsedTimer timer;
         timer.start();
@@ -50,12 +63,22 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         }
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-        std::printf("%-12s %7.1f ms to the first sound\n", qPrintable(text), ms.back());
+        byKind[kind].push_back(ms.back());
+        std::printf("%-36s %7.1f ms to the first sound\n", qPrintable(text), ms.back());
         // Let the sentence end before the next, as a pupil answers.
         QElapsedTimer rest;
         rest.start();
         while ((speaking || rest.elapsed() < 200) && rest.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    std::printf("\n");
+    for (int k = 0; k < 3; ++k) {
+        auto& v = byKind[k];
+        if (v.empty())
+            continue;
+        std::sort(v.begin(), v.end());
+        std::printf("%-22s %zu: median %.1f ms, largest %.1f ms\n", kinds[k], v.size(),
+                    v[v.size() / 2], v.back());
     }
     std::sort(ms.begin(), ms.end());
     std::printf("\n%d sentences: median %.1f ms, largest %.1f ms (aim: under 300 ms)\n", sentences,

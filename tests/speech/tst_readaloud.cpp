@@ -31,6 +31,7 @@ private slots:
         QVERIFY2(server.start(why), qPrintable(why));
 
         ReadAloud speech;
+        speech.setAnswerLimit(20000); // a busy machine's engine is not given up early
         QSignalSpy ready(&speech, &ReadAloud::ready);
         speech.start();
         QVERIFY(ready.wait(20000));

@@ -71,7 +71,7 @@ private:
     // The engine answered that it was made; a sentence is on its way to it.
     bool m_answered = false;
     bool m_givenUp = false;
-    int m_answerLimitMs = 5000;
+    int m_answerLimitMs = 10000;
     QTimer* m_waiting = nullptr;
     QString m_reason;
     Listener m_listener;
