@@ -9,6 +9,7 @@
 #include "core/teacher/ProgramMode.h"
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/teacher/frmTeacherMode.h"
+#include "gui/ui/AccentRoom.h"
 #include "gui/ui/ReadAloud.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
@@ -166,6 +167,7 @@ void frmLogin::buildControls() {
 
     lstNames = named(new QListView(central), "lstNames");
     lstNames->setAccessibleName(tr("Names"));
+    makeRoomForAccents(lstNames);
     lstNames->setModel(m_roster);
     lstNames->setSelectionMode(QAbstractItemView::SingleSelection);
     lstNames->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -4,6 +4,7 @@
 
 #include "core/store/SettingsStore.h"
 #include "gui/report/ReportPrinter.h"
+#include "gui/ui/AccentRoom.h"
 #include "gui/ui/Languages.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
@@ -27,6 +28,7 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
 
     lstPupils = named(new QListWidget(this), "lstPupils");
     lstPupils->setAccessibleName(tr("Pupils"));
+    makeRoomForAccents(lstPupils);
     lstPupils->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstPupils->setUniformItemSizes(true);
     lstPupils->setFixedWidth(170);

@@ -3,6 +3,7 @@
 #include "core/report/ReportLayout.h"
 #include "core/results/QuizRecord.h"
 #include "gui/report/ReportPrinter.h"
+#include "gui/ui/AccentRoom.h"
 #include "gui/ui/AppIcon.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
@@ -23,6 +24,7 @@ frmPrint::frmPrint(AppContext context, const QStringList& roster, QWidget* owner
     setWindowIcon(appIcon());
     lstPrint = named(new QListWidget(this), "lstPrint");
     lstPrint->setAccessibleName(tr("Pupils to print"));
+    makeRoomForAccents(lstPrint);
     lstPrint->setSelectionMode(QAbstractItemView::ExtendedSelection);
     optPrintAll = named(new QRadioButton(tr("Print All"), this), "optPrintAll");
     optIndividual = named(new QRadioButton(tr("Print Individual"), this), "optIndividual");

@@ -1,6 +1,7 @@
 #include "gui/teacher/frmImportNames.h"
 
 #include "core/common/PupilName.h"
+#include "gui/ui/AccentRoom.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
 
@@ -91,6 +92,7 @@ frmImportNames::frmImportNames(AppContext context, QString path, name_import::Ta
 
     lstLines = named(new QTreeWidget(this), "lstLines");
     lstLines->setAccessibleName(tr("What happens to each line"));
+    makeRoomForAccents(lstLines);
     lstLines->setHeaderLabels({tr("Line"), tr("Name"), tr("What happens")});
     lstLines->setRootIsDecorated(false);
     lstLines->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -6,15 +6,19 @@
 #include "gui/ui/Languages.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTextLayout>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -264,6 +268,41 @@ private slots:
 
     // The windows' decimal figures take the language's form; English keeps
     // the point.
+    // A name with an accented capital ("Ömer", "Émilie") is shown whole in
+    // every list of names: its rows are as tall as the accent reaches.
+    void everyListShowsAnAccentedCapitalWhole() {
+        int lists = 0;
+        QStringList cut;
+        const auto check = [&](QAbstractItemView* view) {
+            const QFontMetrics metrics(view->font());
+            const int needed =
+                -metrics.tightBoundingRect(QStringLiteral("\u00C5\u00C9\u00D6")).top() +
+                metrics.descent();
+            const int row = view->sizeHintForRow(0);
+            ++lists;
+            if (row < needed)
+                cut << QStringLiteral("%1: %2 < %3").arg(view->objectName()).arg(row).arg(needed);
+        };
+        {
+            Quiz q;
+            q.window().txtName->setText(QStringLiteral("\u00D6mer"));
+            QTest::mouseClick(q.window().cmdAddName, Qt::LeftButton);
+            check(q.window().lstNames);
+        }
+        visitEveryWindow([&](QWidget* window) {
+            for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+                // The program's own lists (a combo box's list is Qt's).
+                if (view->objectName().isEmpty() || qobject_cast<QTableView*>(view) ||
+                    !view->model() || view->model()->rowCount() == 0)
+                    continue;
+                check(view);
+            }
+        });
+        // The names, the chart's pupils, the report's pupils.
+        QVERIFY(lists >= 3);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    }
+
     void numbersTakeTheLanguagesForm_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("point");
