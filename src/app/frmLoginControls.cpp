@@ -10,6 +10,7 @@
 #include "gui/quiz/QuizSettingsPanel.h"
 #include "gui/teacher/frmTeacherMode.h"
 #include "gui/ui/AccentRoom.h"
+#include "gui/ui/CheckMenuAccess.h"
 #include "gui/ui/ReadAloud.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
@@ -80,6 +81,7 @@ void frmLogin::buildMenu() {
     mnuOptions->addSeparator();
     // Greyed until the speech engine has answered, with the reason when it
     // cannot speak.
+    check_menu_access::install(); // "Read Aloud" is heard with whether it is on
     mnuReadAloud = namedAction(mnuOptions, tr("Read &Aloud"), "mnuReadAloud", false);
     mnuReadAloud->setCheckable(true);
     mnuReadAloud->setToolTip(tr("Starting the speech engine..."));

@@ -25,6 +25,9 @@ import gi
 gi.require_version('Atspi', '2.0')
 from gi.repository import Atspi, GLib  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import xsession  # noqa: E402
+
 PROGRAM = sys.argv[1]
 LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else 'en'
 WORDS = {
@@ -83,14 +86,11 @@ def on_event(event):
 
 
 def wait_for(test, seconds, what):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = test()
-        if found:
-            return found
-        time.sleep(0.05)
-    failures.append(f'not heard within {seconds} s: {what}')
-    raise TimeoutError(what)
+    try:
+        return xsession.wait_for(test, seconds, what)
+    except TimeoutError:
+        failures.append(f'not heard within {seconds} s: {what}')
+        raise
 
 
 def heard_line(text):
@@ -219,13 +219,7 @@ def drive(loop, app):
 def main():
     home = tempfile.mkdtemp(prefix='zorvane-atspi-')
     try:
-        # The program in a folder of its own, so that its roster is there.
-        folder = os.path.join(home, 'program')
-        os.makedirs(folder)
-        shutil.copy2(PROGRAM, folder)
-        translations = os.path.join(os.path.dirname(PROGRAM), 'translations')
-        if os.path.isdir(translations):
-            shutil.copytree(translations, os.path.join(folder, 'translations'))
+        program = xsession.program_copy(PROGRAM, home)
         # By hand, beside a screen reader: the display it watches.
         xvfb = None
         if not os.environ.get('ZORVANE_ATSPI_DISPLAY'):
@@ -247,8 +241,7 @@ def main():
                      'object:property-change:accessible-name',
                      'object:property-change:accessible-description'):
             listener.register(kind)
-        app = subprocess.Popen([os.path.join(folder, os.path.basename(PROGRAM))], env=env,
-                               cwd=home)
+        app = subprocess.Popen([program], env=env, cwd=home)
         loop = GLib.MainLoop()
         threading.Thread(target=drive, args=(loop, app), daemon=True).start()
         GLib.timeout_add_seconds(180, loop.quit)

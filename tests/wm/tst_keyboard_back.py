@@ -16,6 +16,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from xsession import program_copy, wait_for  # noqa: E402
+
 PROGRAM, MANAGER, CYCLES = sys.argv[1], sys.argv[2], int(sys.argv[3])
 # Where the main window's controls lie, from its top left corner.
 NAME_BOX, COUNT_BOX, START = (316, 38), (409, 223), (426, 280)
@@ -28,16 +31,6 @@ def xdotool(*args, check=True):
     if check and result.returncode != 0:
         raise RuntimeError(f'xdotool {" ".join(map(str, args))}: {result.stderr.strip()}')
     return result.stdout.strip()
-
-
-def wait_for(test, seconds, what):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = test()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise TimeoutError(f'{what}: not within {seconds} s')
 
 
 def windows(name):
@@ -97,15 +90,7 @@ def main():
             wait_for(lambda: subprocess.run(['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'],
                                             capture_output=True, text=True).stdout.count('#'),
                      20, f'{MANAGER} running')
-        # The program in a folder of its own, so that its roster is there.
-        folder = os.path.join(home, 'program')
-        os.makedirs(folder)
-        shutil.copy2(PROGRAM, folder)
-        translations = os.path.join(os.path.dirname(PROGRAM), 'translations')
-        if os.path.isdir(translations):
-            shutil.copytree(translations, os.path.join(folder, 'translations'))
-        app = subprocess.Popen([os.path.join(folder, os.path.basename(PROGRAM))], env=env,
-                               cwd=home)
+        app = subprocess.Popen([program_copy(PROGRAM, home)], env=env, cwd=home)
         # A build on a busy machine takes its time to start.
         main_window = wait_for(lambda: windows('Zorvane'), 60, 'the main window')[0]
         wait_for(lambda: focus() == main_window, 5, 'the main window with the keyboard at the start')

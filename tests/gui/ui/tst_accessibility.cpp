@@ -210,6 +210,29 @@ private slots:
         QCOMPARE(q.store().readData(DataKey::ReadAloud), QStringLiteral("True"));
     }
 
+    // Read Aloud is heard as a box that is ticked or not, with what it does
+    // or why it is greyed, and can be ticked from the screen reader.
+    void readAloudIsHeardWithItsState() {
+        Quiz q;
+        frmLogin& w = q.window();
+        ReadAloud& speech = q.services.readAloud();
+        speech.setListener([](const QString&) {});
+        emit speech.ready(true, {});
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(w.mnuReadAloud);
+        QVERIFY(item && item->isValid());
+        QCOMPARE(item->role(), QAccessible::CheckBox);
+        QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Read Aloud"));
+        QVERIFY(item->state().checkable && !item->state().checked && !item->state().disabled);
+        QCOMPARE(item->text(QAccessible::Description),
+                 QStringLiteral("Reads each question, the verdict and the level message aloud."));
+        QCOMPARE(item->parent()->object(), w.mnuOptions);
+        item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(w.mnuReadAloud->isChecked() && item->state().checked);
+        emit speech.ready(false, "No speech engine answers.");
+        QVERIFY(item->state().disabled && !item->state().checked);
+        QCOMPARE(item->text(QAccessible::Description), QStringLiteral("No speech engine answers."));
+    }
+
     void theOtherWindowsCanBeRead() {
         Quiz q;
         q.settings().txtNumberProblem->setText("1");
