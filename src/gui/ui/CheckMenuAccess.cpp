@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 
@@ -50,8 +51,17 @@ public:
             name.replace(QChar(1), QLatin1Char('&'));
             return name;
         }
-        case QAccessible::Description:
-            return m_action->toolTip() == text(QAccessible::Name) ? QString() : m_action->toolTip();
+        case QAccessible::Description: {
+            // Whether it is on, which Qt 6.4 tells the bus in no way a
+            // screen reader reads, then what it does or why it is greyed.
+            const QString state = m_action->isChecked()
+                                      ? QCoreApplication::translate("CheckMenuAccess", "On")
+                                      : QCoreApplication::translate("CheckMenuAccess", "Off");
+            const QString tip = m_action->toolTip();
+            return tip.isEmpty() || tip == text(QAccessible::Name)
+                       ? state
+                       : QCoreApplication::translate("CheckMenuAccess", "%1. %2").arg(state, tip);
+        }
         default:
             return {};
         }
@@ -64,7 +74,9 @@ public:
         const QRect r = menu->actionGeometry(m_action);
         return {menu->mapToGlobal(r.topLeft()), r.size()};
     }
-    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    // A menu item still: Qt's menu counts only menu items as its own, and
+    // a screen reader passes over an item its menu does not count.
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
     QAccessible::State state() const override {
         QAccessible::State s;
         QMenu* menu = isValid() ? menuOf(m_action) : nullptr;

@@ -52,7 +52,9 @@ void offerFile(QPrintDialog& dialog, const QString& file) {
     if (!printers || !name || printers->count() == 0)
         return;
     const int toFile = printers->count() - 1;
-    if (printers->itemText(toFile) != QPrintDialog::tr("Print to File (PDF)"))
+    // Qt's own words, in Qt's own translation.
+    const char* const qtContext = "QPrintDialog";
+    if (printers->itemText(toFile) != QCoreApplication::translate(qtContext, "Print to File (PDF)"))
         return;
     printers->setCurrentIndex(toFile);
     name->setText(QDir::toNativeSeparators(file));

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QVersionNumber>
 
 namespace {
@@ -210,8 +211,8 @@ private slots:
         QCOMPARE(q.store().readData(DataKey::ReadAloud), QStringLiteral("True"));
     }
 
-    // Read Aloud is heard as a box that is ticked or not, with what it does
-    // or why it is greyed, and can be ticked from the screen reader.
+    // Read Aloud is heard with whether it is on, what it does or why it is
+    // greyed, and can be ticked from the screen reader.
     void readAloudIsHeardWithItsState() {
         Quiz q;
         frmLogin& w = q.window();
@@ -220,17 +221,22 @@ private slots:
         emit speech.ready(true, {});
         QAccessibleInterface* item = QAccessible::queryAccessibleInterface(w.mnuReadAloud);
         QVERIFY(item && item->isValid());
-        QCOMPARE(item->role(), QAccessible::CheckBox);
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QCOMPARE(item->parent()->indexOfChild(item), // counted by its menu
+                 int(w.mnuOptions->actions().indexOf(w.mnuReadAloud)));
         QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Read Aloud"));
         QVERIFY(item->state().checkable && !item->state().checked && !item->state().disabled);
-        QCOMPARE(item->text(QAccessible::Description),
-                 QStringLiteral("Reads each question, the verdict and the level message aloud."));
+        QCOMPARE(
+            item->text(QAccessible::Description),
+            QStringLiteral("Off. Reads each question, the verdict and the level message aloud."));
         QCOMPARE(item->parent()->object(), w.mnuOptions);
         item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(w.mnuReadAloud->isChecked() && item->state().checked);
+        QVERIFY(item->text(QAccessible::Description).startsWith("On. "));
         emit speech.ready(false, "No speech engine answers.");
         QVERIFY(item->state().disabled && !item->state().checked);
-        QCOMPARE(item->text(QAccessible::Description), QStringLiteral("No speech engine answers."));
+        QCOMPARE(item->text(QAccessible::Description),
+                 QStringLiteral("Off. No speech engine answers."));
     }
 
     void theOtherWindowsCanBeRead() {
