@@ -6,8 +6,9 @@
 # that the object with the focus carries each verdict and the next
 # question, that "Time is up" and the figures are on the focused "Exit" when
 # the results open, and that the name box has the focus again afterwards;
-# that a text box answers for the word at its end and is read whole; and
-# that switching to teacher mode is said on the name box.
+# that a text box answers for the word at its end and is read whole; that
+# switching to teacher mode is said on the name box; and that a password
+# typed reaches the bus as bullets only.
 #
 # Run under dbus-run-session, with the program as its argument and the
 # language as an optional second ("de" for German). Needs Xvfb, xdotool,
@@ -35,12 +36,14 @@ WORDS = {
            'time': 'Time in seconds', 'count': 'Number of problems', 'exit': 'Exit',
            'right': 'Correct', 'sorry': 'Sorry, {a} times {b} is {p}', 'times': ' times ',
            'up': 'Time is up', 'figures': 'Current Statistics: Total Correct 1',
-           'switch': 'Switch to Teacher Mode', 'teacher': 'Teacher mode is on'},
+           'switch': 'Switch to Teacher Mode', 'teacher': 'Teacher mode is on',
+           'settings': 'Teacher Mode Settings', 'password': 'Password:'},
     'de': {'name': 'Dein Name', 'answer': 'Deine Antwort', 'start': 'Test starten',
            'time': 'Zeit in Sekunden', 'count': 'Anzahl der Aufgaben', 'exit': 'Fertig',
            'right': 'Richtig', 'sorry': 'Leider falsch, {a} mal {b} ist {p}', 'times': ' mal ',
            'up': 'Die Zeit ist um', 'figures': 'Dieser Test: Richtig 1',
-           'switch': 'In den Lehrermodus wechseln', 'teacher': 'Der Lehrermodus ist an'},
+           'switch': 'In den Lehrermodus wechseln', 'teacher': 'Der Lehrermodus ist an',
+           'settings': 'Einstellungen im Lehrermodus', 'password': 'Passwort:'},
 }[LANGUAGE]
 
 heard = []    # what a screen reader reads: the focused object's changes
@@ -50,6 +53,8 @@ PACE = float(os.environ.get('ZORVANE_ATSPI_PACE', '0'))
 failures = []
 # The texts of name and description changes of the focused object.
 spoken = []
+# What a password box tells the bus of each character typed into it.
+typed = []
 
 
 def said(accessible):
@@ -64,6 +69,13 @@ def said(accessible):
 
 
 def on_event(event):
+    if event.type.startswith('object:text-changed:insert'):
+        try:
+            if event.source.get_role_name() == 'password text':
+                typed.append(event.any_data)
+        except GLib.Error:
+            pass
+        return
     try:
         focused = event.source.get_state_set().contains(Atspi.StateType.FOCUSED)
     except GLib.Error:
@@ -206,6 +218,25 @@ def drive(loop, app):
         # Switching the mode is said where the keyboard is.
         find(zorvane, 'menu item', WORDS['switch']).do_action(0)
         wait_for(spoken_line(WORDS['teacher']), 5, 'the switch to teacher mode spoken')
+        # A new password (the teacher's settings ask for one at first): the
+        # bus carries a bullet for each character typed, never the character.
+        # From the keyboard: an action's call over the bus would wait for
+        # the dialog it opens. The menu opens on its first item.
+        key('key', 'alt+o')
+        wait_for(lambda: (lambda item: item and item.get_state_set().contains(
+            Atspi.StateType.SHOWING))(find(zorvane, 'menu item', WORDS['settings'])), 5,
+            'the Options menu')
+        key('key', 'Return')
+        box = wait_for(lambda: find(zorvane, 'password text', WORDS['password']), 10,
+                       'the password box')
+        point_at(box)
+        key('click', '1')
+        key('type', 'abc1')
+        wait_for(lambda: len(''.join(typed)) >= 4, 5, 'the typing in the password box')
+        if any(c in ''.join(typed) for c in 'abc1'):
+            failures.append(f'the password box told the bus what was typed: {typed}')
+        print('typed into the password box, as the bus has it:', ''.join(typed), flush=True)
+        key('key', 'Escape')
         # Beside a screen reader: let it read the name box before the end.
         time.sleep(PACE * 2)
         del right
@@ -239,7 +270,8 @@ def main():
         listener = Atspi.EventListener.new(on_event)
         for kind in ('object:state-changed:focused',
                      'object:property-change:accessible-name',
-                     'object:property-change:accessible-description'):
+                     'object:property-change:accessible-description',
+                     'object:text-changed:insert'):
             listener.register(kind)
         app = subprocess.Popen([program], env=env, cwd=home)
         loop = GLib.MainLoop()
