@@ -15,8 +15,9 @@
 
 namespace {
 
-// One cell of the grid as a screen reader sees it.
-class FactCellAccessible : public QAccessibleInterface {
+// One cell of the grid as a screen reader sees it: a cell of a table, with
+// its row (the first factor) and column (the second).
+class FactCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     FactCellAccessible(FactGrid* grid, int first, int second)
         : m_grid(grid), m_first(first), m_second(second) {}
@@ -44,6 +45,19 @@ public:
         return QRect(m_grid->mapToGlobal(cell.topLeft()), cell.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+    bool isSelected() const override { return state().selected; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_second - 1; }
+    int rowIndex() const override { return m_first - 1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.focusable = true;
@@ -61,8 +75,10 @@ private:
     int m_second;
 };
 
-// The grid as a table: its cells row by row, each made once.
-class FactGridAccessible : public QAccessibleWidget {
+// The grid as a table: its cells row by row, each made once; rows and
+// columns described by their factors, the fact with the keyboard the one
+// selected.
+class FactGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit FactGridAccessible(FactGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
     ~FactGridAccessible() override {
@@ -99,6 +115,41 @@ public:
             return QCoreApplication::translate("FactGrid", "Facts 1 times 1 to 12 times 12");
         return QAccessibleWidget::text(t);
     }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || column < 0 || row >= FactChart::Size || column >= FactChart::Size)
+            return nullptr;
+        return child(row * FactChart::Size + column);
+    }
+    int rowCount() const override { return FactChart::Size; }
+    int columnCount() const override { return FactChart::Size; }
+    QString rowDescription(int row) const override { return QString::number(row + 1); }
+    QString columnDescription(int column) const override {
+        return QStringLiteral("\u00D7 %1").arg(column + 1);
+    }
+    int selectedCellCount() const override { return 1; }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        const auto* grid = static_cast<const FactGrid*>(widget());
+        return {cellAt(grid->currentFirst() - 1, grid->currentSecond() - 1)};
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     mutable QHash<int, QAccessible::Id> m_cells;

@@ -274,6 +274,18 @@ private slots:
                 QCOMPARE(grid->child(0)->text(QAccessible::Name),
                          QStringLiteral("1 times 1: not asked yet"));
                 QCOMPARE(grid->indexOfChild(grid->child(5)), 5);
+                // A table to a screen reader, which then says where a cell
+                // is: rows and columns, each cell knowing its own.
+                QAccessibleTableInterface* table = grid->tableInterface();
+                QVERIFY(table);
+                QCOMPARE(table->rowCount(), 12);
+                QCOMPARE(table->columnCount(), 12);
+                QCOMPARE(table->cellAt(2, 7)->text(QAccessible::Name), cell);
+                QAccessibleTableCellInterface* at = table->cellAt(2, 7)->tableCellInterface();
+                QVERIFY(at && at->rowIndex() == 2 && at->columnIndex() == 7);
+                QCOMPARE(at->table(), grid);
+                QCOMPARE(table->rowDescription(2), QStringLiteral("3"));
+                QCOMPARE(table->columnDescription(7), QStringLiteral("\u00D7 8"));
                 sawChart = true;
             }
             d->close();
