@@ -360,7 +360,10 @@ private slots:
         QVERIFY(!starting.isOpen());
         QVERIFY2(starting.connection().connectTries() >= 2,
                  qPrintable(QString::number(starting.connection().connectTries())));
-        QVERIFY(took.elapsed() >= 300);
+        // Waited at least the shortest first wait (the first step's half,
+        // an eighth of a second); whether a third try fits in the limit
+        // depends on the random share of each wait.
+        QVERIFY2(took.elapsed() >= 125, qPrintable(QString::number(took.elapsed())));
         QVERIFY2(starting.lastError().contains(QLatin1String("127.0.0.1")),
                  qPrintable(starting.lastError()));
 
