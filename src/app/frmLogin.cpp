@@ -28,7 +28,6 @@
 #include "gui/ui/WindowServices.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,22 +234,8 @@ void frmLogin::openDrill(const QString& pupil, const QuizSettings& active,
     m_ctx.services.openModal(drill);
 }
 
-// Back to the name box, in a window that has the keyboard, under any window
-// manager or none. A window manager still busy with the windows that just
-// closed may pass over the first request (openbox then gives the keyboard
-// to nobody), so it is made again, for a moment, while no window of ours
-// has the keyboard; never once another of ours has it.
 void frmLogin::takeKeyboard() {
-    const auto take = [this] {
-        if (!isVisible() || QApplication::activeWindow() || QApplication::activeModalWidget())
-            return;
-        raise();
-        activateWindow();
-        txtName->setFocus();
-    };
-    take();
-    for (const int ms : {50, 150, 300, 600, 1000})
-        QTimer::singleShot(ms, this, take);
+    takeKeyboardBack(this, txtName);
 }
 
 void frmLogin::showWaiting() {

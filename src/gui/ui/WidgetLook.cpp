@@ -3,8 +3,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -70,4 +71,19 @@ void keepLightPage(QWidget* window) {
     page.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x78, 0x78, 0x78));
     window->setPalette(page);
     window->setAutoFillBackground(true);
+}
+
+void takeKeyboardBack(QWidget* window, QWidget* box) {
+    const QPointer<QWidget> target(box);
+    const auto take = [window, target] {
+        if (!target || !window->isVisible() || QApplication::activeWindow() ||
+            QApplication::activeModalWidget())
+            return;
+        window->raise();
+        window->activateWindow();
+        target->setFocus();
+    };
+    take();
+    for (const int ms : {50, 150, 300, 600, 1000})
+        QTimer::singleShot(ms, window, take);
 }

@@ -67,6 +67,13 @@ inline void centreOn(QWidget* window, const QRect& area) {
     window->move(frame.topLeft());
 }
 
+// The keyboard in `box` of `window`, under any window manager or none. A
+// window manager still busy with windows that just closed may pass over
+// the first request (openbox then gives the keyboard to nobody), so it is
+// made again, for a moment, while no window of the program has the
+// keyboard; never once another of its windows has it.
+void takeKeyboardBack(QWidget* window, QWidget* box);
+
 // Centred over the owner's window, or over the screen without an owner.
 void centreOverOwner(QWidget* window);
 
