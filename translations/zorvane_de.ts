@@ -157,6 +157,77 @@
     </message>
 </context>
 <context>
+    <name>Marks</name>
+    <message>
+        <source>the %1&apos;s</source>
+        <translation>die %1er-Reihe</translation>
+    </message>
+    <message>
+        <source>random up to %1</source>
+        <translation>gemischt bis %1</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Quizzes</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Bearbeitet</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Seconds per answer</source>
+        <translation>Sekunden pro Antwort</translation>
+    </message>
+    <message>
+        <source>Level after</source>
+        <translation>Stufe danach</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>Last quiz</source>
+        <translation>Letzter Test</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>the spreadsheet could not be started</source>
+        <translation>die Tabelle konnte nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>PasswordForm</name>
     <message>
         <source>OK</source>
@@ -783,6 +854,34 @@ Sollen sie ersetzt werden?</translation>
         <source>Progress of %1</source>
         <translation>Fortschritt: %1</translation>
     </message>
+    <message>
+        <source>&amp;Quizzes...</source>
+        <translation>&amp;Tests...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Marks...</source>
+        <translation>Er&amp;gebnisse exportieren...</translation>
+    </message>
+    <message>
+        <source>The quizzes could not be read.</source>
+        <translation>Die Tests konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Quizzes of %1</source>
+        <translation>Tests von %1</translation>
+    </message>
+    <message>
+        <source>Export Marks</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx);;CSV files (*.csv)</source>
+        <translation>Tabellen (*.xlsx);;CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The marks could not be exported.</source>
+        <translation>Die Ergebnisse konnten nicht exportiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>frmImportNames</name>
@@ -1277,6 +1376,24 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <source>Login</source>
         <translation>Anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>frmPastQuizzes</name>
+    <message>
+        <source>No quiz is recorded yet. Quizzes taken before Zorvane 2.14 are not listed.</source>
+        <translation>Noch kein Test ist gespeichert. Tests vor Zorvane 2.14 sind nicht aufgeführt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quiz(zes), the newest first.</source>
+        <translation>
+            <numerusform>%n Test, der neueste zuerst.</numerusform>
+            <numerusform>%n Tests, die neuesten zuerst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -135,4 +135,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>frmPastQuizzes</name>
+    <message numerus="yes">
+        <source>%n quiz(zes), the newest first.</source>
+        <translation>
+            <numerusform>%n quiz, the newest first.</numerusform>
+            <numerusform>%n quizzes, the newest first.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -157,6 +157,77 @@
     </message>
 </context>
 <context>
+    <name>Marks</name>
+    <message>
+        <source>the %1&apos;s</source>
+        <translation>la tabla del %1</translation>
+    </message>
+    <message>
+        <source>random up to %1</source>
+        <translation>al azar hasta %1</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>nivel %1</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>práctica</translation>
+    </message>
+    <message>
+        <source>Quizzes</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Preguntado</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Intentadas</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correctas</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Seconds per answer</source>
+        <translation>Segundos por respuesta</translation>
+    </message>
+    <message>
+        <source>Level after</source>
+        <translation>Nivel después</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Last quiz</source>
+        <translation>Última prueba</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>the spreadsheet could not be started</source>
+        <translation>no se pudo crear la hoja de cálculo</translation>
+    </message>
+</context>
+<context>
     <name>PasswordForm</name>
     <message>
         <source>OK</source>
@@ -783,6 +854,34 @@ Replace them?</source>
         <source>Progress of %1</source>
         <translation>Progreso: %1</translation>
     </message>
+    <message>
+        <source>&amp;Quizzes...</source>
+        <translation>&amp;Pruebas...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Marks...</source>
+        <translation>Exportar &amp;notas...</translation>
+    </message>
+    <message>
+        <source>The quizzes could not be read.</source>
+        <translation>No se pudieron leer las pruebas.</translation>
+    </message>
+    <message>
+        <source>Quizzes of %1</source>
+        <translation>Pruebas de %1</translation>
+    </message>
+    <message>
+        <source>Export Marks</source>
+        <translation>Exportar notas</translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx);;CSV files (*.csv)</source>
+        <translation>Hojas de cálculo (*.xlsx);;Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The marks could not be exported.</source>
+        <translation>No se pudieron exportar las notas.</translation>
+    </message>
 </context>
 <context>
     <name>frmImportNames</name>
@@ -1277,6 +1376,24 @@ Replace them?</source>
     <message>
         <source>Login</source>
         <translation>Entrar</translation>
+    </message>
+</context>
+<context>
+    <name>frmPastQuizzes</name>
+    <message>
+        <source>No quiz is recorded yet. Quizzes taken before Zorvane 2.14 are not listed.</source>
+        <translation>Aún no hay ninguna prueba guardada. Las pruebas hechas antes de Zorvane 2.14 no aparecen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quiz(zes), the newest first.</source>
+        <translation>
+            <numerusform>%n prueba, la más reciente primero.</numerusform>
+            <numerusform>%n pruebas, las más recientes primero.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,77 @@
     </message>
 </context>
 <context>
+    <name>Marks</name>
+    <message>
+        <source>the %1&apos;s</source>
+        <translation>la table de %1</translation>
+    </message>
+    <message>
+        <source>random up to %1</source>
+        <translation>au hasard jusqu&apos;à %1</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>niveau %1</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>révision</translation>
+    </message>
+    <message>
+        <source>Quizzes</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Demandé</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Tentés</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Seconds per answer</source>
+        <translation>Secondes par réponse</translation>
+    </message>
+    <message>
+        <source>Level after</source>
+        <translation>Niveau après</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <source>Last quiz</source>
+        <translation>Dernier test</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>the spreadsheet could not be started</source>
+        <translation>le classeur n&apos;a pas pu être créé</translation>
+    </message>
+</context>
+<context>
     <name>PasswordForm</name>
     <message>
         <source>OK</source>
@@ -783,6 +854,34 @@ Les remplacer ?</translation>
         <source>Progress of %1</source>
         <translation>Progrès : %1</translation>
     </message>
+    <message>
+        <source>&amp;Quizzes...</source>
+        <translation>&amp;Tests...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Marks...</source>
+        <translation>Exporter les &amp;notes...</translation>
+    </message>
+    <message>
+        <source>The quizzes could not be read.</source>
+        <translation>Les tests n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>Quizzes of %1</source>
+        <translation>Tests de %1</translation>
+    </message>
+    <message>
+        <source>Export Marks</source>
+        <translation>Exporter les notes</translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx);;CSV files (*.csv)</source>
+        <translation>Classeurs (*.xlsx);;Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The marks could not be exported.</source>
+        <translation>Les notes n&apos;ont pas pu être exportées.</translation>
+    </message>
 </context>
 <context>
     <name>frmImportNames</name>
@@ -1277,6 +1376,24 @@ Les remplacer ?</translation>
     <message>
         <source>Login</source>
         <translation>Connexion</translation>
+    </message>
+</context>
+<context>
+    <name>frmPastQuizzes</name>
+    <message>
+        <source>No quiz is recorded yet. Quizzes taken before Zorvane 2.14 are not listed.</source>
+        <translation>Aucun test n&apos;est encore enregistré. Les tests faits avant Zorvane 2.14 ne sont pas listés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quiz(zes), the newest first.</source>
+        <translation>
+            <numerusform>%n test, le plus récent d&apos;abord.</numerusform>
+            <numerusform>%n tests, les plus récents d&apos;abord.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

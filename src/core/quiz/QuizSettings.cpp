@@ -70,3 +70,23 @@ QString down(const QString& text) {
 }
 
 } // namespace limit_step
+
+QString QuizSettings::historyCode() const {
+    switch (choice.kind) {
+    case QuizChoice::Kind::Table:
+        return QStringLiteral("T:%1").arg(choice.table);
+    case QuizChoice::Kind::Random: {
+        // The bound as the quiz read it; a quiz starts only with one from
+        // 1 to 30.
+        bool whole = false;
+        const int bound = randomBound.trimmed().toInt(&whole);
+        return whole && bound > 0 && bound < 100000 ? QStringLiteral("R:%1").arg(bound)
+                                                    : QStringLiteral("R:12");
+    }
+    case QuizChoice::Kind::Advance:
+        return QStringLiteral("L");
+    case QuizChoice::Kind::Missed:
+        return QStringLiteral("P");
+    }
+    return {};
+}

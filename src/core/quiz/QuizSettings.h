@@ -28,6 +28,11 @@ struct QuizSettings {
     static QuizSettings teacherFromData(const QHash<QString, QString>& data,
                                         const QuizSettings& current);
 
+    // What a quiz with these settings asks, as a pupil's history keeps it:
+    // "T:7" the 7's, "R:12" random factors up to 12, "L" the pupil's level,
+    // "P" practice.
+    QString historyCode() const;
+
     // A quiz needs a problem count or a time limit (a space counts).
     bool hasLimit() const { return !problemCount.isEmpty() || !timeLimit.isEmpty(); }
 

@@ -31,7 +31,8 @@ QJsonObject toJson(const KeptQuiz& q) {
                        {QStringLiteral("completed"), q.outcome.completed},
                        {QStringLiteral("seconds"), q.outcome.seconds},
                        {QStringLiteral("advancing"), q.advancing},
-                       {QStringLiteral("answers"), answers}};
+                       {QStringLiteral("answers"), answers},
+                       {QStringLiteral("choice"), q.choice}};
 }
 
 std::optional<KeptQuiz> fromJson(const QByteArray& bytes) {
@@ -47,6 +48,8 @@ std::optional<KeptQuiz> fromJson(const QByteArray& bytes) {
     q.outcome.completed = o.value(QStringLiteral("completed")).toInt();
     q.outcome.seconds = o.value(QStringLiteral("seconds")).toInt();
     q.advancing = o.value(QStringLiteral("advancing")).toBool();
+    // A quiz kept by an older Zorvane has no choice: its history says none.
+    q.choice = o.value(QStringLiteral("choice")).toString();
     for (const QJsonValue& v : o.value(QStringLiteral("answers")).toArray()) {
         const QJsonArray a = v.toArray();
         if (a.size() != 5)
@@ -169,7 +172,7 @@ int QuizJournal::send(SettingsStore& store) {
     for (const KeptQuiz& q : waiting(store.path())) {
         // Taken before (the first try reached the store after all) or now:
         // either way the store has it, and the file goes.
-        if (!recordQuiz(store, q.pupil, q.outcome, q.advancing, q.answers, q.key)) {
+        if (!recordQuiz(store, q.pupil, q.outcome, q.advancing, q.answers, q.key, q.choice)) {
             m_lastError = store.lastError();
             // The server answered and refused this one: the others may
             // still go.

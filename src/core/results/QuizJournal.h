@@ -18,6 +18,7 @@ struct KeptQuiz {
     QuizOutcome outcome;
     bool advancing = false; // judged by the level rule as the quiz ended
     QList<Answer> answers;
+    QString choice; // what was asked, as the history keeps it
 };
 
 // The quizzes this computer keeps while the store cannot take them (a lab

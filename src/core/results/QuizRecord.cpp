@@ -73,7 +73,8 @@ std::optional<RecordFigures> readRecord(SettingsStore& store, const QString& pup
 
 std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupil,
                                        const QuizOutcome& quiz, bool advancing,
-                                       const QList<Answer>& answers, const QString& key) {
+                                       const QList<Answer>& answers, const QString& key,
+                                       const QString& choice) {
     // What the quiz adds to the record as it stands under the pupil's lock.
     const auto writes = [&](const SettingsStore::Section& section) {
         const RecordFigures before = RecordFigures::fromSection(section);
@@ -98,9 +99,10 @@ std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupi
     // A lab's server works the record out itself, by the same rules.
     const std::optional<PupilRecords::Recorded> recorded =
         store.isShared()
-            ? store.records().recordOnServer(
-                  pupil, key, {quiz.right, quiz.completed, quiz.seconds, advancing}, answers)
-            : store.records().record(pupil, key, answers, writes);
+            ? store.records().recordOnServer(pupil, key,
+                                             {quiz.right, quiz.completed, quiz.seconds, advancing},
+                                             answers, choice)
+            : store.records().record(pupil, key, answers, writes, choice);
     if (!recorded)
         return std::nullopt;
     RecordedQuiz out;
@@ -117,6 +119,7 @@ QuizResult recordFinishedQuiz(SettingsStore& store, const QString& pupil, const 
     result.advanceRule = active.advanceSelected();
     result.advancing = level_rule::advances(std::int16_t(o.completed), std::int16_t(o.right),
                                             result.advanceRule, active.percentage);
-    result.recorded = recordQuiz(store, pupil, o, result.advancing, quiz.answers, quiz.key);
+    result.recorded =
+        recordQuiz(store, pupil, o, result.advancing, quiz.answers, quiz.key, active.historyCode());
     return result;
 }

@@ -55,9 +55,11 @@ struct RecordedQuiz {
 // written, when the store cannot be read or written.
 // The quiz's answers are kept in the same transaction: a quiz's answers and
 // its totals are kept or lost together. A quiz with a key is taken once.
+// The pupil's history gains the quiz, with `choice` (what was asked).
 std::optional<RecordedQuiz> recordQuiz(SettingsStore& store, const QString& pupil,
                                        const QuizOutcome& quiz, bool advancing,
-                                       const QList<Answer>& answers = {}, const QString& key = {});
+                                       const QList<Answer>& answers = {}, const QString& key = {},
+                                       const QString& choice = {});
 
 // A finished quiz judged by the level rule and written into the pupil's
 // record, as the results window shows it.

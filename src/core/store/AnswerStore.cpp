@@ -188,6 +188,46 @@ std::optional<QList<PairMemory>> AnswerStore::memory(const QString& pupil) {
     return out;
 }
 
+bool AnswerStore::saveQuiz(const QString& pupil, const QString& key, const PastQuiz& quiz) {
+    const std::optional<qint64> id = pupilId(pupil);
+    return id && m_connection.write(Sql::SaveQuiz,
+                                    {{*id, toMs(quiz.finished), key, quiz.choice, quiz.attempted,
+                                      quiz.right, quiz.seconds, quiz.levelAfter}});
+}
+
+namespace {
+
+PastQuiz pastQuiz(const Connection::Row& row) {
+    return {row.at(0).toString(), fromMs(row.at(1)), row.at(2).toString(), row.at(3).toInt(),
+            row.at(4).toInt(),    row.at(5).toInt(), row.at(6).toString()};
+}
+
+} // namespace
+
+std::optional<QList<PastQuiz>> AnswerStore::quizzes(const QStringList& pupils) {
+    if (pupils.isEmpty())
+        return QList<PastQuiz>();
+    const auto rows = m_connection.read(Sql::PupilQuizzes, {store_sql::jsonArray(pupils)});
+    if (!rows)
+        return std::nullopt;
+    QList<PastQuiz> out;
+    out.reserve(rows->size());
+    for (const Connection::Row& row : *rows)
+        out.append(pastQuiz(row));
+    return out;
+}
+
+std::optional<QList<QPair<QString, PastQuiz>>> AnswerStore::allQuizzes() {
+    const auto rows = m_connection.read(Sql::AllQuizzes);
+    if (!rows)
+        return std::nullopt;
+    QList<QPair<QString, PastQuiz>> out;
+    out.reserve(rows->size());
+    for (const Connection::Row& row : *rows)
+        out.append({row.at(7).toString(), pastQuiz(row)});
+    return out;
+}
+
 std::optional<QList<AnswerStore::WeekRow>> AnswerStore::progress(const QStringList& pupils) {
     if (pupils.isEmpty())
         return QList<WeekRow>();
@@ -274,9 +314,9 @@ bool AnswerStore::moveOldAnswers() {
         // An old table beside today's: a store from before, or answers an
         // older program wrote after the store moved. Either way they are
         // taken in once, and the pupils that program deleted go too.
-        for (const Sql forget :
-             {Sql::ForgetUnrecordedAnswers, Sql::ForgetUnrecordedFacts, Sql::ForgetUnrecordedMemory,
-              Sql::ForgetUnrecordedProgress, Sql::ForgetUnrecordedPupils}) {
+        for (const Sql forget : {Sql::ForgetUnrecordedAnswers, Sql::ForgetUnrecordedFacts,
+                                 Sql::ForgetUnrecordedMemory, Sql::ForgetUnrecordedProgress,
+                                 Sql::ForgetUnrecordedQuizzes, Sql::ForgetUnrecordedPupils}) {
             if (!m_connection.write(forget, {{}}))
                 return false;
         }

@@ -13,6 +13,17 @@
 class Connection;
 class FactLearner;
 
+// One quiz as a pupil's history keeps it.
+struct PastQuiz {
+    QString pupil;
+    QDateTime finished; // UTC: the quiz's last answer, or when it was recorded
+    QString choice;     // what was asked, as `QuizSettings::historyCode` gives it
+    int attempted = 0;
+    int right = 0;
+    int seconds = 0;
+    QString levelAfter; // the level the quiz left the pupil on
+};
+
 // Every answer each pupil gave (table answer_log, by the pupil's number in
 // table pupils), and, brought up to date in the same transaction, what the
 // learner makes of them: each pupil's latest answers per fact
@@ -48,6 +59,14 @@ public:
         int automatic = 0;
     };
     std::optional<QList<WeekRow>> progress(const QStringList& pupils);
+
+    // A recorded quiz in the pupil's history, once by its key; joins the
+    // caller's transaction, which holds the pupil's lock.
+    bool saveQuiz(const QString& pupil, const QString& key, const PastQuiz& quiz);
+    // The given pupils' quizzes, by name, oldest first.
+    std::optional<QList<PastQuiz>> quizzes(const QStringList& pupils);
+    // Every pupil's quizzes with their keys, for copying the store.
+    std::optional<QList<QPair<QString, PastQuiz>>> allQuizzes();
 
     // Every answer of every pupil, for copying the store.
     std::optional<QList<QPair<QString, Answer>>> all();

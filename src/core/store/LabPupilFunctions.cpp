@@ -66,6 +66,12 @@ const QList<LabRead>& reads() {
          {text},
          "pupil text, week integer, known integer, automatic integer",
          true},
+        {Sql::PupilQuizzes,
+         "zorvane_quizzes",
+         {text},
+         "pupil text, finished bigint, choice text, attempted integer, right_count integer,"
+         " seconds integer, level_after text",
+         true},
     };
     return all;
 }
@@ -201,6 +207,7 @@ QStringList pupilCalls(const QString& head) {
                    " DELETE FROM fact_summary WHERE pupil_id = pid;"
                    " DELETE FROM fact_memory WHERE pupil_id = pid;"
                    " DELETE FROM fact_progress WHERE pupil_id = pid;"
+                   " DELETE FROM quiz_history WHERE pupil_id = pid;"
                    " DELETE FROM pupils WHERE id = pid; RETURN 0; END $f$")
                    .arg(DataKey::TeacherMode);
     return out;

@@ -61,7 +61,8 @@ QString recordFunction(const QString& head) {
     return QStringLiteral(
                "CREATE OR REPLACE FUNCTION zorvane_record_quiz(quiz_key text, pupil_name text,"
                " quiz_right integer, quiz_completed integer, quiz_seconds integer, advancing"
-               " boolean, answers json, time_zone text) RETURNS json LANGUAGE plpgsql") +
+               " boolean, answers json, time_zone text, choice text) RETURNS json LANGUAGE"
+               " plpgsql") +
            head +
            QStringLiteral(
                " #variable_conflict use_column\n DECLARE w double precision[] := %1; pid bigint; "
@@ -81,7 +82,8 @@ QString recordFunction(const QString& head) {
                " json_typeof(answers) IS DISTINCT FROM 'array' OR"
                " json_array_length(answers) > 10000 OR quiz_right NOT BETWEEN 0 AND 100000 OR"
                " quiz_completed NOT BETWEEN 0 AND 100000 OR quiz_seconds NOT BETWEEN 0 AND"
-               " 100000000 OR advancing IS NULL THEN RAISE EXCEPTION USING ERRCODE = '22023',"
+               " 100000000 OR advancing IS NULL OR choice IS NULL OR choice !~"
+               " '^(T:[0-9]{1,2}|R:[0-9]{1,5}|L|P|)$' THEN RAISE EXCEPTION USING ERRCODE = '22023',"
                " MESSAGE = 'Zorvane: not a quiz'; END IF;"
                " BEGIN PERFORM now() AT TIME ZONE time_zone; EXCEPTION WHEN others THEN time_zone "
                ":="
@@ -206,6 +208,14 @@ QString recordFunction(const QString& head) {
                " w.key::integer, (w.value ->> 0)::integer, (w.value ->> 1)::integer FROM"
                " jsonb_each(weeks) AS w ON CONFLICT (pupil_id, week) DO UPDATE SET known ="
                " EXCLUDED.known, automatic = EXCLUDED.automatic;"
+               // The quiz's line in the pupil's history: it ended with its
+               // last answer; the level rule's quiz names the level it found.
+               " INSERT INTO quiz_history (pupil_id, finished, quiz_key, choice, attempted,"
+               " right_count, seconds, level_after) VALUES (pid, COALESCE((SELECT MAX((e ->>"
+               " 4)::bigint) FROM json_array_elements(answers) AS e), now_ms), quiz_key, CASE"
+               " WHEN choice = 'L' THEN 'L:' || COALESCE(NULLIF(btrim(lvl), ''), '1') ELSE"
+               " choice END, quiz_completed, quiz_right, quiz_seconds, COALESCE((was ||"
+               " written) ->> 'Level', '')) ON CONFLICT DO NOTHING;"
                " RETURN json_build_object('already', false, 'before', was, 'after', was ||"
                " written); END $f$");
 }
@@ -213,20 +223,20 @@ QString recordFunction(const QString& head) {
 } // namespace
 
 QStringList quizRecording(const QString& head) {
-    return {// Pupils' numbers, past every number given so far.
+    return {// The call of an older Zorvane, which kept no history.
+            QStringLiteral("DROP FUNCTION IF EXISTS zorvane_record_quiz(text, text, integer,"
+                           " integer, integer, boolean, json, text)"),
+            // Pupils' numbers, past every number given so far.
             QStringLiteral("CREATE SEQUENCE IF NOT EXISTS zorvane_pupil_numbers"),
             QStringLiteral("SELECT setval('zorvane_pupil_numbers', GREATEST((SELECT MAX(id) FROM"
                            " pupils), 0) + 1, false)"),
             QStringLiteral("REVOKE ALL ON SEQUENCE zorvane_pupil_numbers FROM PUBLIC"),
-            numberFunction(head),
-            medianFunction(head),
-            timesFunction(head),
-            recordFunction(head)};
+            numberFunction(head), medianFunction(head), timesFunction(head), recordFunction(head)};
 }
 
 QStringList quizRecordingCalls() {
     return {QStringLiteral(
-        "zorvane_record_quiz(text, text, integer, integer, integer, boolean, json, text)")};
+        "zorvane_record_quiz(text, text, integer, integer, integer, boolean, json, text, text)")};
 }
 
 QStringList quizRecordingHelpers() {

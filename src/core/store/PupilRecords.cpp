@@ -2,6 +2,7 @@
 
 #include "core/store/AnswerStore.h"
 #include "core/store/Connection.h"
+#include "core/store/StudentRecord.h"
 #include "core/store/Transaction.h"
 
 #include <QDateTime>
@@ -132,8 +133,9 @@ bool PupilRecords::remove(const QString& pupil) {
         Transaction mine(m_connection, Transaction::Lock::Pupil, Transaction::Change::None, pupil);
         if (!mine.isOpen())
             return false;
-        for (const Sql statement : {Sql::DeletePupil, Sql::DeleteAnswers, Sql::DeleteFacts,
-                                    Sql::DeleteMemory, Sql::DeleteProgress, Sql::DeletePupilId}) {
+        for (const Sql statement :
+             {Sql::DeletePupil, Sql::DeleteAnswers, Sql::DeleteFacts, Sql::DeleteMemory,
+              Sql::DeleteProgress, Sql::DeleteQuizzes, Sql::DeletePupilId}) {
             if (!m_connection.write(statement, {{pupil}}))
                 return false;
         }
@@ -141,12 +143,33 @@ bool PupilRecords::remove(const QString& pupil) {
     });
 }
 
+QDateTime PupilRecords::finishedAt(const QList<Answer>& answers) {
+    QDateTime last;
+    for (const Answer& a : answers) {
+        if (a.asked.isValid() && (!last.isValid() || a.asked > last))
+            last = a.asked;
+    }
+    return last.isValid() ? last.toUTC() : QDateTime::currentDateTimeUtc();
+}
+
+QString PupilRecords::choiceAsked(const QString& choice, const QString& levelBefore) {
+    if (choice != QLatin1String("L"))
+        return choice;
+    // The level rule asks the pupil's level as the quiz found it.
+    const QString level = levelBefore.trimmed();
+    return QStringLiteral("L:") + (level.isEmpty() ? QStringLiteral("1") : level);
+}
+
 std::optional<PupilRecords::Recorded> PupilRecords::record(const QString& pupil, const QString& key,
                                                            const QList<Answer>& answers,
-                                                           const Writes& writes) {
+                                                           const Writes& writes,
+                                                           const QString& choice) {
     Recorded out;
-    if (!answers.isEmpty() && !m_answers.ensurePupil(pupil))
+    // Every quiz has its line in the pupil's history, by the pupil's number.
+    if (!m_answers.ensurePupil(pupil))
         return std::nullopt;
+    const QString quizKey =
+        key.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : key;
     // The pupil's own lock: two pupils' quizzes never wait for each other.
     const bool ok = transact(
         m_connection, Transaction::Lock::Pupil, Transaction::Change::None,
@@ -174,7 +197,14 @@ std::optional<PupilRecords::Recorded> PupilRecords::record(const QString& pupil,
             out.after = out.before;
             for (const auto& [name, value] : values)
                 out.after.insert(name, value);
-            return true;
+            PastQuiz line;
+            line.finished = finishedAt(answers);
+            line.choice = choiceAsked(choice, out.before.value(RecordKey::Level));
+            line.attempted = storedNumber(out.after.value(RecordKey::LastAttempted));
+            line.right = storedNumber(out.after.value(RecordKey::LastCorrect));
+            line.seconds = storedNumber(out.after.value(RecordKey::LastTime));
+            line.levelAfter = out.after.value(RecordKey::Level);
+            return m_answers.saveQuiz(pupil, quizKey, line);
         },
         pupil);
     if (!ok)
@@ -182,10 +212,9 @@ std::optional<PupilRecords::Recorded> PupilRecords::record(const QString& pupil,
     return out;
 }
 
-std::optional<PupilRecords::Recorded> PupilRecords::recordOnServer(const QString& pupil,
-                                                                   const QString& key,
-                                                                   const QuizFigures& quiz,
-                                                                   const QList<Answer>& answers) {
+std::optional<PupilRecords::Recorded>
+PupilRecords::recordOnServer(const QString& pupil, const QString& key, const QuizFigures& quiz,
+                             const QList<Answer>& answers, const QString& choice) {
     QJsonArray given;
     for (const Answer& a : answers)
         given.append(QJsonArray{a.first, a.second, a.right, double(a.ms),
@@ -198,7 +227,9 @@ std::optional<PupilRecords::Recorded> PupilRecords::recordOnServer(const QString
     const auto rows = m_connection.read(
         Sql::RecordQuiz, {quizKey, pupil, quiz.right, quiz.completed, quiz.seconds, quiz.advancing,
                           QString::fromUtf8(QJsonDocument(given).toJson(QJsonDocument::Compact)),
-                          QString::fromUtf8(QTimeZone::systemTimeZoneId())});
+                          QString::fromUtf8(QTimeZone::systemTimeZoneId()),
+                          // Never NULL: a quiz that names no choice is "".
+                          choice.isNull() ? QStringLiteral("") : choice});
     if (!rows)
         return std::nullopt;
     const QJsonObject said =

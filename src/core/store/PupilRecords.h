@@ -3,6 +3,7 @@
 #include "core/learning/Answer.h"
 #include "core/store/StoreKeys.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,8 @@ public:
     // `writes` is handed the section as it stands and gives the values to
     // write; the answers are kept in the same transaction. A quiz with a
     // key is taken once: sent again, nothing is written (`already`).
+    // The quiz gets its line in the pupil's history, with `choice`, what
+    // was asked ("L" for the level rule: the level the quiz found is added).
     struct Recorded {
         Section before;
         Section after; // `before` with the values written over it
@@ -61,7 +64,8 @@ public:
     };
     using Writes = std::function<KeyValues(const Section& before)>;
     std::optional<Recorded> record(const QString& pupil, const QString& key,
-                                   const QList<Answer>& answers, const Writes& writes);
+                                   const QList<Answer>& answers, const Writes& writes,
+                                   const QString& choice = {});
 
     // The same on a lab, where the server works out what the quiz changes:
     // it is handed the quiz's figures and answers, and `advancing`, the
@@ -73,7 +77,15 @@ public:
         bool advancing = false;
     };
     std::optional<Recorded> recordOnServer(const QString& pupil, const QString& key,
-                                           const QuizFigures& quiz, const QList<Answer>& answers);
+                                           const QuizFigures& quiz, const QList<Answer>& answers,
+                                           const QString& choice = {});
+
+    // When a quiz ended, as its history keeps it: its last answer, or now
+    // for a quiz with none.
+    static QDateTime finishedAt(const QList<Answer>& answers);
+    // The choice as the history keeps it: the level rule's "L" gains the
+    // level the quiz found ("L:3").
+    static QString choiceAsked(const QString& choice, const QString& levelBefore);
 
 private:
     Connection& m_connection;

@@ -38,10 +38,11 @@ QString CopyReport::text(const QString& server) const {
     const auto counted = [](int n, const char* one, const char* many) {
         return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
     };
-    return QStringLiteral("Copied to %1: %2, %3 (%4), %5, %6.")
+    return QStringLiteral("Copied to %1: %2, %3 (%4), %5, %6, %7.")
         .arg(server, counted(rosterNames, "roster name", "roster names"),
              counted(pupils, "pupil's record", "pupils' records"),
              counted(pupilValues, "value", "values"), counted(answers, "answer", "answers"),
+             counted(quizzes, "past quiz", "past quizzes"),
              counted(programValues, "program-wide value", "program-wide values"));
 }
 
@@ -50,7 +51,8 @@ std::optional<CopyReport> copyStore(SettingsStore& from, const QStringList& rost
     const auto data = from.dataSection();
     const auto values = allPupilValues(from.connection());
     const auto answers = from.answers().all();
-    if (!data || !values || !answers) {
+    const auto quizzes = from.answers().allQuizzes();
+    if (!data || !values || !answers || !quizzes) {
         error = from.lastError();
         return std::nullopt;
     }
@@ -89,6 +91,11 @@ std::optional<CopyReport> copyStore(SettingsStore& from, const QStringList& rost
                 return false;
         }
         report.answers = int(answers->size());
+        for (const auto& [key, quiz] : *quizzes) {
+            if (!to.answers().saveQuiz(quiz.pupil, key, quiz))
+                return false;
+        }
+        report.quizzes = int(quizzes->size());
 
         // Through the roster's own change, which raises its version: every
         // computer of the lab that is running sees the names at once.

@@ -13,6 +13,7 @@ struct CopyReport {
     int pupils = 0;
     int pupilValues = 0;
     int answers = 0;
+    int quizzes = 0;
     int rosterNames = 0;
 
     // "Copied to SERVER: 1 roster name, 2 pupils' records (14 values), ..."

@@ -18,7 +18,7 @@ class StoreSchema {
 
 public:
     // The version of the tables this program makes.
-    static constexpr int Version = 7;
+    static constexpr int Version = 8;
     // The first version that keeps each pupil's memory of the facts.
     static constexpr int MemoryVersion = 3;
     // The first version whose names all follow the one rule for a name.

@@ -211,6 +211,28 @@ QString sql(Sql statement, Dialect dialect) {
         return QStringLiteral("DELETE FROM fact_memory WHERE pupil_id IN (%1)").arg(unrecorded);
     case Sql::ForgetUnrecordedProgress:
         return QStringLiteral("DELETE FROM fact_progress WHERE pupil_id IN (%1)").arg(unrecorded);
+    case Sql::ForgetUnrecordedQuizzes:
+        return QStringLiteral("DELETE FROM quiz_history WHERE pupil_id IN (%1)").arg(unrecorded);
+    case Sql::SaveQuiz:
+        // A quiz is recorded once by its key; the same again changes nothing.
+        return insertOnce +
+               QStringLiteral(" INTO quiz_history (pupil_id, finished, quiz_key,"
+                              " choice, attempted, right_count, seconds,"
+                              " level_after) VALUES (?, ?, ?, ?, ?, ?, ?, ?)") +
+               ignoreTwice;
+    case Sql::PupilQuizzes:
+        return QStringLiteral("SELECT p.name, q.finished, q.choice, q.attempted, q.right_count,"
+                              " q.seconds, q.level_after FROM quiz_history AS q JOIN pupils AS p"
+                              " ON p.id = q.pupil_id WHERE q.pupil_id IN (%1) ORDER BY p.name,"
+                              " q.finished, q.quiz_key")
+            .arg(pupilIds);
+    case Sql::AllQuizzes:
+        return QStringLiteral("SELECT p.name, q.finished, q.choice, q.attempted, q.right_count,"
+                              " q.seconds, q.level_after, q.quiz_key FROM quiz_history AS q"
+                              " JOIN pupils AS p ON p.id = q.pupil_id");
+    case Sql::DeleteQuizzes:
+        return QStringLiteral("DELETE FROM quiz_history WHERE pupil_id IN"
+                              " (SELECT id FROM pupils WHERE name = ?)");
     case Sql::ReadMemory:
         return QStringLiteral("SELECT low, high, stability, difficulty, last_seen, orders"
                               " FROM fact_memory WHERE pupil_id = ?");
@@ -279,7 +301,8 @@ QString sql(Sql statement, Dialect dialect) {
     case Sql::RecordQuiz:
         return QStringLiteral("SELECT zorvane_record_quiz(CAST(? AS text), CAST(? AS text),"
                               " CAST(? AS integer), CAST(? AS integer), CAST(? AS integer),"
-                              " CAST(? AS boolean), CAST(? AS json), CAST(? AS text))");
+                              " CAST(? AS boolean), CAST(? AS json), CAST(? AS text),"
+                              " CAST(? AS text))");
     case Sql::SchemaVersion:
         return QStringLiteral("SELECT value FROM program_values WHERE key = 'SchemaVersion'");
     case Sql::ChangeRoster:

@@ -76,6 +76,12 @@ enum class Sql {
     // A quiz's own key, taken once: a quiz sent twice (from a computer's
     // journal after the server came back) is recorded once.
     ClaimQuiz,
+    // Each pupil's quizzes as recorded.
+    SaveQuiz,
+    PupilQuizzes,
+    AllQuizzes,
+    DeleteQuizzes,
+    ForgetUnrecordedQuizzes,
     // One pupil's lock on a lab, held to the end of the transaction.
     PupilLock,
     // The first place free for a quiz's answers among the pupil's answers

@@ -5,11 +5,11 @@ namespace store_sql {
 
 const QStringList& tables() {
     static const QStringList names{
-        QStringLiteral("program_values"),  QStringLiteral("pupil_values"),
-        QStringLiteral("pupils"),          QStringLiteral("answer_log"),
-        QStringLiteral("fact_summary"),    QStringLiteral("roster"),
-        QStringLiteral("fact_memory"),     QStringLiteral("fact_progress"),
-        QStringLiteral("recorded_quizzes")};
+        QStringLiteral("program_values"),   QStringLiteral("pupil_values"),
+        QStringLiteral("pupils"),           QStringLiteral("answer_log"),
+        QStringLiteral("fact_summary"),     QStringLiteral("roster"),
+        QStringLiteral("fact_memory"),      QStringLiteral("fact_progress"),
+        QStringLiteral("recorded_quizzes"), QStringLiteral("quiz_history")};
     return names;
 }
 
@@ -74,6 +74,15 @@ QStringList createTables(Dialect dialect) {
         // once.
         QStringLiteral("CREATE TABLE IF NOT EXISTS recorded_quizzes (quiz_key TEXT PRIMARY KEY"
                        " NOT NULL, recorded BIGINT NOT NULL)") +
+            keyed,
+        // Each pupil's quizzes as recorded: when, what was asked (a choice's
+        // code), the figures and the level the quiz left. Kept by pupil and
+        // time, so that one pupil's quizzes lie together, newest last.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS quiz_history (pupil_id BIGINT NOT NULL,"
+                       " finished BIGINT NOT NULL, quiz_key TEXT NOT NULL, choice TEXT NOT NULL,"
+                       " attempted INTEGER NOT NULL, right_count INTEGER NOT NULL,"
+                       " seconds INTEGER NOT NULL, level_after TEXT NOT NULL,"
+                       " PRIMARY KEY (pupil_id, finished, quiz_key))") +
             keyed,
     };
 }

@@ -1,5 +1,6 @@
 #include "gui/facts/frmFactChart.h"
 
+#include "gui/facts/frmPastQuizzes.h"
 #include "gui/facts/frmProgress.h"
 
 #include "core/store/SettingsStore.h"
@@ -13,6 +14,7 @@
 #include "core/common/Formats.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -39,8 +41,10 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     lblLegend = named(new QLabel(languages::keepFiguresTogether(factLegend()), this), "lblLegend");
     lblLegend->setWordWrap(true);
     cmdProgress = named(new QPushButton(tr("Pro&gress..."), this), "cmdProgress");
+    cmdQuizzes = named(new QPushButton(tr("&Quizzes..."), this), "cmdQuizzes");
     cmdPrint = named(new QPushButton(tr("&Print..."), this), "cmdPrint");
     cmdExport = named(new QPushButton(tr("&Export CSV..."), this), "cmdExport");
+    cmdMarks = named(new QPushButton(tr("Export &Marks..."), this), "cmdMarks");
     cmdClose = named(new QPushButton(tr("Close"), this), "cmdClose");
     // Enter in the list closes the chart; on a button it presses that one.
     cmdClose->setDefault(true);
@@ -61,13 +65,20 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     right->addWidget(scroll, 1);
     right->addWidget(lblLegend);
     right->addWidget(lblOutside);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdProgress);
-    buttons->addWidget(cmdPrint);
-    buttons->addWidget(cmdExport);
-    buttons->addWidget(cmdClose);
-    right->addLayout(buttons);
+    // Two rows, so that the window fits a small screen at large text: what
+    // is looked at, then what is written out.
+    auto* looks = new QHBoxLayout;
+    looks->addStretch(1);
+    looks->addWidget(cmdProgress);
+    looks->addWidget(cmdQuizzes);
+    looks->addWidget(cmdPrint);
+    auto* writes = new QHBoxLayout;
+    writes->addStretch(1);
+    writes->addWidget(cmdExport);
+    writes->addWidget(cmdMarks);
+    writes->addWidget(cmdClose);
+    right->addLayout(looks);
+    right->addLayout(writes);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(lstPupils);
     layout->addLayout(right);
@@ -76,6 +87,8 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     connect(cmdProgress, &QPushButton::clicked, this, &frmFactChart::cmdProgress_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmFactChart::cmdPrint_Click);
     connect(cmdExport, &QPushButton::clicked, this, &frmFactChart::cmdExport_Click);
+    connect(cmdQuizzes, &QPushButton::clicked, this, &frmFactChart::cmdQuizzes_Click);
+    connect(cmdMarks, &QPushButton::clicked, this, &frmFactChart::cmdMarks_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 
     lstPupils->setCurrentRow(0);
@@ -189,5 +202,48 @@ void frmFactChart::cmdExport_Click() {
     QString why;
     if (!file_error::writeWhole(path, csv, &why))
         m_ctx.services.reportFailure(this, tr("The answers could not be exported."),
+                                     tr("Cannot write %1: %2").arg(path, why));
+}
+
+std::optional<MarksSheet> frmFactChart::marksOf(const QStringList& pupils) {
+    const auto quizzes = m_ctx.store.answers().quizzes(pupils);
+    if (!quizzes) {
+        m_ctx.services.reportFailure(this, tr("The quizzes could not be read."),
+                                     m_ctx.store.lastError());
+        return std::nullopt;
+    }
+    return Marks::sheet(pupils, *quizzes);
+}
+
+void frmFactChart::cmdQuizzes_Click() {
+    const int row = std::max(lstPupils->currentRow(), 0);
+    const QStringList pupils = row == 0 ? m_roster : QStringList{m_roster.value(row - 1)};
+    const std::optional<MarksSheet> sheet = marksOf(pupils);
+    if (!sheet)
+        return;
+    m_ctx.services.openModal(
+        new frmPastQuizzes(m_ctx, tr("Quizzes of %1").arg(rowTitle(row)), *sheet, row == 0, this));
+}
+
+void frmFactChart::cmdMarks_Click() {
+    QString path =
+        m_ctx.services.chooseSaveFile(this, tr("Export Marks"), QStringLiteral("marks.xlsx"),
+                                      tr("Spreadsheets (*.xlsx);;CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const std::optional<MarksSheet> sheet = marksOf(m_roster);
+    if (!sheet)
+        return;
+    // A name with no ending is a spreadsheet; ".csv" the language's CSV.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix.isEmpty())
+        path += QStringLiteral(".xlsx");
+    QString why;
+    const bool written =
+        suffix == QLatin1String("csv")
+            ? file_error::writeWhole(path, Marks::csv(*sheet, languages::numbers()), &why)
+            : Marks::writeXlsx(*sheet, path, &why);
+    if (!written)
+        m_ctx.services.reportFailure(this, tr("The marks could not be exported."),
                                      tr("Cannot write %1: %2").arg(path, why));
 }

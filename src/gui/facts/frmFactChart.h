@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/Marks.h"
 #include "gui/facts/FactGrid.h"
 #include "gui/ui/AppContext.h"
 
@@ -27,6 +28,10 @@ public:
     std::optional<FactChart> chartOf(int row);
     void cmdPrint_Click();
     void cmdExport_Click();
+    // The current row's quizzes, newest first.
+    void cmdQuizzes_Click();
+    // Every quiz of the class as a spreadsheet (.xlsx) or the language's CSV.
+    void cmdMarks_Click();
     // The known and automatic facts week by week, for the current row.
     void cmdProgress_Click();
 
@@ -37,10 +42,14 @@ public:
     QPushButton* cmdProgress = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdExport = nullptr;
+    QPushButton* cmdQuizzes = nullptr;
+    QPushButton* cmdMarks = nullptr;
     QPushButton* cmdClose = nullptr;
 
 private:
     QString rowTitle(int row) const;
+    // The marks of the pupils; nullopt, said, when the store cannot be read.
+    std::optional<MarksSheet> marksOf(const QStringList& pupils);
 
     AppContext m_ctx;
     QStringList m_roster;

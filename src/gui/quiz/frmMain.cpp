@@ -319,8 +319,8 @@ void frmMain::TestOver() {
     // is told so in one sentence; it goes to the server once it is back.
     bool kept = false;
     if (!result.recorded && m_ctx.store.isShared() && m_ctx.journal) {
-        kept = m_ctx.journal->keep(
-            {quiz.key, m_ctx.store.path(), m_pupil, quiz.outcome, result.advancing, quiz.answers});
+        kept = m_ctx.journal->keep({quiz.key, m_ctx.store.path(), m_pupil, quiz.outcome,
+                                    result.advancing, quiz.answers, m_settings.historyCode()});
         // Not on the disk: kept while the program runs, and said so.
         if (!kept)
             m_ctx.services.reportFailure(

@@ -238,13 +238,15 @@ private slots:
                             "Anna",
                             {2, 3, 9},
                             true,
-                            {{7, 8, true, 1200, at}, {6, 9, false, 3400, at.addSecs(4)}}};
+                            {{7, 8, true, 1200, at}, {6, 9, false, 3400, at.addSecs(4)}},
+                            "T:7"};
         QVERIFY2(journal.keep(quiz), qPrintable(journal.lastError()));
         QVERIFY(journal.keep({"6f1c2b8e-0000-4000-8000-000000000002",
                               "another server",
                               "Ben",
                               {1, 1, 2},
                               false,
+                              {},
                               {}}));
         const QList<KeptQuiz> kept = journal.waiting(store.path());
         QCOMPARE(kept.size(), 1);
@@ -268,6 +270,11 @@ private slots:
         QCOMPARE(journal.send(store), 1);
         QCOMPARE(stored(store, "Anna"), (QStringList{"2", "2", "3", "9", "2", "3", "9"}));
         QCOMPARE(journal.count("another server"), 1);
+        // In the pupil's history once, with what was asked and when it ended.
+        const auto past = store.answers().quizzes({"Anna"});
+        QVERIFY(past && past->size() == 1);
+        QCOMPARE(past->first().choice, QStringLiteral("T:7"));
+        QCOMPARE(past->first().finished, at.addSecs(4));
 
         // A folder that cannot be made is said with its path.
         QuizJournal nowhere(dir.filePath("blocked/unsent"));
@@ -289,7 +296,8 @@ private slots:
                 store.save("Ben", freshStudentRecord()));
         const QDateTime at = QDateTime::fromMSecsSinceEpoch(1765000000123, Qt::UTC);
         const auto quiz = [&](const char* key, const char* pupil) {
-            return KeptQuiz{key, store.path(), pupil, {1, 1, 3}, false, {{7, 8, true, 1200, at}}};
+            return KeptQuiz{key, store.path(), pupil, {1, 1, 3}, false, {{7, 8, true, 1200, at}},
+                            {}};
         };
         QVERIFY(journal.keep(quiz("00000000-0000-4000-8000-00000000000a", "Zed")));
         QVERIFY(journal.keep(quiz("00000000-0000-4000-8000-00000000000b", "Anna")));
@@ -354,9 +362,10 @@ private slots:
             answers.append(answers.first()); // the same fact twice in a quiz
             at += qint64(pick(1, 3)) * 86400000 + pick(0, 7200000);
             const QString key = QStringLiteral("quiz-%1").arg(quiz);
+            const QString choice = QStringList{"T:7", "R:12", "L", "P", ""}.at(quiz % 5);
             for (SettingsStore* store : {&lab, &one}) {
                 const auto recorded =
-                    recordQuiz(*store, pupil, {right, 15, 40}, quiz % 2 == 0, answers, key);
+                    recordQuiz(*store, pupil, {right, 15, 40}, quiz % 2 == 0, answers, key, choice);
                 QVERIFY2(recorded, qPrintable(store->lastError()));
                 QVERIFY(!recorded->already);
                 if (quiz == 5)
@@ -386,7 +395,10 @@ private slots:
               " fact_memory AS m JOIN pupils AS p ON p.id = m.pupil_id ORDER BY p.name, m.low,"
               " m.high",
               "SELECT p.name, g.week, g.known, g.automatic FROM fact_progress AS g JOIN pupils AS"
-              " p ON p.id = g.pupil_id ORDER BY p.name, g.week"}) {
+              " p ON p.id = g.pupil_id ORDER BY p.name, g.week",
+              "SELECT p.name, q.finished, q.quiz_key, q.choice, q.attempted, q.right_count,"
+              " q.seconds, q.level_after FROM quiz_history AS q JOIN pupils AS p ON p.id ="
+              " q.pupil_id ORDER BY p.name, q.finished"}) {
             const QStringList onServer = rowsOf(server, statement);
             QVERIFY2(onServer.size() > 2, statement);
             QCOMPARE(onServer, rowsOf(file, statement));

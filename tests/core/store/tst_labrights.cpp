@@ -175,9 +175,13 @@ private slots:
             "SELECT zorvane_set_value('RosterVersion', '999')", true);
         row("delete a pupil in teacher mode", "SELECT zorvane_delete_pupil('Anna')", true);
         row("a quiz with figures of its own",
-            "SELECT zorvane_record_quiz('k1', 'Anna', 99999999, 1, 1, true, '[]', 'UTC')");
+            "SELECT zorvane_record_quiz('k1', 'Anna', 99999999, 1, 1, true, '[]', 'UTC', 'P')");
         row("a quiz for a name no list has",
-            "SELECT zorvane_record_quiz('k2', repeat('x', 500), 1, 1, 1, false, '[]', 'UTC')");
+            "SELECT zorvane_record_quiz('k2', repeat('x', 500), 1, 1, 1, false, '[]', 'UTC', 'P')");
+        row("a quiz that asked what no quiz asks",
+            "SELECT zorvane_record_quiz('k3', 'Anna', 1, 1, 1, false, '[]', 'UTC', '<b>x')");
+        row("read the class's past quizzes", "SELECT * FROM zorvane_quizzes('[\"Anna\"]')");
+        row("rewrite a past quiz", "UPDATE quiz_history SET right_count = attempted");
         row("call a helper of the learner", "SELECT zorvane_number('1')");
         row("read the class's facts", "SELECT * FROM zorvane_all_facts()");
         row("read every pupil's history", "SELECT * FROM zorvane_history('[\"Anna\"]')");
@@ -419,19 +423,23 @@ private slots:
             QVERIFY(teacher.teacher().savePassword("teach1"));
             QVERIFY(RosterTable(teacher).apply({"Anna", "Ben"}, {}));
             QVERIFY(recordQuiz(teacher, "Anna", {1, 1, 3}, false,
-                               {{2, 3, true, 900, QDateTime::currentDateTimeUtc()}}, "c-1"));
+                               {{2, 3, true, 900, QDateTime::currentDateTimeUtc()}}, "c-1", "T:3"));
         }
         SettingsStore computer(as(QStringLiteral("lab02")));
         QVERIFY(!computer.answers().recent({"Anna", "Ben"}));
         QVERIFY2(computer.lastError().contains("teacher password"),
                  qPrintable(computer.lastError()));
         QVERIFY(!computer.answers().progress({"Anna", "Ben"}));
+        QVERIFY(!computer.answers().quizzes({"Anna"}));
         const auto own = computer.answers().recent({"Anna"});
         QVERIFY(own && own->size() == 1);
         QVERIFY(computer.teacher().passwordMatches("teach1").value_or(false));
         const auto summary = computer.answers().recent({"Anna", "Ben"});
         QVERIFY2(summary && summary->size() == 1, qPrintable(computer.lastError()));
         QVERIFY(computer.answers().history({"Anna", "Ben"}));
+        const auto past = computer.answers().quizzes({"Anna", "Ben"});
+        QVERIFY2(past && past->size() == 1 && past->first().choice == "T:3",
+                 qPrintable(computer.lastError()));
         // The server ends the computer's connection; the next read has it
         // again, with the password.
         QVERIFY(test_store::adminExec(test_store::database(),

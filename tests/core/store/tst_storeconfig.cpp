@@ -230,14 +230,14 @@ private slots:
     }
 
     void theCopyIsToldInWords() {
-        CopyReport one{1, 1, 1, 1, 1};
+        CopyReport one{1, 1, 1, 1, 1, 1};
         QCOMPARE(one.text("lab:5432/z"),
                  QStringLiteral("Copied to lab:5432/z: 1 roster name, 1 pupil's record (1 value), "
-                                "1 answer, 1 program-wide value."));
-        CopyReport many{17, 2, 14, 30, 3};
+                                "1 answer, 1 past quiz, 1 program-wide value."));
+        CopyReport many{17, 2, 14, 30, 4, 3};
         QCOMPARE(many.text("lab:5432/z"),
                  QStringLiteral("Copied to lab:5432/z: 3 roster names, 2 pupils' records (14 "
-                                "values), 30 answers, 17 program-wide values."));
+                                "values), 30 answers, 4 past quizzes, 17 program-wide values."));
     }
 
     void aNamedFileThatIsMissingIsAnError() {

@@ -1,9 +1,11 @@
 #include "FileSizeLimit.h"
 #include "Quiz.h"
+#include "SpreadsheetReader.h"
 #include "TestHelpers.h"
 #include "TestMain.h"
 #include "core/store/SettingsStore.h"
 #include "gui/facts/frmFactChart.h"
+#include "gui/facts/frmPastQuizzes.h"
 #include "gui/facts/frmProgress.h"
 #include "gui/teacher/frmTeacherMode.h"
 #include "gui/ui/Languages.h"
@@ -262,6 +264,68 @@ private slots:
         QVERIFY(lines[0].startsWith("\xEF\xBB\xBFPupil,First factor"));
         QVERIFY(lines[1].startsWith("Anna,1,3,2,1,"));
         QVERIFY(lines[2].startsWith("Ben,1,3,2,2,"));
+    }
+
+    // The class's marks, as a spreadsheet Zorvane did not write reads
+    // them: every quiz of the session with what it asked, and the totals.
+    void theMarksOpenInASpreadsheet() {
+        Quiz q;
+        QVERIFY(twoQuizzes(q));
+        const QString xlsx = q.dir() + "/marks";
+        q.services.setSaveFileHandler(
+            [&](const QString& suggested) { return suggested == "marks.xlsx" ? xlsx : QString(); });
+        QVERIFY(withChart(q, [&](frmFactChart& f) { f.cmdMarks->click(); }));
+        QVERIFY2(q.messages.isEmpty(), qPrintable(firstMessage(q)));
+        QString why;
+        const QList<spreadsheet::Sheet> read = spreadsheet::readXlsx(xlsx + ".xlsx", &why);
+        QVERIFY2(read.size() == 2, qPrintable(why));
+        QCOMPARE(read[0].rows.size(), 3);
+        const QStringList anna = read[0].rows[1];
+        QCOMPARE(anna.value(0), QStringLiteral("Anna"));
+        QCOMPARE(anna.mid(2, 4), (QStringList{"the 3's", "2", "1", "50"}));
+        QCOMPARE(read[0].rows[2].mid(2, 4), (QStringList{"the 3's", "2", "2", "100"}));
+        QCOMPARE(read[1].rows.value(2).mid(0, 5), (QStringList{"Ben", "1", "2", "2", "100"}));
+
+        // The same as CSV, when the teacher names a .csv file.
+        const QString csv = q.dir() + "/marks.csv";
+        q.services.setSaveFileHandler([&](const QString&) { return csv; });
+        QVERIFY(withChart(q, [&](frmFactChart& f) { f.cmdMarks->click(); }));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\r\nBen,"));
+    }
+
+    // A pupil's quizzes, newest first, in a table a screen reader reads;
+    // Tab leaves it for the button.
+    void aPupilsQuizzesAreListed() {
+        Quiz q;
+        QVERIFY(twoQuizzes(q));
+        q.begin("Anna");
+        q.answer("3");
+        q.answer("3");
+        QVERIFY(q.results);
+        q.leaveResults();
+        int rows = -1;
+        QString newest, role;
+        bool leaves = false;
+        QVERIFY(withChart(q, [&](frmFactChart& f) {
+            f.lstPupils->setCurrentRow(1); // Anna
+            q.onModal = [&](QDialog* d) {
+                auto* w = qobject_cast<frmPastQuizzes*>(d);
+                if (!w)
+                    return;
+                rows = w->grdQuizzes->rowCount();
+                newest = w->grdQuizzes->item(0, 3)->text();
+                QAccessibleInterface* table = QAccessible::queryAccessibleInterface(w->grdQuizzes);
+                role = table && table->tableInterface() ? "table" : "none";
+                leaves = !w->grdQuizzes->tabKeyNavigation();
+            };
+            f.cmdQuizzes->click();
+        }));
+        QCOMPARE(rows, 2);
+        QCOMPARE(newest, QStringLiteral("2")); // the second quiz: both right
+        QCOMPARE(role, QStringLiteral("table"));
+        QVERIFY(leaves);
     }
 
     // An export that cannot be written says the system's reason (here the
