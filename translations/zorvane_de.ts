@@ -406,6 +406,10 @@
         <source>Practice facts</source>
         <translation>Aufgaben üben</translation>
     </message>
+    <message>
+        <source>your practice in %1</source>
+        <translation>dein Üben in %1</translation>
+    </message>
 </context>
 <context>
     <name>ReadAloud</name>
@@ -694,6 +698,29 @@ Sollen sie ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>WeekWords</name>
+    <message>
+        <source>%1&apos;s</source>
+        <translation>%1er</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>die %1-Reihe</translation>
+    </message>
+    <message>
+        <source>the %1 and %2</source>
+        <translation>die %1- und %2-Reihe</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 mixed</source>
+        <translation>%1 gemischt</translation>
+    </message>
+</context>
+<context>
     <name>WindowServices</name>
     <message>
         <source>%1 is a link or not a regular file, so Zorvane does not write to it.</source>
@@ -881,6 +908,10 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <source>The marks could not be exported.</source>
         <translation>Die Ergebnisse konnten nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Nur %1</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1613,22 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <source>The teacher&apos;s settings could not be saved; they hold until Zorvane closes.</source>
         <translation>Die Einstellungen der Lehrkraft konnten nicht gespeichert werden; sie gelten, bis Zorvane beendet wird.</translation>
+    </message>
+    <message>
+        <source>This week&apos;s tables</source>
+        <translation>Die Reihen dieser Woche</translation>
+    </message>
+    <message>
+        <source>%1&apos;s</source>
+        <translation>%1er-Reihe</translation>
+    </message>
+    <message>
+        <source>Mixed in every quiz this week</source>
+        <translation>Diese Woche in jedem Test gemischt</translation>
+    </message>
+    <message>
+        <source>Ticked tables are mixed in every quiz, and practice keeps to them. None ticked: each quiz asks what is chosen above.</source>
+        <translation>Angekreuzte Reihen werden in jedem Test gemischt, und das Üben bleibt bei ihnen. Keine angekreuzt: Jeder Test fragt, was oben gewählt ist.</translation>
     </message>
 </context>
 <context>

@@ -406,6 +406,10 @@
         <source>Practice facts</source>
         <translation>Practicar las tablas</translation>
     </message>
+    <message>
+        <source>your practice in %1</source>
+        <translation>tu práctica de %1</translation>
+    </message>
 </context>
 <context>
     <name>ReadAloud</name>
@@ -694,6 +698,29 @@ Replace them?</source>
     </message>
 </context>
 <context>
+    <name>WeekWords</name>
+    <message>
+        <source>%1&apos;s</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>la tabla del %1</translation>
+    </message>
+    <message>
+        <source>the %1 and %2</source>
+        <translation>las tablas del %1 y %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 mixed</source>
+        <translation>%1, todo mezclado</translation>
+    </message>
+</context>
+<context>
     <name>WindowServices</name>
     <message>
         <source>%1 is a link or not a regular file, so Zorvane does not write to it.</source>
@@ -881,6 +908,10 @@ Replace them?</source>
     <message>
         <source>The marks could not be exported.</source>
         <translation>No se pudieron exportar las notas.</translation>
+    </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Solo %1</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1613,22 @@ Replace them?</source>
     <message>
         <source>The teacher&apos;s settings could not be saved; they hold until Zorvane closes.</source>
         <translation>No se han podido guardar los ajustes del profesor; valen hasta que se cierre Zorvane.</translation>
+    </message>
+    <message>
+        <source>This week&apos;s tables</source>
+        <translation>Las tablas de esta semana</translation>
+    </message>
+    <message>
+        <source>%1&apos;s</source>
+        <translation>Tabla del %1</translation>
+    </message>
+    <message>
+        <source>Mixed in every quiz this week</source>
+        <translation>Mezcladas en cada prueba esta semana</translation>
+    </message>
+    <message>
+        <source>Ticked tables are mixed in every quiz, and practice keeps to them. None ticked: each quiz asks what is chosen above.</source>
+        <translation>Las tablas marcadas se mezclan en cada prueba, y la práctica se limita a ellas. Ninguna marcada: cada prueba pregunta lo elegido arriba.</translation>
     </message>
 </context>
 <context>

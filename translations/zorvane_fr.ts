@@ -406,6 +406,10 @@
         <source>Practice facts</source>
         <translation>Réviser les calculs</translation>
     </message>
+    <message>
+        <source>your practice in %1</source>
+        <translation>tes révisions dans %1</translation>
+    </message>
 </context>
 <context>
     <name>ReadAloud</name>
@@ -694,6 +698,29 @@ Les remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>WeekWords</name>
+    <message>
+        <source>%1&apos;s</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>la table de %1</translation>
+    </message>
+    <message>
+        <source>the %1 and %2</source>
+        <translation>les tables de %1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 mixed</source>
+        <translation>%1 en mélange</translation>
+    </message>
+</context>
+<context>
     <name>WindowServices</name>
     <message>
         <source>%1 is a link or not a regular file, so Zorvane does not write to it.</source>
@@ -881,6 +908,10 @@ Les remplacer ?</translation>
     <message>
         <source>The marks could not be exported.</source>
         <translation>Les notes n&apos;ont pas pu être exportées.</translation>
+    </message>
+    <message>
+        <source>Only %1</source>
+        <translation>Seulement %1</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1613,22 @@ Les remplacer ?</translation>
     <message>
         <source>The teacher&apos;s settings could not be saved; they hold until Zorvane closes.</source>
         <translation>Les réglages de l&apos;enseignant n&apos;ont pas pu être enregistrés ; ils restent valables jusqu&apos;à la fermeture de Zorvane.</translation>
+    </message>
+    <message>
+        <source>This week&apos;s tables</source>
+        <translation>Les tables de la semaine</translation>
+    </message>
+    <message>
+        <source>%1&apos;s</source>
+        <translation>Table de %1</translation>
+    </message>
+    <message>
+        <source>Mixed in every quiz this week</source>
+        <translation>Mélangées dans chaque test cette semaine</translation>
+    </message>
+    <message>
+        <source>Ticked tables are mixed in every quiz, and practice keeps to them. None ticked: each quiz asks what is chosen above.</source>
+        <translation>Les tables cochées sont mélangées dans chaque test, et les révisions s&apos;y limitent. Aucune cochée : chaque test demande ce qui est choisi plus haut.</translation>
     </message>
 </context>
 <context>

@@ -331,7 +331,8 @@ void frmLogin::mnuSwitchTeacher_Click() {
 
 void frmLogin::openFactChart(QWidget* owner) {
     RosterMessages::say(m_ctx.services, owner, m_roster->refresh());
-    m_ctx.services.openModal(new frmFactChart(m_ctx, m_roster->names(), owner));
+    m_ctx.services.openModal(
+        new frmFactChart(m_ctx, m_roster->names(), owner, m_mode->teacherSettings().week));
 }
 
 void frmLogin::openReport(QWidget* owner) {

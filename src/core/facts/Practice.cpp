@@ -12,10 +12,12 @@ using Pair = QPair<int, int>;
 
 } // namespace
 
-PracticePlan planPractice(const QList<PairMemory>& memory, const FactChart& chart, qint64 now) {
+PracticePlan planPractice(const QList<PairMemory>& memory, const FactChart& chart, qint64 now,
+                          const PairFilter& allowed) {
+    const auto takes = [&allowed](int low, int high) { return !allowed || allowed(low, high); };
     QMap<Pair, PairMemory> held;
     for (const PairMemory& m : memory) {
-        if (m.seen() && m.low >= 1 && m.high <= FactChart::Size)
+        if (m.seen() && m.low >= 1 && m.high <= FactChart::Size && takes(m.low, m.high))
             held.insert({m.low, m.high}, m);
     }
     // The chart's missed cells, as pairs: when only one order is missed,
@@ -23,6 +25,8 @@ PracticePlan planPractice(const QList<PairMemory>& memory, const FactChart& char
     QMap<Pair, std::optional<bool>> missed;
     for (const Factors& f : missedFacts(chart)) {
         const Pair pair{std::min(f.first, f.second), std::max(f.first, f.second)};
+        if (!takes(pair.first, pair.second))
+            continue;
         const bool lowFirst = f.first <= f.second;
         const auto it = missed.find(pair);
         if (it == missed.end())
@@ -65,7 +69,7 @@ PracticePlan planPractice(const QList<PairMemory>& memory, const FactChart& char
     for (int high = 1; high <= FactChart::Size && plan.fresh.size() < PracticePlan::MaxNew;
          ++high) {
         for (int low = 1; low <= high && plan.fresh.size() < PracticePlan::MaxNew; ++low) {
-            if (!held.contains({low, high}) && !missed.contains({low, high}))
+            if (takes(low, high) && !held.contains({low, high}) && !missed.contains({low, high}))
                 plan.fresh.append({low, high, std::nullopt});
         }
     }

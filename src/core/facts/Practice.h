@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <optional>
 
 // One pair of facts to ask, and the order to ask it in when one order is
@@ -31,7 +33,11 @@ struct PracticePlan {
     }
 };
 
-PracticePlan planPractice(const QList<PairMemory>& memory, const FactChart& chart, qint64 now);
+// Which pairs a plan may hold (low and high factor); empty: every pair.
+using PairFilter = std::function<bool(int low, int high)>;
+
+PracticePlan planPractice(const QList<PairMemory>& memory, const FactChart& chart, qint64 now,
+                          const PairFilter& allowed = {});
 
 // Problems dealt from a plan. The first round: each unknown fact (missed,
 // then new) with known ones around it, the reviews among them first, then

@@ -16,6 +16,7 @@ KeyValues QuizSettings::toData() const {
     out.append({DataKey::RandomNumber, randomBound});
     out.append({DataKey::NumberProblem, problemCount});
     out.append({DataKey::Timed, timeLimit});
+    out.append({DataKey::WeekTables, week.toText()});
     return out;
 }
 
@@ -40,6 +41,7 @@ QuizSettings QuizSettings::fromData(const QHash<QString, QString>& data,
     out.randomBound = data.value(DataKey::RandomNumber);
     out.problemCount = data.value(DataKey::NumberProblem);
     out.timeLimit = data.value(DataKey::Timed);
+    out.week = WeekTables::fromText(data.value(DataKey::WeekTables));
     return out;
 }
 
@@ -72,6 +74,8 @@ QString down(const QString& text) {
 } // namespace limit_step
 
 QString QuizSettings::historyCode() const {
+    if (mixesWeek())
+        return QStringLiteral("M:") + week.toText();
     switch (choice.kind) {
     case QuizChoice::Kind::Table:
         return QStringLiteral("T:%1").arg(choice.table);

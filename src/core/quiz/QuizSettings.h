@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/quiz/ProblemRange.h"
+#include "core/quiz/WeekTables.h"
 #include "core/store/StoreKeys.h"
 
 #include <QHash>
@@ -14,6 +15,12 @@ struct QuizSettings {
     QString problemCount = QStringLiteral("10");
     QString timeLimit;
     QString percentage = QStringLiteral("90");
+    // The teacher's tables of the week: while set, every quiz but practice
+    // asks them mixed, and practice keeps to them.
+    WeekTables week;
+
+    // Whether a quiz with these settings asks the week's tables mixed.
+    bool mixesWeek() const { return week.isSet() && choice.kind != QuizChoice::Kind::Missed; }
 
     bool advanceSelected() const { return choice.kind == QuizChoice::Kind::Advance; }
     // The teacher's settings before the teacher has saved any: the level
@@ -30,7 +37,7 @@ struct QuizSettings {
 
     // What a quiz with these settings asks, as a pupil's history keeps it:
     // "T:7" the 7's, "R:12" random factors up to 12, "L" the pupil's level,
-    // "P" practice.
+    // "P" practice, "M:3,4,8" the week's tables mixed.
     QString historyCode() const;
 
     // A quiz needs a problem count or a time limit (a space counts).
@@ -38,7 +45,8 @@ struct QuizSettings {
 
     // The teacher's values of the program-wide section, in the order they
     // are always written: "Percentage", "Advance", "Opt1" to "Opt12",
-    // "OptRandom", "MissedFacts", "RandomNumber", "NumberProblem", "Timed".
+    // "OptRandom", "MissedFacts", "RandomNumber", "NumberProblem", "Timed",
+    // then "WeekTables".
     KeyValues toData() const;
 
     // The values stored by toData(), put over `current` as the restore does:
@@ -50,7 +58,7 @@ struct QuizSettings {
     friend bool operator==(const QuizSettings& a, const QuizSettings& b) {
         return a.choice == b.choice && a.randomBound == b.randomBound &&
                a.problemCount == b.problemCount && a.timeLimit == b.timeLimit &&
-               a.percentage == b.percentage;
+               a.percentage == b.percentage && a.week == b.week;
     }
 };
 

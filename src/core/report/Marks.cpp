@@ -31,6 +31,8 @@ QString Marks::choiceText(const QString& code) {
         return tr("random up to %1").arg(value);
     if (code.startsWith(QLatin1String("L:")))
         return tr("level %1").arg(value);
+    if (code.startsWith(QLatin1String("M:")))
+        return WeekWords::mixed(WeekTables::fromText(value));
     if (code == QLatin1String("P"))
         return tr("practice");
     return {};

@@ -72,9 +72,17 @@ Outcome run(Context& c, const QString& typed, const QuizSettings& pupils) {
         if (!facts || !memory)
             return std::move(stop(out, Refusal::AnswersUnreadable, c.store.lastError()));
         // Never empty: there is always a new pair, a review or a known one.
-        PracticePlan plan = planPractice(*memory, FactChart::fromSummary(*facts),
-                                         QDateTime::currentMSecsSinceEpoch());
+        // While the week's tables are set, practice keeps to them.
+        const WeekTables& week = out.settings.week;
+        PracticePlan plan = planPractice(
+            *memory, FactChart::fromSummary(*facts), QDateTime::currentMSecsSinceEpoch(),
+            week.isSet() ? PairFilter([week](int a, int b) { return week.holds(a, b); })
+                         : PairFilter());
         out.source = std::make_unique<PracticeDeck>(std::move(plan), c.random);
+        return out;
+    }
+    if (out.settings.mixesWeek()) {
+        out.source = std::make_unique<WeekSource>(out.settings.week, c.random);
         return out;
     }
     QString level;

@@ -20,6 +20,9 @@ inline const QString MissedFacts = QStringLiteral("MissedFacts");
 inline const QString RandomNumber = QStringLiteral("RandomNumber");
 inline const QString NumberProblem = QStringLiteral("NumberProblem");
 inline const QString Timed = QStringLiteral("Timed");
+// The tables the class works on this week, mixed: "3,4,8"; written after
+// "Timed", empty or missing when none is set (an older store has none).
+inline const QString WeekTables = QStringLiteral("WeekTables");
 // Whether questions and verdicts are read aloud: "True" or "False".
 inline const QString ReadAloud = QStringLiteral("ReadAloud");
 // A lab's: the version of its tables, and of its roster.

@@ -13,6 +13,7 @@
 #include "core/common/FileError.h"
 #include "core/common/Formats.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -23,8 +24,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidget* owner)
-    : QDialog(owner), m_ctx(context), m_roster(roster) {
+frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidget* owner,
+                           const WeekTables& week)
+    : QDialog(owner), m_ctx(context), m_roster(roster), m_week(week) {
     setObjectName(QStringLiteral("frmFactChart"));
     setWindowTitle(tr("Fact Chart"));
 
@@ -38,6 +40,9 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     lstPupils->addItems(roster);
     grdFacts = named(new FactGrid(this), "grdFacts");
     lblOutside = named(new QLabel(this), "lblOutside");
+    chkWeekOnly =
+        named(new QCheckBox(tr("Only %1").arg(WeekWords::tables(week)), this), "chkWeekOnly");
+    chkWeekOnly->setVisible(week.isSet());
     lblLegend = named(new QLabel(languages::keepFiguresTogether(factLegend()), this), "lblLegend");
     lblLegend->setWordWrap(true);
     cmdProgress = named(new QPushButton(tr("Pro&gress..."), this), "cmdProgress");
@@ -62,6 +67,7 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
                               cell.height() / 2 + 4);
     });
     auto* right = new QVBoxLayout;
+    right->addWidget(chkWeekOnly);
     right->addWidget(scroll, 1);
     right->addWidget(lblLegend);
     right->addWidget(lblOutside);
@@ -84,6 +90,7 @@ frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidge
     layout->addLayout(right);
 
     connect(lstPupils, &QListWidget::currentRowChanged, this, [this] { showCurrent(); });
+    connect(chkWeekOnly, &QCheckBox::toggled, this, [this] { showCurrent(); });
     connect(cmdProgress, &QPushButton::clicked, this, &frmFactChart::cmdProgress_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmFactChart::cmdPrint_Click);
     connect(cmdExport, &QPushButton::clicked, this, &frmFactChart::cmdExport_Click);
@@ -102,9 +109,14 @@ QString frmFactChart::rowTitle(int row) const {
 
 std::optional<FactChart> frmFactChart::chartOf(int row) {
     const QStringList pupils = row == 0 ? m_roster : QStringList{m_roster.value(row - 1)};
-    const auto summary = m_ctx.store.answers().recent(pupils);
+    auto summary = m_ctx.store.answers().recent(pupils);
     if (!summary)
         return std::nullopt;
+    // Only the week's facts: the others are left blank.
+    if (chkWeekOnly->isChecked()) {
+        summary->removeIf(
+            [this](const FactAnswers& f) { return !m_week.holds(f.first, f.second); });
+    }
     return FactChart::fromSummary(*summary);
 }
 

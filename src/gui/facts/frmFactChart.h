@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/quiz/WeekTables.h"
 #include "core/report/Marks.h"
 #include "gui/facts/FactGrid.h"
 #include "gui/ui/AppContext.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -19,7 +21,9 @@ class QPushButton;
 class frmFactChart : public QDialog {
     Q_OBJECT
 public:
-    frmFactChart(AppContext context, const QStringList& roster, QWidget* owner);
+    // `week`: the teacher's tables of the week, which the chart can keep to.
+    frmFactChart(AppContext context, const QStringList& roster, QWidget* owner,
+                 const WeekTables& week = {});
 
     // Shows the chart of the current row; false when the store cannot be read.
     bool showCurrent();
@@ -36,6 +40,7 @@ public:
     void cmdProgress_Click();
 
     QListWidget* lstPupils = nullptr;
+    QCheckBox* chkWeekOnly = nullptr; // only the week's tables; shown while they are set
     FactGrid* grdFacts = nullptr;
     QLabel* lblLegend = nullptr;
     QLabel* lblOutside = nullptr;
@@ -53,4 +58,5 @@ private:
 
     AppContext m_ctx;
     QStringList m_roster;
+    WeekTables m_week;
 };

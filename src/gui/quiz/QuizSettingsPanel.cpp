@@ -283,9 +283,13 @@ QString QuizSettingsPanel::today(const QuizSettings& settings) {
         what = tr("your own level");
         break;
     case QuizChoice::Kind::Missed:
-        what = tr("your practice");
+        what = settings.week.isSet()
+                   ? tr("your practice in %1").arg(WeekWords::tables(settings.week))
+                   : tr("your practice");
         break;
     }
+    if (settings.mixesWeek())
+        what = WeekWords::mixed(settings.week);
     QStringList limits;
     bool number = false;
     const int count = settings.problemCount.trimmed().toInt(&number);

@@ -8,8 +8,12 @@
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,9 +33,28 @@ frmTeacherMode::frmTeacherMode(AppContext context, ProgramMode& mode,
     layout->setContentsMargins(12, 12, 12, 12);
     settings = new QuizSettingsPanel(250, QStringLiteral("optAdvance"),
                                      QuizSettings::teacherInitial().choice, this);
-    settings->setSettings(m_mode.teacherSettings());
     layout->addWidget(settings);
+
+    // The week's tables: ticked ones are mixed in every quiz but practice,
+    // which keeps to them.
+    grpWeek = named(new QGroupBox(tr("This week's tables"), this), "grpWeek");
+    auto* week = new QGridLayout(grpWeek);
+    for (int n = 1; n <= 12; ++n) {
+        auto* box = new QCheckBox(tr("%1's").arg(n), grpWeek);
+        box->setObjectName(QStringLiteral("chkWeek%1").arg(n));
+        box->setAccessibleDescription(tr("Mixed in every quiz this week"));
+        week->addWidget(box, (n - 1) / 6, (n - 1) % 6);
+        chkWeek << box;
+    }
+    lblWeek = named(new QLabel(tr("Ticked tables are mixed in every quiz, and practice keeps to "
+                                  "them. None ticked: each quiz asks what is chosen above."),
+                               grpWeek),
+                    "lblWeek");
+    lblWeek->setWordWrap(true);
+    week->addWidget(lblWeek, 2, 0, 1, 6);
+    layout->addWidget(grpWeek);
     layout->addSpacing(8);
+    restore(m_mode.teacherSettings());
 
     // Enter presses the button that has the focus, "Print Report" when none
     // has; Tab goes through them as they stand on screen.
@@ -59,10 +82,22 @@ frmTeacherMode::frmTeacherMode(AppContext context, ProgramMode& mode,
 
 void frmTeacherMode::restore(const QuizSettings& teacher) {
     settings->setSettings(teacher);
+    for (int n = 1; n <= chkWeek.size(); ++n)
+        chkWeek[n - 1]->setChecked(teacher.week.tables.contains(n));
+}
+
+QuizSettings frmTeacherMode::chosen() const {
+    QuizSettings teacher = settings->settings();
+    teacher.week = {};
+    for (int n = 1; n <= chkWeek.size(); ++n) {
+        if (chkWeek[n - 1]->isChecked())
+            teacher.week.tables << n;
+    }
+    return teacher;
 }
 
 void frmTeacherMode::Command1_Click() {
-    const QuizSettings teacher = settings->settings();
+    const QuizSettings teacher = chosen();
     if (!teacher.hasLimit()) {
         m_ctx.services.message(this, tr("Time or Number of Problems Must Have an Entry"),
                                tr("Missing Data"));

@@ -8,6 +8,9 @@
 #include <functional>
 
 class ProgramMode;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
 class QPushButton;
 class QuizSettingsPanel;
 struct QuizSettings;
@@ -32,8 +35,13 @@ public:
 
     // Shows the teacher's settings as the mode holds them.
     void restore(const QuizSettings& teacher);
+    // The settings as the window shows them, the week's tables included.
+    QuizSettings chosen() const;
 
     QuizSettingsPanel* settings = nullptr; // optAdvance, Opt1 to Opt12, optRandom, the boxes
+    QGroupBox* grpWeek = nullptr;
+    QList<QCheckBox*> chkWeek; // chkWeek1 to chkWeek12
+    QLabel* lblWeek = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdFactChart = nullptr;
     QPushButton* Command1 = nullptr;

@@ -8,6 +8,7 @@
 #include "core/teacher/ProgramMode.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -114,6 +115,53 @@ private slots:
                 QCOMPARE(range.intSpan1, std::int16_t(bound.toInt()));
             QVERIFY2(file.load(listed) == Roster::LoadResult::Loaded && listed.contains(name),
                      "the roster holds the new name");
+        }
+    }
+
+    // The teacher's tables of the week, kept in the store: every quiz asks
+    // only their facts, whatever table is chosen, and practice keeps to
+    // them; the history names them.
+    void theWeeksTablesAreAskedInEveryQuiz() {
+        QTemporaryDir dir;
+        SettingsStore store(dir.filePath("zorvane.sqlite"));
+        RosterFile file(dir.filePath("name.lst"));
+        RosterSession session(file, store);
+        {
+            ProgramMode teacher(store);
+            QVERIFY(teacher.restore() && teacher.switchTo(true));
+            QuizSettings set = QuizSettings::teacherInitial();
+            set.choice = QuizChoice::ofTable(7);
+            set.week = WeekTables::fromText(" 8,3,x,4,13,3");
+            QCOMPARE(set.week.toText(), QStringLiteral("3,4,8"));
+            QVERIFY(teacher.saveTeacherSettings(set));
+            QCOMPARE(set.toData().last(), (QPair<QString, QString>{"WeekTables", "3,4,8"}));
+        }
+        ProgramMode mode(store); // as the next start reads it
+        QVERIFY(mode.restore() && mode.teacher());
+        ProblemRange range;
+        FixedSeedRandom random;
+        quiz_start::Context c{store, session, mode, range, random};
+        quiz_start::Outcome out = quiz_start::run(c, "Anna", QuizSettings());
+        QCOMPARE(out.refusal, Refusal::None);
+        QCOMPARE(out.settings.historyCode(), QStringLiteral("M:3,4,8"));
+        QSet<int> tables;
+        for (int i = 0; i < 300; ++i) {
+            const Factors f = out.source->next();
+            QVERIFY2(QList<int>({3, 4, 8}).contains(f.second) && f.first >= 1 && f.first <= 10,
+                     qPrintable(QStringLiteral("%1 x %2").arg(f.first).arg(f.second)));
+            tables << f.second;
+        }
+        QCOMPARE(tables.size(), 3);
+
+        QuizSettings practice = mode.teacherSettings();
+        practice.choice = QuizChoice::missed();
+        QVERIFY(mode.saveTeacherSettings(practice));
+        out = quiz_start::run(c, "Anna", QuizSettings());
+        QCOMPARE(out.settings.historyCode(), QStringLiteral("P"));
+        for (int i = 0; i < 60; ++i) {
+            const Factors f = out.source->next();
+            QVERIFY2(practice.week.holds(f.first, f.second),
+                     qPrintable(QStringLiteral("%1 x %2").arg(f.first).arg(f.second)));
         }
     }
 

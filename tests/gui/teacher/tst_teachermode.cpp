@@ -11,6 +11,7 @@
 #include "gui/teacher/frmTeacherMode.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -150,7 +151,7 @@ private slots:
         QCOMPARE(t->settings->choice(), QuizChoice::advance());
         QCOMPARE(t->settings->advanceOption->objectName(), QStringLiteral("optAdvance"));
         QCOMPARE(t->settings->settings(),
-                 (QuizSettings{QuizChoice::advance(), "12", "10", "", "90"}));
+                 (QuizSettings{QuizChoice::advance(), "12", "10", "", "90", {}}));
         QVERIFY(t->cmdPrint->isDefault());
         QCOMPARE(t->cmdPrint->text(), QStringLiteral("Print Report"));
         QCOMPARE(t->Command1->text(), QStringLiteral("Exit"));
@@ -243,7 +244,7 @@ private slots:
         QVERIFY(teacher ? inTeacherMode(again) : inNormalMode(again));
         QVERIFY(h.modalsShown.isEmpty()); // no password asked
         QCOMPARE(again.teacherWindow()->settings->settings(),
-                 (QuizSettings{QuizChoice::ofTable(7), "12", "5", "", "80"}));
+                 (QuizSettings{QuizChoice::ofTable(7), "12", "5", "", "80", {}}));
         // The pupils' panel starts afresh whatever the teacher chose.
         QCOMPARE(again.settings->settings(), QuizSettings{});
     }
@@ -260,7 +261,7 @@ private slots:
         frmLogin& again = h.restart();
         QVERIFY(inTeacherMode(again));
         QCOMPARE(again.teacherWindow()->settings->settings(),
-                 (QuizSettings{QuizChoice::advance(), "12", "10", "", "90"}));
+                 (QuizSettings{QuizChoice::advance(), "12", "10", "", "90", {}}));
     }
 
     void aStoreEditedByHandStillStarts() {
@@ -307,24 +308,30 @@ private slots:
         QTest::addColumn<QuizChoice>("choice");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("time");
+        QTest::addColumn<QList<int>>("week");
         QTest::addColumn<QString>("line");
         QTest::newRow("a table and a count") << QuizChoice::ofTable(7) << "20"
-                                             << ""
-                                             << "Today: the 7's, 20 problems";
-        QTest::newRow("random and a time") << QuizChoice::random() << ""
-                                           << "60"
-                                           << "Today: random up to 12, 60 seconds";
+                                             << "" << QList<int>{} << "Today: the 7's, 20 problems";
+        QTest::newRow("random and a time")
+            << QuizChoice::random() << ""
+            << "60" << QList<int>{} << "Today: random up to 12, 60 seconds";
         QTest::newRow("one problem") << QuizChoice::advance() << "1"
-                                     << ""
-                                     << "Today: your own level, 1 problem";
-        QTest::newRow("both limits") << QuizChoice::missed() << "20"
-                                     << "60"
-                                     << "Today: your practice, 20 problems or 60 seconds";
+                                     << "" << QList<int>{} << "Today: your own level, 1 problem";
+        QTest::newRow("both limits")
+            << QuizChoice::missed() << "20"
+            << "60" << QList<int>{} << "Today: your practice, 20 problems or 60 seconds";
+        QTest::newRow("the week's tables over a table")
+            << QuizChoice::ofTable(7) << "20"
+            << "" << QList<int>{3, 4, 8} << "Today: the 3's, 4's and 8's mixed, 20 problems";
+        QTest::newRow("practice in the week's table")
+            << QuizChoice::missed() << "20"
+            << "" << QList<int>{7} << "Today: your practice in the 7's, 20 problems";
     }
     void todaysQuizIsSaidInOneLine() {
         QFETCH(QuizChoice, choice);
         QFETCH(QString, count);
         QFETCH(QString, time);
+        QFETCH(QList<int>, week);
         QFETCH(QString, line);
         Harness h;
         frmLogin& w = h.start();
@@ -342,6 +349,9 @@ private slots:
             today.problemCount = count;
             today.timeLimit = time;
             shown->settings->setSettings(today);
+            for (int n : week)
+                QTest::mouseClick(shown->findChild<QCheckBox*>(QStringLiteral("chkWeek%1").arg(n)),
+                                  Qt::LeftButton);
             QTest::mouseClick(shown->Command1, Qt::LeftButton);
         });
         QCOMPARE(again.lblToday->text(), line);
