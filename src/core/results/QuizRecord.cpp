@@ -116,7 +116,9 @@ QuizResult recordFinishedQuiz(SettingsStore& store, const QString& pupil, const 
                               const QuizSettings& active) {
     QuizResult result;
     const QuizOutcome& o = quiz.outcome;
-    result.advanceRule = active.advanceSelected();
+    // A quiz of the week's tables is no quiz of the pupil's level: it
+    // moves nobody up.
+    result.advanceRule = active.advanceSelected() && !active.mixesWeek();
     result.advancing = level_rule::advances(std::int16_t(o.completed), std::int16_t(o.right),
                                             result.advanceRule, active.percentage);
     result.recorded =

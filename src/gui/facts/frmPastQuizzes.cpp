@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -79,8 +80,15 @@ frmPastQuizzes::frmPastQuizzes(AppContext context, const QString& title, const M
     layout->addWidget(lblSummary);
     layout->addWidget(grdQuizzes, 1);
     layout->addLayout(buttons);
-    const QFontMetrics m(font());
-    resize(m.averageCharWidth() * (severalPupils ? 110 : 95), m.lineSpacing() * 24);
+    // Wide enough for every column, as far as the screen allows.
     fitToScreen(this);
+    grdQuizzes->resizeColumnsToContents();
+    const QMargins margins = layout->contentsMargins();
+    const int wide = grdQuizzes->horizontalHeader()->length() + 2 * grdQuizzes->frameWidth() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) + margins.left() +
+                     margins.right() + 8;
+    const QFontMetrics m(font());
+    resize(QSize(std::max(wide, width()), std::max(m.lineSpacing() * 20, height()))
+               .boundedTo(maximumSize()));
     grdQuizzes->setFocus();
 }

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "core/quiz/RandomSource.h"
+#include "core/results/QuizRecord.h"
 #include "core/roster/RosterFile.h"
 #include "core/roster/RosterSession.h"
 #include "core/start/QuizStart.h"
@@ -152,6 +153,14 @@ private slots:
             tables << f.second;
         }
         QCOMPARE(tables.size(), 3);
+        // Over the level rule: all right, and still nobody moves up.
+        QuizSettings levelRule = mode.teacherSettings();
+        levelRule.choice = QuizChoice::advance();
+        QVERIFY(store.save("Anna", freshStudentRecord()));
+        const QuizResult judged = recordFinishedQuiz(
+            store, "Anna", {{5, 5, 9}, {}, QStringLiteral("w-1")}, levelRule);
+        QVERIFY(!judged.advanceRule && !judged.advancing);
+        QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("1"));
 
         QuizSettings practice = mode.teacherSettings();
         practice.choice = QuizChoice::missed();
