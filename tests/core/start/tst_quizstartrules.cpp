@@ -157,8 +157,8 @@ private slots:
         QuizSettings levelRule = mode.teacherSettings();
         levelRule.choice = QuizChoice::advance();
         QVERIFY(store.save("Anna", freshStudentRecord()));
-        const QuizResult judged = recordFinishedQuiz(
-            store, "Anna", {{5, 5, 9}, {}, QStringLiteral("w-1")}, levelRule);
+        const QuizResult judged =
+            recordFinishedQuiz(store, "Anna", {{5, 5, 9}, {}, QStringLiteral("w-1")}, levelRule);
         QVERIFY(!judged.advanceRule && !judged.advancing);
         QCOMPARE(store.read("Anna", RecordKey::Level), QStringLiteral("1"));
 
