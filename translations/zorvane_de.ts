@@ -708,16 +708,38 @@ Sollen sie ersetzt werden?</translation>
         <translation>die %1-Reihe</translation>
     </message>
     <message>
-        <source>the %1 and %2</source>
-        <translation>die %1- und %2-Reihe</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
         <source>%1 mixed</source>
         <translation>%1 gemischt</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fact(s)</source>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more fact(s)</source>
+        <translation>
+            <numerusform>%n weitere Aufgabe</numerusform>
+            <numerusform>%n weitere Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
@@ -1627,8 +1649,55 @@ Sollen sie ersetzt werden?</translation>
         <translation>Diese Woche in jedem Test gemischt</translation>
     </message>
     <message>
-        <source>Ticked tables are mixed in every quiz, and practice keeps to them. None ticked: each quiz asks what is chosen above.</source>
-        <translation>Angekreuzte Reihen werden in jedem Test gemischt, und das Üben bleibt bei ihnen. Keine angekreuzt: Jeder Test fragt, was oben gewählt ist.</translation>
+        <source>Ticked tables and facts are mixed in every quiz, and practice keeps to them. None ticked: each quiz asks what is chosen above.</source>
+        <translation>Angekreuzte Reihen und Aufgaben werden in jedem Test gemischt, und das Üben bleibt bei ihnen. Keine angekreuzt: Jeder Test fragt, was oben gewählt ist.</translation>
+    </message>
+    <message>
+        <source>Facts...</source>
+        <translation>Aufgaben...</translation>
+    </message>
+    <message>
+        <source>No single facts</source>
+        <translation>Keine einzelnen Aufgaben</translation>
+    </message>
+    <message>
+        <source>Facts: %1</source>
+        <translation>Aufgaben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmWeekFacts</name>
+    <message>
+        <source>This Week&apos;s Facts</source>
+        <translation>Aufgaben dieser Woche</translation>
+    </message>
+    <message>
+        <source>Tick the facts the class works on this week. They are mixed with the tables ticked in the teacher settings.</source>
+        <translation>Kreuze die Aufgaben an, an denen die Klasse diese Woche arbeitet. Sie werden mit den in den Lehrereinstellungen angekreuzten Reihen gemischt.</translation>
+    </message>
+    <message>
+        <source>This week&apos;s facts</source>
+        <translation>Aufgaben dieser Woche</translation>
+    </message>
+    <message>
+        <source>× %1</source>
+        <translation>× %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,23 @@
     </message>
 </context>
 <context>
+    <name>WeekWords</name>
+    <message numerus="yes">
+        <source>%n fact(s)</source>
+        <translation>
+            <numerusform>%n fact</numerusform>
+            <numerusform>%n facts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more fact(s)</source>
+        <translation>
+            <numerusform>%n more fact</numerusform>
+            <numerusform>%n more facts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmFactChart</name>
     <message numerus="yes">
         <source>%1: %n answer(s), %2 of them outside the grid (a factor above 12).</source>

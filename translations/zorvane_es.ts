@@ -708,16 +708,38 @@ Replace them?</source>
         <translation>la tabla del %1</translation>
     </message>
     <message>
-        <source>the %1 and %2</source>
-        <translation>las tablas del %1 y %2</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
         <source>%1 mixed</source>
         <translation>%1, todo mezclado</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fact(s)</source>
+        <translation>
+            <numerusform>%n operación</numerusform>
+            <numerusform>%n operaciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more fact(s)</source>
+        <translation>
+            <numerusform>%n operación más</numerusform>
+            <numerusform>%n operaciones más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, y %2</translation>
     </message>
 </context>
 <context>
@@ -1627,8 +1649,55 @@ Replace them?</source>
         <translation>Mezcladas en cada prueba esta semana</translation>
     </message>
     <message>
-        <source>Ticked tables are mixed in every quiz, and practice keeps to them. None ticked: each quiz asks what is chosen above.</source>
-        <translation>Las tablas marcadas se mezclan en cada prueba, y la práctica se limita a ellas. Ninguna marcada: cada prueba pregunta lo elegido arriba.</translation>
+        <source>Ticked tables and facts are mixed in every quiz, and practice keeps to them. None ticked: each quiz asks what is chosen above.</source>
+        <translation>Las tablas y operaciones marcadas se mezclan en cada prueba, y la práctica se limita a ellas. Ninguna marcada: cada prueba pregunta lo elegido arriba.</translation>
+    </message>
+    <message>
+        <source>Facts...</source>
+        <translation>Operaciones...</translation>
+    </message>
+    <message>
+        <source>No single facts</source>
+        <translation>Ninguna operación suelta</translation>
+    </message>
+    <message>
+        <source>Facts: %1</source>
+        <translation>Operaciones: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmWeekFacts</name>
+    <message>
+        <source>This Week&apos;s Facts</source>
+        <translation>Operaciones de la semana</translation>
+    </message>
+    <message>
+        <source>Tick the facts the class works on this week. They are mixed with the tables ticked in the teacher settings.</source>
+        <translation>Marca las operaciones que la clase trabaja esta semana. Se mezclan con las tablas marcadas en los ajustes del profesor.</translation>
+    </message>
+    <message>
+        <source>This week&apos;s facts</source>
+        <translation>Operaciones de la semana</translation>
+    </message>
+    <message>
+        <source>× %1</source>
+        <translation>× %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -708,16 +708,38 @@ Les remplacer ?</translation>
         <translation>la table de %1</translation>
     </message>
     <message>
-        <source>the %1 and %2</source>
-        <translation>les tables de %1 et %2</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
         <source>%1 mixed</source>
         <translation>%1 en mélange</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fact(s)</source>
+        <translation>
+            <numerusform>%n calcul</numerusform>
+            <numerusform>%n calculs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more fact(s)</source>
+        <translation>
+            <numerusform>%n autre calcul</numerusform>
+            <numerusform>%n autres calculs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, et %2</translation>
     </message>
 </context>
 <context>
@@ -1627,8 +1649,55 @@ Les remplacer ?</translation>
         <translation>Mélangées dans chaque test cette semaine</translation>
     </message>
     <message>
-        <source>Ticked tables are mixed in every quiz, and practice keeps to them. None ticked: each quiz asks what is chosen above.</source>
-        <translation>Les tables cochées sont mélangées dans chaque test, et les révisions s&apos;y limitent. Aucune cochée : chaque test demande ce qui est choisi plus haut.</translation>
+        <source>Ticked tables and facts are mixed in every quiz, and practice keeps to them. None ticked: each quiz asks what is chosen above.</source>
+        <translation>Les tables et les calculs cochés sont mélangés dans chaque test, et les révisions s&apos;y limitent. Aucun coché : chaque test demande ce qui est choisi plus haut.</translation>
+    </message>
+    <message>
+        <source>Facts...</source>
+        <translation>Calculs...</translation>
+    </message>
+    <message>
+        <source>No single facts</source>
+        <translation>Aucun calcul seul</translation>
+    </message>
+    <message>
+        <source>Facts: %1</source>
+        <translation>Calculs : %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmWeekFacts</name>
+    <message>
+        <source>This Week&apos;s Facts</source>
+        <translation>Calculs de la semaine</translation>
+    </message>
+    <message>
+        <source>Tick the facts the class works on this week. They are mixed with the tables ticked in the teacher settings.</source>
+        <translation>Coche les calculs que la classe travaille cette semaine. Ils sont mélangés avec les tables cochées dans les réglages de l&apos;enseignant.</translation>
+    </message>
+    <message>
+        <source>This week&apos;s facts</source>
+        <translation>Calculs de la semaine</translation>
+    </message>
+    <message>
+        <source>× %1</source>
+        <translation>× %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

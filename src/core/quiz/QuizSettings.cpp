@@ -17,6 +17,7 @@ KeyValues QuizSettings::toData() const {
     out.append({DataKey::NumberProblem, problemCount});
     out.append({DataKey::Timed, timeLimit});
     out.append({DataKey::WeekTables, week.toText()});
+    out.append({DataKey::WeekFacts, week.factsText()});
     return out;
 }
 
@@ -41,7 +42,7 @@ QuizSettings QuizSettings::fromData(const QHash<QString, QString>& data,
     out.randomBound = data.value(DataKey::RandomNumber);
     out.problemCount = data.value(DataKey::NumberProblem);
     out.timeLimit = data.value(DataKey::Timed);
-    out.week = WeekTables::fromText(data.value(DataKey::WeekTables));
+    out.week = WeekFacts::fromText(data.value(DataKey::WeekTables), data.value(DataKey::WeekFacts));
     return out;
 }
 
@@ -75,7 +76,8 @@ QString down(const QString& text) {
 
 QString QuizSettings::historyCode() const {
     if (mixesWeek())
-        return QStringLiteral("M:") + week.toText();
+        return QStringLiteral("M:") + week.toText() +
+               (week.facts.isEmpty() ? QString() : QLatin1Char(';') + week.factsText());
     switch (choice.kind) {
     case QuizChoice::Kind::Table:
         return QStringLiteral("T:%1").arg(choice.table);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/quiz/ProblemRange.h"
-#include "core/quiz/WeekTables.h"
+#include "core/quiz/WeekFacts.h"
 #include "core/store/StoreKeys.h"
 
 #include <QHash>
@@ -17,7 +17,7 @@ struct QuizSettings {
     QString percentage = QStringLiteral("90");
     // The teacher's tables of the week: while set, every quiz but practice
     // asks them mixed, and practice keeps to them.
-    WeekTables week;
+    WeekFacts week;
 
     // Whether a quiz with these settings asks the week's tables mixed.
     bool mixesWeek() const { return week.isSet() && choice.kind != QuizChoice::Kind::Missed; }
@@ -37,7 +37,8 @@ struct QuizSettings {
 
     // What a quiz with these settings asks, as a pupil's history keeps it:
     // "T:7" the 7's, "R:12" random factors up to 12, "L" the pupil's level,
-    // "P" practice, "M:3,4,8" the week's tables mixed.
+    // "P" practice, "M:3,4,8" the week's tables mixed ("M:3;6x7,7x8" with
+    // single facts).
     QString historyCode() const;
 
     // A quiz needs a problem count or a time limit (a space counts).
@@ -46,7 +47,7 @@ struct QuizSettings {
     // The teacher's values of the program-wide section, in the order they
     // are always written: "Percentage", "Advance", "Opt1" to "Opt12",
     // "OptRandom", "MissedFacts", "RandomNumber", "NumberProblem", "Timed",
-    // then "WeekTables".
+    // then "WeekFacts".
     KeyValues toData() const;
 
     // The values stored by toData(), put over `current` as the restore does:

@@ -32,7 +32,8 @@ QString Marks::choiceText(const QString& code) {
     if (code.startsWith(QLatin1String("L:")))
         return tr("level %1").arg(value);
     if (code.startsWith(QLatin1String("M:")))
-        return WeekWords::mixed(WeekTables::fromText(value));
+        return WeekWords::mixed(WeekFacts::fromText(value.section(QLatin1Char(';'), 0, 0),
+                                                    value.section(QLatin1Char(';'), 1, 1)));
     if (code == QLatin1String("P"))
         return tr("practice");
     return {};

@@ -73,7 +73,7 @@ Outcome run(Context& c, const QString& typed, const QuizSettings& pupils) {
             return std::move(stop(out, Refusal::AnswersUnreadable, c.store.lastError()));
         // Never empty: there is always a new pair, a review or a known one.
         // While the week's tables are set, practice keeps to them.
-        const WeekTables& week = out.settings.week;
+        const WeekFacts& week = out.settings.week;
         PracticePlan plan = planPractice(
             *memory, FactChart::fromSummary(*facts), QDateTime::currentMSecsSinceEpoch(),
             week.isSet() ? PairFilter([week](int a, int b) { return week.holds(a, b); })

@@ -23,6 +23,9 @@ inline const QString Timed = QStringLiteral("Timed");
 // The tables the class works on this week, mixed: "3,4,8"; written after
 // "Timed", empty or missing when none is set (an older store has none).
 inline const QString WeekTables = QStringLiteral("WeekTables");
+// Single facts the class works on this week, beside its tables: "6x7,7x8";
+// written after "WeekTables".
+inline const QString WeekFacts = QStringLiteral("WeekFacts");
 // Whether questions and verdicts are read aloud: "True" or "False".
 inline const QString ReadAloud = QStringLiteral("ReadAloud");
 // A lab's: the version of its tables, and of its roster.

@@ -25,7 +25,7 @@
 #include <QVBoxLayout>
 
 frmFactChart::frmFactChart(AppContext context, const QStringList& roster, QWidget* owner,
-                           const WeekTables& week)
+                           const WeekFacts& week)
     : QDialog(owner), m_ctx(context), m_roster(roster), m_week(week) {
     setObjectName(QStringLiteral("frmFactChart"));
     setWindowTitle(tr("Fact Chart"));

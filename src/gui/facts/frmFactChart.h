@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/quiz/WeekTables.h"
+#include "core/quiz/WeekFacts.h"
 #include "core/report/Marks.h"
 #include "gui/facts/FactGrid.h"
 #include "gui/ui/AppContext.h"
@@ -23,7 +23,7 @@ class frmFactChart : public QDialog {
 public:
     // `week`: the teacher's tables of the week, which the chart can keep to.
     frmFactChart(AppContext context, const QStringList& roster, QWidget* owner,
-                 const WeekTables& week = {});
+                 const WeekFacts& week = {});
 
     // Shows the chart of the current row; false when the store cannot be read.
     bool showCurrent();
@@ -58,5 +58,5 @@ private:
 
     AppContext m_ctx;
     QStringList m_roster;
-    WeekTables m_week;
+    WeekFacts m_week;
 };

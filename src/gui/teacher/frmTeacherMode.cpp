@@ -4,6 +4,7 @@
 #include "core/store/SettingsStore.h"
 #include "core/teacher/ProgramMode.h"
 #include "gui/quiz/QuizSettingsPanel.h"
+#include "gui/teacher/frmWeekFacts.h"
 #include "gui/ui/Module1.h"
 #include "gui/ui/WidgetLook.h"
 #include "gui/ui/WindowServices.h"
@@ -46,12 +47,20 @@ frmTeacherMode::frmTeacherMode(AppContext context, ProgramMode& mode,
         week->addWidget(box, (n - 1) / 6, (n - 1) % 6);
         chkWeek << box;
     }
-    lblWeek = named(new QLabel(tr("Ticked tables are mixed in every quiz, and practice keeps to "
-                                  "them. None ticked: each quiz asks what is chosen above."),
+    lblWeek = named(new QLabel(tr("Ticked tables and facts are mixed in every quiz, and practice "
+                                  "keeps to them. None ticked: each quiz asks what is chosen "
+                                  "above."),
                                grpWeek),
                     "lblWeek");
     lblWeek->setWordWrap(true);
-    week->addWidget(lblWeek, 2, 0, 1, 6);
+    // Single facts beside the tables, ticked on a grid of their own.
+    cmdWeekFacts = named(new QPushButton(tr("Facts..."), grpWeek), "cmdWeekFacts");
+    lblWeekFacts = named(new QLabel(grpWeek), "lblWeekFacts");
+    lblWeekFacts->setWordWrap(true);
+    week->addWidget(cmdWeekFacts, 2, 0, 1, 2);
+    week->addWidget(lblWeekFacts, 2, 2, 1, 4);
+    week->addWidget(lblWeek, 3, 0, 1, 6);
+    connect(cmdWeekFacts, &QPushButton::clicked, this, &frmTeacherMode::cmdWeekFacts_Click);
     layout->addWidget(grpWeek);
     layout->addSpacing(8);
     restore(m_mode.teacherSettings());
@@ -84,6 +93,23 @@ void frmTeacherMode::restore(const QuizSettings& teacher) {
     settings->setSettings(teacher);
     for (int n = 1; n <= chkWeek.size(); ++n)
         chkWeek[n - 1]->setChecked(teacher.week.tables.contains(n));
+    showWeekFacts(teacher.week.facts);
+}
+
+void frmTeacherMode::showWeekFacts(const QList<Factors>& facts) {
+    m_weekFacts = facts;
+    WeekFacts single;
+    single.facts = facts;
+    lblWeekFacts->setText(facts.isEmpty() ? tr("No single facts")
+                                          : tr("Facts: %1").arg(WeekWords::tables(single)));
+    cmdWeekFacts->setAccessibleDescription(lblWeekFacts->text());
+}
+
+void frmTeacherMode::cmdWeekFacts_Click() {
+    frmWeekFacts chooser(m_weekFacts, this);
+    m_ctx.services.showModal(&chooser);
+    if (chooser.result() == QDialog::Accepted)
+        showWeekFacts(chooser.ticked());
 }
 
 QuizSettings frmTeacherMode::chosen() const {
@@ -93,6 +119,7 @@ QuizSettings frmTeacherMode::chosen() const {
         if (chkWeek[n - 1]->isChecked())
             teacher.week.tables << n;
     }
+    teacher.week.facts = m_weekFacts;
     return teacher;
 }
 

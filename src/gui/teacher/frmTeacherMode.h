@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/quiz/ProblemSource.h"
 #include "gui/ui/AppContext.h"
 
 #include <QDialog>
@@ -37,11 +38,15 @@ public:
     void restore(const QuizSettings& teacher);
     // The settings as the window shows them, the week's tables included.
     QuizSettings chosen() const;
+    // "Facts...": the single facts of the week, on a grid.
+    void cmdWeekFacts_Click();
 
     QuizSettingsPanel* settings = nullptr; // optAdvance, Opt1 to Opt12, optRandom, the boxes
     QGroupBox* grpWeek = nullptr;
     QList<QCheckBox*> chkWeek; // chkWeek1 to chkWeek12
     QLabel* lblWeek = nullptr;
+    QPushButton* cmdWeekFacts = nullptr;
+    QLabel* lblWeekFacts = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdFactChart = nullptr;
     QPushButton* Command1 = nullptr;
@@ -53,7 +58,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showWeekFacts(const QList<Factors>& facts);
+
     AppContext m_ctx;
+    QList<Factors> m_weekFacts; // as last chosen, until "Exit" saves them
     ProgramMode& m_mode;
     std::function<void(QWidget*)> m_openReport;
     std::function<void(QWidget*)> m_openFactChart;

@@ -30,13 +30,13 @@ private slots:
         QStringList written;
         for (const auto& [key, value] : s.toData())
             written << key + "=" + value;
-        QCOMPARE(written,
-                 (QStringList{
-                     "Percentage=85",   "Advance=False",  "Opt1=False",      "Opt2=False",
-                     "Opt3=False",      "Opt4=False",     "Opt5=False",      "Opt6=False",
-                     "Opt7=True",       "Opt8=False",     "Opt9=False",      "Opt10=False",
-                     "Opt11=False",     "Opt12=False",    "OptRandom=False", "MissedFacts=False",
-                     "RandomNumber=45", "NumberProblem=", "Timed=60",        "WeekTables="}));
+        QCOMPARE(written, (QStringList{"Percentage=85",     "Advance=False",   "Opt1=False",
+                                       "Opt2=False",        "Opt3=False",      "Opt4=False",
+                                       "Opt5=False",        "Opt6=False",      "Opt7=True",
+                                       "Opt8=False",        "Opt9=False",      "Opt10=False",
+                                       "Opt11=False",       "Opt12=False",     "OptRandom=False",
+                                       "MissedFacts=False", "RandomNumber=45", "NumberProblem=",
+                                       "Timed=60",          "WeekTables=",     "WeekFacts="}));
     }
 
     void whatIsWrittenComesBack_data() {

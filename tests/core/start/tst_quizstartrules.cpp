@@ -132,10 +132,17 @@ private slots:
             QVERIFY(teacher.restore() && teacher.switchTo(true));
             QuizSettings set = QuizSettings::teacherInitial();
             set.choice = QuizChoice::ofTable(7);
-            set.week = WeekTables::fromText(" 8,3,x,4,13,3");
+            set.week = WeekFacts::fromText(" 8,3,x,4,13,3", "7x8, 6x7,x,13x1,7x8,9x3");
             QCOMPARE(set.week.toText(), QStringLiteral("3,4,8"));
+            QCOMPARE(set.week.factsText(), QStringLiteral("6x7,7x8,9x3"));
             QVERIFY(teacher.saveTeacherSettings(set));
-            QCOMPARE(set.toData().last(), (QPair<QString, QString>{"WeekTables", "3,4,8"}));
+            QCOMPARE(set.toData().mid(set.toData().size() - 2),
+                     (KeyValues{{"WeekTables", "3,4,8"}, {"WeekFacts", "6x7,7x8,9x3"}}));
+            QCOMPARE(WeekWords::mixed(set.week),
+                     QStringLiteral("the 3's, 4's and 8's, and 6 × 7, 7 × 8 and 9 × 3 mixed"));
+            // 9 x 3 and 7 x 8 are facts of the 3.s and 8.s already: asked as
+            // often as any other.
+            QCOMPARE(set.week.asked().size(), 31);
         }
         ProgramMode mode(store); // as the next start reads it
         QVERIFY(mode.restore() && mode.teacher());
@@ -144,15 +151,17 @@ private slots:
         quiz_start::Context c{store, session, mode, range, random};
         quiz_start::Outcome out = quiz_start::run(c, "Anna", QuizSettings());
         QCOMPARE(out.refusal, Refusal::None);
-        QCOMPARE(out.settings.historyCode(), QStringLiteral("M:3,4,8"));
+        QCOMPARE(out.settings.historyCode(), QStringLiteral("M:3,4,8;6x7,7x8,9x3"));
         QSet<int> tables;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 600; ++i) {
             const Factors f = out.source->next();
-            QVERIFY2(QList<int>({3, 4, 8}).contains(f.second) && f.first >= 1 && f.first <= 10,
+            const bool single = (f.first == 6 && f.second == 7) || (f.first == 7 && f.second == 8);
+            QVERIFY2(single || (QList<int>({3, 4, 8}).contains(f.second) && f.first >= 1 &&
+                                f.first <= 10),
                      qPrintable(QStringLiteral("%1 x %2").arg(f.first).arg(f.second)));
-            tables << f.second;
+            tables << (single ? 0 : f.second);
         }
-        QCOMPARE(tables.size(), 3);
+        QCOMPARE(tables.size(), 4);
         // Over the level rule: all right, and still nobody moves up.
         QuizSettings levelRule = mode.teacherSettings();
         levelRule.choice = QuizChoice::advance();

@@ -9,7 +9,9 @@
 #include "gui/teacher/frmNewPassword.h"
 #include "gui/teacher/frmPassword.h"
 #include "gui/teacher/frmTeacherMode.h"
+#include "gui/teacher/frmWeekFacts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -29,8 +32,9 @@ const QString password = QStringLiteral("Owl 42");
 // Answers the password windows: the first-entry window with `password`
 // twice, the prompt with each of `attempts` in turn, then Cancel.
 void answerPasswords(Harness& h, QStringList attempts,
-                     std::function<void(frmTeacherMode*)> teacher = {}) {
-    h.onModal = [&h, attempts, teacher](QDialog* d) mutable {
+                     std::function<void(frmTeacherMode*)> teacher = {},
+                     std::function<void(frmWeekFacts*)> facts = {}) {
+    h.onModal = [&h, attempts, teacher, facts](QDialog* d) mutable {
         if (auto* first = qobject_cast<frmNewPassword*>(d)) {
             typeInto(first->txtPassword1, password);
             typeInto(first->txtPassword2, password);
@@ -45,6 +49,9 @@ void answerPasswords(Harness& h, QStringList attempts,
         } else if (auto* t = qobject_cast<frmTeacherMode*>(d)) {
             if (teacher)
                 teacher(t);
+        } else if (auto* f = qobject_cast<frmWeekFacts*>(d)) {
+            if (facts)
+                facts(f);
         }
     };
 }
@@ -64,10 +71,11 @@ bool inNormalMode(frmLogin& w) {
 }
 
 // Opens the teacher settings behind the password and lets `use` work the window.
-void withTeacherWindow(Harness& h, std::function<void(frmTeacherMode*)> use) {
+void withTeacherWindow(Harness& h, std::function<void(frmTeacherMode*)> use,
+                       std::function<void(frmWeekFacts*)> facts = {}) {
     if (h.store().readData(DataKey::PW).isEmpty())
         QVERIFY(h.store().saveData(DataKey::PW, Encrypt(password)));
-    answerPasswords(h, {password}, std::move(use));
+    answerPasswords(h, {password}, std::move(use), std::move(facts));
     h.window().mnuTeacherMode->trigger();
     h.onModal = {};
 }
@@ -358,6 +366,41 @@ private slots:
         // The next start says it from the store, before the teacher's window
         // is made.
         QCOMPARE(h.restart().lblToday->text(), line);
+    }
+
+    // Single facts of the week are ticked on a grid from the keyboard, kept
+    // with the settings and said on the Today line; Cancel keeps them as
+    // they were.
+    void singleFactsAreTickedOnAGrid() {
+        Harness h;
+        frmLogin& w = h.start();
+        w.mnuSwitchTeacher->trigger();
+        bool accept = true;
+        QString role;
+        withTeacherWindow(
+            h,
+            [&](frmTeacherMode* shown) {
+                QCOMPARE(shown->lblWeekFacts->text(), QStringLiteral("No single facts"));
+                shown->cmdWeekFacts->click();
+                QCOMPARE(shown->lblWeekFacts->text(), QStringLiteral("Facts: 6 × 7 and 7 × 8"));
+                accept = false;
+                shown->cmdWeekFacts->click();
+                QCOMPARE(shown->lblWeekFacts->text(), QStringLiteral("Facts: 6 × 7 and 7 × 8"));
+                QTest::mouseClick(shown->Command1, Qt::LeftButton);
+            },
+            [&](frmWeekFacts* grid) {
+                QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid->grdFacts);
+                role = table && table->tableInterface() ? "table" : "none";
+                for (const auto& [row, column] : {QPair<int, int>{5, 6}, {6, 7}, {0, 0}}) {
+                    grid->grdFacts->setCurrentCell(row, column);
+                    QTest::keyClick(grid->grdFacts, Qt::Key_Space);
+                }
+                QTest::keyClick(grid->grdFacts, Qt::Key_Space); // 1 x 1 off again
+                (accept ? grid->cmdOK : grid->cmdCancel)->click();
+            });
+        QCOMPARE(role, QStringLiteral("table"));
+        QCOMPARE(w.lblToday->text(), QStringLiteral("Today: 6 × 7 and 7 × 8 mixed, 10 problems"));
+        QCOMPARE(h.store().readData(DataKey::WeekFacts), QStringLiteral("6x7,7x8"));
     }
 
     // A class list from the school office comes in in one step: the teacher
