@@ -1637,10 +1637,6 @@ Sollen sie ersetzt werden?</translation>
         <translation>Die Einstellungen der Lehrkraft konnten nicht gespeichert werden; sie gelten, bis Zorvane beendet wird.</translation>
     </message>
     <message>
-        <source>This week&apos;s tables</source>
-        <translation>Die Reihen dieser Woche</translation>
-    </message>
-    <message>
         <source>%1&apos;s</source>
         <translation>%1er-Reihe</translation>
     </message>
@@ -1663,6 +1659,10 @@ Sollen sie ersetzt werden?</translation>
     <message>
         <source>Facts: %1</source>
         <translation>Aufgaben: %1</translation>
+    </message>
+    <message>
+        <source>This week&apos;s tables and facts</source>
+        <translation>Die Reihen und Aufgaben dieser Woche</translation>
     </message>
 </context>
 <context>

@@ -1637,10 +1637,6 @@ Replace them?</source>
         <translation>No se han podido guardar los ajustes del profesor; valen hasta que se cierre Zorvane.</translation>
     </message>
     <message>
-        <source>This week&apos;s tables</source>
-        <translation>Las tablas de esta semana</translation>
-    </message>
-    <message>
         <source>%1&apos;s</source>
         <translation>Tabla del %1</translation>
     </message>
@@ -1663,6 +1659,10 @@ Replace them?</source>
     <message>
         <source>Facts: %1</source>
         <translation>Operaciones: %1</translation>
+    </message>
+    <message>
+        <source>This week&apos;s tables and facts</source>
+        <translation>Las tablas y operaciones de esta semana</translation>
     </message>
 </context>
 <context>

@@ -1637,10 +1637,6 @@ Les remplacer ?</translation>
         <translation>Les réglages de l&apos;enseignant n&apos;ont pas pu être enregistrés ; ils restent valables jusqu&apos;à la fermeture de Zorvane.</translation>
     </message>
     <message>
-        <source>This week&apos;s tables</source>
-        <translation>Les tables de la semaine</translation>
-    </message>
-    <message>
         <source>%1&apos;s</source>
         <translation>Table de %1</translation>
     </message>
@@ -1663,6 +1659,10 @@ Les remplacer ?</translation>
     <message>
         <source>Facts: %1</source>
         <translation>Calculs : %1</translation>
+    </message>
+    <message>
+        <source>This week&apos;s tables and facts</source>
+        <translation>Les tables et les calculs de la semaine</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,7 @@ frmTeacherMode::frmTeacherMode(AppContext context, ProgramMode& mode,
 
     // The week's tables: ticked ones are mixed in every quiz but practice,
     // which keeps to them.
-    grpWeek = named(new QGroupBox(tr("This week's tables"), this), "grpWeek");
+    grpWeek = named(new QGroupBox(tr("This week's tables and facts"), this), "grpWeek");
     auto* week = new QGridLayout(grpWeek);
     for (int n = 1; n <= 12; ++n) {
         auto* box = new QCheckBox(tr("%1's").arg(n), grpWeek);

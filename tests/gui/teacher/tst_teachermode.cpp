@@ -391,6 +391,12 @@ private slots:
             [&](frmWeekFacts* grid) {
                 QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid->grdFacts);
                 role = table && table->tableInterface() ? "table" : "none";
+                // Each cell says its fact and whether it is ticked.
+                QAccessibleInterface* cell =
+                    table ? table->tableInterface()->cellAt(5, 6) : nullptr;
+                if (cell && cell->text(QAccessible::Name) == QStringLiteral("6 × 7") &&
+                    cell->state().checkable)
+                    role += "+cells";
                 for (const auto& [row, column] : {QPair<int, int>{5, 6}, {6, 7}, {0, 0}}) {
                     grid->grdFacts->setCurrentCell(row, column);
                     QTest::keyClick(grid->grdFacts, Qt::Key_Space);
@@ -398,7 +404,7 @@ private slots:
                 QTest::keyClick(grid->grdFacts, Qt::Key_Space); // 1 x 1 off again
                 (accept ? grid->cmdOK : grid->cmdCancel)->click();
             });
-        QCOMPARE(role, QStringLiteral("table"));
+        QCOMPARE(role, QStringLiteral("table+cells"));
         QCOMPARE(w.lblToday->text(), QStringLiteral("Today: 6 × 7 and 7 × 8 mixed, 10 problems"));
         QCOMPARE(h.store().readData(DataKey::WeekFacts), QStringLiteral("6x7,7x8"));
     }
