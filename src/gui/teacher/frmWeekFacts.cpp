@@ -1,7 +1,10 @@
 #include "gui/teacher/frmWeekFacts.h"
 
 #include "core/facts/FactChart.h"
+#include "gui/ui/SpokenChange.h"
 #include "gui/ui/WidgetLook.h"
+
+#include <QAccessible>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,8 +44,11 @@ frmWeekFacts::frmWeekFacts(const QList<Factors>& ticked, QWidget* owner) : QDial
             });
             item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
             grdFacts->setItem(r, c, item);
+            sayTicked(item, false);
         }
     }
+    connect(grdFacts, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { sayTicked(item, true); });
     grdFacts->resizeColumnsToContents();
     grdFacts->resizeRowsToContents();
     const int frame = 2 * grdFacts->frameWidth();
@@ -75,6 +81,30 @@ frmWeekFacts::frmWeekFacts(const QList<Factors>& ticked, QWidget* owner) : QDial
     layout->addLayout(buttons);
     fitToScreen(this);
     grdFacts->setFocus();
+}
+
+void frmWeekFacts::sayTicked(QTableWidgetItem* item, bool aloud) {
+    // A screen reader reads the cell's fact as its name and its state as
+    // its description.
+    const QString said = item->checkState() == Qt::Checked ? tr("ticked") : tr("not ticked");
+    if (item->data(Qt::AccessibleDescriptionRole).toString() == said)
+        return;
+    item->setData(Qt::AccessibleDescriptionRole, said);
+    if (!aloud || item != grdFacts->currentItem())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grdFacts);
+    QAccessibleInterface* cell = table && table->tableInterface()
+                                     ? table->tableInterface()->cellAt(item->row(), item->column())
+                                     : nullptr;
+    if (!cell)
+        return;
+    // Orca says nothing of a cell's new ticked state, but reads a new
+    // description of the cell it is on.
+    QAccessible::State ticked;
+    ticked.checked = true;
+    QAccessibleStateChangeEvent changed(cell, ticked);
+    QAccessible::updateAccessibility(&changed);
+    sayDescriptionChanged(cell);
 }
 
 QList<Factors> frmWeekFacts::ticked() const {

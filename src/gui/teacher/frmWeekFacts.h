@@ -7,6 +7,7 @@
 
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 // The single facts of the week, ticked on the grid of 12 by 12: row times
 // column, as the fact chart shows them. Space ticks the fact the keyboard
@@ -23,4 +24,9 @@ public:
     QPushButton* cmdClear = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
+
+private:
+    // The cell's state for a screen reader ("ticked"); said at once when
+    // `aloud` and the keyboard is on it.
+    void sayTicked(QTableWidgetItem* item, bool aloud);
 };

@@ -20,18 +20,15 @@ bool nameChangeNeedsText(const QVersionNumber& qt) {
 
 namespace {
 
-// The change of one of the widget's texts, sent with the text itself.
-void sayChanged(QWidget* widget, const char* property, QAccessible::Text text) {
+// The change of one of the object's texts, sent with the text itself.
+void sayChanged(QAccessibleInterface* iface, const char* property, QAccessible::Text text) {
 #if defined(ZORVANE_ATSPI_EVENTS) && QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    if (!widget || !QAccessible::isActive() || !nameChangeNeedsText(QLibraryInfo::version()))
+    if (!iface || !QAccessible::isActive() || !nameChangeNeedsText(QLibraryInfo::version()))
         return;
     // The connection Qt's bridge opened to the accessibility bus; without
     // one, nobody listens.
     QDBusConnection bus(QStringLiteral("a11y"));
-    if (!bus.isConnected())
-        return;
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-    if (!iface || !iface->isValid())
+    if (!bus.isConnected() || !iface->isValid())
         return;
     const QString path = QStringLiteral("/org/a11y/atspi/accessible/") +
                          QString::number(QAccessible::uniqueId(iface));
@@ -41,7 +38,7 @@ void sayChanged(QWidget* widget, const char* property, QAccessible::Text text) {
           << QVariant::fromValue(QDBusVariant(iface->text(text))) << QVariantMap();
     bus.send(event);
 #else
-    Q_UNUSED(widget);
+    Q_UNUSED(iface);
     Q_UNUSED(property);
     Q_UNUSED(text);
 #endif
@@ -50,9 +47,21 @@ void sayChanged(QWidget* widget, const char* property, QAccessible::Text text) {
 } // namespace
 
 void sayNameChanged(QWidget* widget) {
-    sayChanged(widget, "accessible-name", QAccessible::Name);
+    if (widget)
+        sayChanged(QAccessible::queryAccessibleInterface(widget), "accessible-name",
+                   QAccessible::Name);
+}
+
+void sayNameChanged(QAccessibleInterface* object) {
+    sayChanged(object, "accessible-name", QAccessible::Name);
+}
+
+void sayDescriptionChanged(QAccessibleInterface* object) {
+    sayChanged(object, "accessible-description", QAccessible::Description);
 }
 
 void sayDescriptionChanged(QWidget* widget) {
-    sayChanged(widget, "accessible-description", QAccessible::Description);
+    if (widget)
+        sayChanged(QAccessible::queryAccessibleInterface(widget), "accessible-description",
+                   QAccessible::Description);
 }

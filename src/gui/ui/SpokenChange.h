@@ -1,5 +1,6 @@
 #pragma once
 
+class QAccessibleInterface;
 class QVersionNumber;
 class QWidget;
 
@@ -15,8 +16,11 @@ class QWidget;
 // by the name its bridge gives it ("a11y"): where this Qt names it otherwise,
 // nothing is sent and Qt's own event is all a reader hears.
 void sayNameChanged(QWidget* widget);
+// The same for an object that is no widget of its own (a table's cell).
+void sayNameChanged(QAccessibleInterface* object);
 // The same for the widget's accessible description.
 void sayDescriptionChanged(QWidget* widget);
+void sayDescriptionChanged(QAccessibleInterface* object);
 
 // Whether that Qt sends a name change without its text.
 bool nameChangeNeedsText(const QVersionNumber& qt);

@@ -390,17 +390,21 @@ private slots:
             },
             [&](frmWeekFacts* grid) {
                 QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid->grdFacts);
-                role = table && table->tableInterface() ? "table" : "none";
-                // Each cell says its fact and whether it is ticked.
-                QAccessibleInterface* cell =
-                    table ? table->tableInterface()->cellAt(5, 6) : nullptr;
-                if (cell && cell->text(QAccessible::Name) == QStringLiteral("6 × 7") &&
-                    cell->state().checkable)
-                    role += "+cells";
+                if (accept)
+                    role = table && table->tableInterface() ? "table" : "none";
                 for (const auto& [row, column] : {QPair<int, int>{5, 6}, {6, 7}, {0, 0}}) {
                     grid->grdFacts->setCurrentCell(row, column);
                     QTest::keyClick(grid->grdFacts, Qt::Key_Space);
                 }
+                // Each cell says its fact and whether it is ticked.
+                const auto said = [&](int row, int column) {
+                    QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+                    return cell->text(QAccessible::Name) + ", " +
+                           cell->text(QAccessible::Description);
+                };
+                if (accept && table && said(5, 6) == QStringLiteral("6 × 7, ticked") &&
+                    said(5, 5) == QStringLiteral("6 × 6, not ticked"))
+                    role += "+cells";
                 QTest::keyClick(grid->grdFacts, Qt::Key_Space); // 1 x 1 off again
                 (accept ? grid->cmdOK : grid->cmdCancel)->click();
             });
