@@ -8,6 +8,7 @@
 #include "core/store/StoreSql.h"
 #include "core/store/StudentRecord.h"
 #include "core/teacher/Encrypt.h"
+#include "core/teacher/ProgramMode.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -446,6 +447,31 @@ private slots:
                                       {"SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
                                        " WHERE usename = 'lab02'"}));
         QVERIFY2(computer.answers().progress({"Anna", "Ben"}), qPrintable(computer.lastError()));
+    }
+
+    // The teacher's facts of the week, saved on one computer with the
+    // password, are what every other computer of the lab asks.
+    void theWeeksFactsReachEveryComputer() {
+        {
+            SettingsStore teacher(as(QStringLiteral("lab01")));
+            QVERIFY(teacher.teacher().savePassword("teach1"));
+            QVERIFY(teacher.teacher().passwordMatches("teach1").value_or(false));
+            ProgramMode mode(teacher);
+            QVERIFY(mode.restore() && mode.switchTo(true));
+            QuizSettings week = mode.teacherSettings();
+            week.week = WeekFacts::fromText("3,4,8", "6x7");
+            QVERIFY2(mode.saveTeacherSettings(week), qPrintable(teacher.lastError()));
+        }
+        SettingsStore computer(as(QStringLiteral("lab02")));
+        ProgramMode mode(computer);
+        QVERIFY(mode.restore() && mode.teacher());
+        QCOMPARE(mode.teacherSettings().week, WeekFacts::fromText("3,4,8", "6x7"));
+        QCOMPARE(mode.teacherSettings().historyCode(), QStringLiteral("M:3,4,8;6x7"));
+        // And the server keeps a quiz of them under that name.
+        QVERIFY2(recordQuiz(computer, "Anna", {1, 1, 3}, false,
+                            {{6, 7, true, 900, QDateTime::currentDateTimeUtc()}}, "w-1",
+                            mode.teacherSettings().historyCode()),
+                 qPrintable(computer.lastError()));
     }
 
     // A computer readies the server's record as it connects, and leaves no
