@@ -1,5 +1,7 @@
 #include "core/quiz/Drill.h"
 
+#include <algorithm>
+
 #include <QUuid>
 
 #include "core/common/Formats.h"
@@ -36,7 +38,16 @@ void Drill::draw() {
     m_tally.strQuestion = problem::questionText(f.first, f.second, Sign);
 }
 
-Drill::Judgement Drill::answer(const QString& typed, qint64 ms, const QDateTime& at) {
+qint64 answer_time::thinking(qint64 ms, qint64 typingMs, bool afterCorrection) {
+    ms = std::max<qint64>(ms, 0);
+    if (!afterCorrection)
+        return ms;
+    const qint64 typing = typingMs >= 0 ? std::min(typingMs, ms) : 0;
+    return std::max(ms - CorrectionReadingMs, typing);
+}
+
+Drill::Judgement Drill::answer(const QString& typed, qint64 ms, const QDateTime& at,
+                               qint64 typingMs) {
     Judgement j;
     const QString text = trimSpaces(typed);
     if (m_over || text.isEmpty())
@@ -49,7 +60,9 @@ Drill::Judgement Drill::answer(const QString& typed, qint64 ms, const QDateTime&
     j.verdict = right ? Verdict::Right : Verdict::Wrong;
     ++(right ? t.intRight : t.intWrong);
     ++t.intCompleted;
-    t.answers.append({j.problem.first, j.problem.second, right, ms, at});
+    t.answers.append({j.problem.first, j.problem.second, right,
+                      answer_time::thinking(ms, typingMs, m_afterCorrection), at});
+    m_afterCorrection = !right;
     t.intPercentage =
         QString::number(figures::percentageFigure(t.intRight, t.intCompleted)) + QLatin1Char('%');
     m_source.judged(j.problem, right);

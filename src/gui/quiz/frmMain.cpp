@@ -215,6 +215,7 @@ void frmMain::showProblem() {
     txtAnswer->setAccessibleDescription(spoken);
     announce(lblQuestion, false);
     m_shown.start();
+    m_firstKeyMs = -1;
 }
 
 bool frmMain::event(QEvent* event) {
@@ -239,6 +240,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             answer();
             return true;
         }
+        // The first key of an answer: its typing starts here.
+        if (m_firstKeyMs < 0 && m_shown.isValid() &&
+            !static_cast<QKeyEvent*>(event)->text().isEmpty())
+            m_firstKeyMs = m_shown.elapsed();
     }
     return LockedDialog::eventFilter(watched, event);
 }
@@ -246,9 +251,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 void frmMain::answer() {
     if (m_over)
         return;
+    const qint64 ms = m_shown.isValid() ? m_shown.elapsed() : 0;
     const Drill::Judgement judged =
-        m_drill.answer(txtAnswer->text(), m_shown.isValid() ? m_shown.elapsed() : 0,
-                       QDateTime::currentDateTimeUtc());
+        m_drill.answer(txtAnswer->text(), ms, QDateTime::currentDateTimeUtc(),
+                       m_firstKeyMs >= 0 ? ms - m_firstKeyMs : -1);
     if (judged.verdict == Drill::Verdict::NoAnswer)
         return; // an empty box is no answer
 

@@ -92,5 +92,6 @@ private:
     bool m_endedByTime = false; // the clock ended the quiz
     QString m_lastVerdict;      // the verdict of the answer that ended the quiz
     void say(const QString& text);
-    QElapsedTimer m_shown; // since the problem on show was drawn
+    QElapsedTimer m_shown;    // since the problem on show was drawn
+    qint64 m_firstKeyMs = -1; // when the first key of its answer came, by m_shown
 };

@@ -141,6 +141,42 @@ private slots:
         QCOMPARE(f.drill.finished().outcome.seconds, ticks);
     }
 
+    // The time an answer keeps is counted from when the pupil could answer:
+    // after a wrong answer the correction's reading is not the next
+    // answer's, though no answer counts as quicker than its typing.
+    void anAnswerAfterACorrectionKeepsItsOwnTime_data() {
+        QTest::addColumn<QStringList>("typed"); // in turn; 21 is right
+        QTest::addColumn<QList<int>>("ms");     // since each problem was shown
+        QTest::addColumn<QList<int>>("typing"); // first key to Enter, -1 unknown
+        QTest::addColumn<QList<int>>("kept");
+        QTest::newRow("the first answer, as measured")
+            << QStringList{"21"} << QList<int>{4500} << QList<int>{700} << QList<int>{4500};
+        QTest::newRow("after a right answer, as measured")
+            << QStringList{"21", "21"} << QList<int>{3000, 4500} << QList<int>{600, 700}
+            << QList<int>{3000, 4500};
+        QTest::newRow("after a wrong one, its reading taken off")
+            << QStringList{"20", "21", "21"} << QList<int>{3000, 4500, 4500}
+            << QList<int>{600, 700, 700} << QList<int>{3000, 2500, 4500};
+        QTest::newRow("never quicker than its typing")
+            << QStringList{"20", "21"} << QList<int>{3000, 2300} << QList<int>{600, 900}
+            << QList<int>{3000, 900};
+        QTest::newRow("typing not known") << QStringList{"20", "20"} << QList<int>{3000, 1500}
+                                          << QList<int>{-1, -1} << QList<int>{3000, 0};
+    }
+    void anAnswerAfterACorrectionKeepsItsOwnTime() {
+        QFETCH(QStringList, typed);
+        QFETCH(QList<int>, ms);
+        QFETCH(QList<int>, typing);
+        QFETCH(QList<int>, kept);
+        Fixture f("", "");
+        for (int i = 0; i < typed.size(); ++i)
+            f.drill.answer(typed[i], ms[i], QDateTime::currentDateTimeUtc(), typing[i]);
+        QList<int> got;
+        for (const Answer& a : f.tally.answers)
+            got << int(a.ms);
+        QCOMPARE(got, kept);
+    }
+
     void noCountOrClockPassesSixteenBits() {
         Fixture clock(QStringLiteral("0"), QString());
         for (int i = 0; i < 32766; ++i)
