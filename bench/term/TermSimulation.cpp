@@ -6,6 +6,7 @@
 #include "core/facts/MissedFacts.h"
 #include "core/facts/Practice.h"
 #include "core/learning/FactLearner.h"
+#include "core/quiz/Drill.h"
 #include "core/quiz/ProblemRange.h"
 #include "core/quiz/ProblemSource.h"
 
@@ -34,7 +35,6 @@ constexpr double Day = 86400.0;
 constexpr double DecayScale = 0.217; // c
 constexpr double Noise = 0.255;      // s
 constexpr double Between = 0.025;    // h
-constexpr double Motor = 0.9;        // reading the problem and typing, seconds
 
 struct Trace {
     double at = 0; // psychological seconds
@@ -43,10 +43,11 @@ struct Trace {
 
 class Pupil {
 public:
-    Pupil(std::mt19937_64& random, int index) : m_random(random), m_index(index) {
+    Pupil(std::mt19937_64& random, int index, const Setup& setup)
+        : m_random(random), m_index(index), m_setup(setup) {
         std::normal_distribution<double> decay(0.177, 0.025);
         std::normal_distribution<double> threshold(-0.704, 0.15);
-        std::lognormal_distribution<double> latency(std::log(1.8), 0.25);
+        std::lognormal_distribution<double> latency(std::log(setup.latency), 0.25);
         m_a = std::clamp(decay(random), 0.12, 0.25);
         m_tau = threshold(random);
         m_f = latency(random);
@@ -59,7 +60,7 @@ public:
     }
     void waitFor(double seconds) {
         m_real += seconds;
-        m_psych += seconds * Between;
+        m_psych += seconds * Between * m_setup.forgetting;
     }
     double realSeconds() const { return m_real; }
 
@@ -72,13 +73,20 @@ public:
             sum += std::pow(std::max(m_psych - t.at, 1.0), -t.decay);
         return std::log(sum);
     }
-    double recall(double m) const { return 1.0 / (1.0 + std::exp((m_tau - m) / Noise)); }
-    double retrievalSeconds(double m) const { return m_f * std::exp(-m) + Motor; }
+    // A larger product is harder to hold: its threshold is raised.
+    double threshold(int low, int high) const {
+        return m_tau + m_setup.sizeDifficulty * double(low + high - 2) / double(2 * Size - 2);
+    }
+    double recall(double m, int low, int high) const {
+        return 1.0 / (1.0 + std::exp((threshold(low, high) - m) / Noise));
+    }
+    double retrievalSeconds(double m) const { return m_f * std::exp(-m) + m_setup.motor; }
 
     void study(int low, int high) {
         const double m = activation(low, high);
         const double e = std::isfinite(m) ? std::exp(m) : 0.0;
-        m_traces[low - 1][high - 1].push_back({m_psych, DecayScale * e + m_a});
+        m_traces[low - 1][high - 1].push_back(
+            {m_psych, DecayScale * m_setup.studyWeight * e + m_a});
     }
 
     // Facts met before the term: the ones, twos, fives and tens, and the
@@ -97,7 +105,8 @@ public:
                     const double back = daysBefore(m_random) * Day * Between;
                     const double m = activation(low, high);
                     const double e = std::isfinite(m) ? std::exp(m) : 0.0;
-                    m_traces[low - 1][high - 1].push_back({m_psych - back, DecayScale * e + m_a});
+                    m_traces[low - 1][high - 1].push_back(
+                        {m_psych - back, DecayScale * m_setup.studyWeight * e + m_a});
                 }
                 auto& t = m_traces[low - 1][high - 1];
                 std::sort(t.begin(), t.end(),
@@ -117,13 +126,13 @@ public:
         std::uniform_real_distribution<double> u(0, 1);
         const double m = activation(low, high);
         Reply r;
-        if (std::isfinite(m) && u(m_random) < recall(m)) {
-            std::lognormal_distribution<double> jitter(0, 0.15);
+        if (std::isfinite(m) && u(m_random) < recall(m, low, high)) {
+            std::lognormal_distribution<double> jitter(0, m_setup.jitter);
             r = {true, retrievalSeconds(m) * jitter(m_random)};
         } else if (u(m_random) < std::clamp(0.95 - 0.05 * low, 0.3, 0.9)) {
             // Counted out: right, slowly, the slower the larger the factor.
             std::uniform_real_distribution<double> extra(0, 2);
-            r = {true, Motor + 1.5 + 0.5 * low + extra(m_random)};
+            r = {true, m_setup.motor + 1.5 + 0.5 * low + extra(m_random)};
         } else {
             std::uniform_real_distribution<double> wrong(3, 7);
             r = {false, wrong(m_random)};
@@ -137,6 +146,7 @@ public:
 private:
     std::mt19937_64& m_random;
     int m_index;
+    const Setup& m_setup;
     double m_a = 0.177;
     double m_tau = -0.704;
     double m_f = 1.8;
@@ -184,7 +194,7 @@ Scores test(const Pupil& p) {
             const double m = p.activation(std::min(a, b), std::max(a, b));
             if (!std::isfinite(m))
                 continue;
-            const double r = p.recall(m);
+            const double r = p.recall(m, std::min(a, b), std::max(a, b));
             s.recalled += r;
             if (r >= 0.9 && p.retrievalSeconds(m) <= 3.0)
                 s.automatic += 1;
@@ -205,6 +215,10 @@ QString methodName(Method method) {
         return QStringLiteral("Table quizzes in order, a table a week");
     case Method::TableRotation:
         return QStringLiteral("Table quizzes in order, a table a quiz");
+    case Method::ClassWeeks:
+        return QStringLiteral("A table a week in a class's order, then review");
+    case Method::RandomQuiz:
+        return QStringLiteral("Random quizzes up to 12");
     }
     return {};
 }
@@ -219,7 +233,7 @@ Outcome run(Method method, const Setup& setup) {
     const std::array<int, 3> sessionDays{0, 2, 4};
     for (int i = 0; i < setup.pupils; ++i) {
         std::mt19937_64 random(classRandom());
-        Pupil pupil(random, i);
+        Pupil pupil(random, i, setup);
         pupil.priorKnowledge();
         Random programRandom(random);
         FactLearner learner;
@@ -244,7 +258,16 @@ Outcome run(Method method, const Setup& setup) {
                             t = table;
                             table = table % Size + 1;
                         }
-                        range = *problem_range::forChoice(QuizChoice::ofTable(t), {}, {});
+                        QuizChoice choice = QuizChoice::ofTable(t);
+                        if (method == Method::ClassWeeks) {
+                            // The 2's to the 12's, a week each; the weeks
+                            // after them review everything.
+                            choice = week < Size - 1 ? QuizChoice::ofTable(week + 2)
+                                                     : QuizChoice::random();
+                        } else if (method == Method::RandomQuiz) {
+                            choice = QuizChoice::random();
+                        }
+                        range = *problem_range::forChoice(choice, QStringLiteral("12"), {});
                         return std::make_unique<RangeSource>(range, programRandom);
                     };
                     if (method == Method::Practice) {
@@ -260,6 +283,7 @@ Outcome run(Method method, const Setup& setup) {
                     } else {
                         source = tableQuiz();
                     }
+                    bool corrected = false; // the last answer's correction is on show
                     for (int n = 0; n < setup.problemsPerQuiz && used < setup.sessionSeconds; ++n) {
                         const Factors f = source->next();
                         if (f.first < 1 || f.second < 1) {
@@ -267,11 +291,19 @@ Outcome run(Method method, const Setup& setup) {
                             break;
                         }
                         const Pupil::Reply reply = pupil.answer(f.first, f.second);
-                        // The verdict shows for a second; a correction is read.
-                        const double seconds = reply.seconds + 1.0 + (reply.right ? 0.0 : 2.0);
+                        // The pupil reads a correction before answering the
+                        // next problem, on that problem's clock; the verdict
+                        // shows for a second.
+                        const double reading = corrected ? setup.correction : 0.0;
+                        const double seconds = reading + reply.seconds + 1.0;
                         const qint64 at = termStart + qint64((day * Day + used) * 1000.0);
-                        learner.take(
-                            {f.first, f.second, reply.right, qint64(reply.seconds * 1000), {}}, at);
+                        // What the program keeps of the time, as the drill
+                        // does: typing is the answer's motor part.
+                        const qint64 kept =
+                            answer_time::thinking(qint64((reading + reply.seconds) * 1000),
+                                                  qint64(setup.motor * 1000), corrected);
+                        corrected = !reply.right;
+                        learner.take({f.first, f.second, reply.right, kept, {}}, at);
                         source->judged(f, reply.right);
                         pupil.workFor(seconds);
                         used += seconds;

@@ -12,10 +12,12 @@
 namespace term {
 
 enum class Method {
-    Practice,     // the program's practice: reviews, missed and new facts
-    MissedDeck,   // the missed facts alone; the week's table when none are missed
-    TableOfWeek,  // the tables in order, one a week: the 1's in week 1, the 12's in week 12
-    TableRotation // the tables in order, one a quiz: 1's, 2's, ... 12's, 1's, ...
+    Practice,      // the program's practice: reviews, missed and new facts
+    MissedDeck,    // the missed facts alone; the week's table when none are missed
+    TableOfWeek,   // the tables in order, one a week: the 1's in week 1, the 12's in week 12
+    TableRotation, // the tables in order, one a quiz: 1's, 2's, ... 12's, 1's, ...
+    ClassWeeks,    // a class's order: the 2's to the 12's a week each, then review weeks
+    RandomQuiz     // the program's random quiz: both factors 1 to 12
 };
 
 QString methodName(Method method);
@@ -28,6 +30,16 @@ struct Setup {
     int problemsPerQuiz = 20;
     int weeksAfter = 4; // from the term's end to the second test
     std::uint64_t seed = 1;
+
+    // What no paper fixes, as multiples or values; the defaults are the
+    // shipped setting, the sweep moves them.
+    double latency = 1.8;        // the class's median F, seconds
+    double motor = 0.9;          // reading the problem and typing, seconds
+    double jitter = 0.15;        // spread of a recalled answer's time (log-normal sigma)
+    double correction = 2.0;     // seconds a pupil reads a correction, before the next answer
+    double forgetting = 1.0;     // time between sessions counts this many times h
+    double studyWeight = 1.0;    // times c: how fast a trace made on a strong memory fades
+    double sizeDifficulty = 0.0; // threshold raised by this much from 1 x 1 to 12 x 12
 };
 
 // What one method gave, per pupil on average.

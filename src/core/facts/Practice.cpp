@@ -60,6 +60,12 @@ PracticePlan planPractice(const QList<PairMemory>& memory, const FactChart& char
         plan.known.append(item(m));
     for (auto it = missed.cbegin(); it != missed.cend(); ++it) {
         const auto h = held.constFind(it.key());
+        // A missed fact practised a moment ago waits for the next sitting:
+        // study spaced across sessions holds longer than study massed in
+        // one (the spacing effect; Cepeda et al., Psychological Bulletin
+        // 132, 2006).
+        if (h != held.cend() && now - h->lastSeen < PracticePlan::RestMs)
+            continue;
         if (h == held.cend() || !h->due(now))
             plan.missed.append(h == held.cend()
                                    ? PracticeItem{it.key().first, it.key().second, it.value()}
@@ -71,6 +77,15 @@ PracticePlan planPractice(const QList<PairMemory>& memory, const FactChart& char
         for (int low = 1; low <= high && plan.fresh.size() < PracticePlan::MaxNew; ++low) {
             if (takes(low, high) && !held.contains({low, high}) && !missed.contains({low, high}))
                 plan.fresh.append({low, high, std::nullopt});
+        }
+    }
+    for (int high = 1; high <= FactChart::Size; ++high) {
+        for (int low = 1; low <= high; ++low) {
+            const PracticeItem one{low, high, std::nullopt};
+            if (takes(low, high) && !held.contains({low, high}) && !missed.contains({low, high}) &&
+                std::none_of(plan.fresh.cbegin(), plan.fresh.cend(),
+                             [&](const PracticeItem& f) { return f.low == low && f.high == high; }))
+                plan.later.append(one);
         }
     }
     return plan;
@@ -93,10 +108,20 @@ PracticeItem PracticeDeck::nextKnown() {
 }
 
 void PracticeDeck::dealRound() {
-    // The missed facts in a new order each round, the new ones after them.
-    QList<PracticeItem> unknown = m_plan.missed;
-    shuffle(unknown);
-    unknown += m_plan.fresh;
+    // The first round: the missed facts in a new order, the new ones after
+    // them. Later rounds: more new facts; an unknown fact is not drilled
+    // round after round, it comes back twice and waits for the next quiz.
+    QList<PracticeItem> unknown;
+    if (m_rounds == 0) {
+        unknown = m_plan.missed;
+        shuffle(unknown);
+        unknown += m_plan.fresh;
+    } else {
+        unknown = m_plan.later.mid(m_nextLater, PracticePlan::MaxNew);
+        m_nextLater += unknown.size();
+    }
+    for (const PracticeItem& u : unknown)
+        m_unknown.append({u.low, u.high});
     QList<PracticeItem> reviews = m_rounds == 0 ? m_plan.due : QList<PracticeItem>();
     ++m_rounds;
     for (const PracticeItem& u : unknown) {
@@ -123,9 +148,21 @@ void PracticeDeck::dealRound() {
 }
 
 Factors PracticeDeck::deal() {
+    const qint64 count = ++m_count;
+    for (qsizetype i = 0; i < m_comeBack.size(); ++i) {
+        if (m_comeBack[i].first <= count)
+            return asked(m_comeBack.takeAt(i).second);
+    }
     if (m_queue.isEmpty())
         dealRound();
     if (m_queue.isEmpty())
         return {};
-    return asked(m_queue.takeFirst());
+    const PracticeItem item = m_queue.takeFirst();
+    const QPair<int, int> pair{item.low, item.high};
+    if (m_unknown.contains(pair) && !m_introduced.contains(pair)) {
+        m_introduced.append(pair);
+        for (const int after : ComesBack)
+            m_comeBack.append({count + after, item});
+    }
+    return asked(item);
 }

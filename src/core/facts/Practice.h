@@ -5,7 +5,9 @@
 #include "core/learning/PairMemory.h"
 
 #include <QList>
+#include <QPair>
 
+#include <array>
 #include <functional>
 
 #include <optional>
@@ -22,10 +24,14 @@ struct PracticeItem {
 // the grid and their fact chart.
 struct PracticePlan {
     static constexpr int MaxNew = 4;
+    // A missed fact practised within this long waits for the next sitting
+    // (a choice: a school's sittings are a day or more apart).
+    static constexpr qint64 RestMs = 4 * 3600 * 1000;
 
     QList<PracticeItem> due;    // reviews: recall below 90 %, the most forgotten first
     QList<PracticeItem> missed; // the chart's red and amber facts that are not due
     QList<PracticeItem> fresh;  // at most MaxNew pairs never asked, the smallest first
+    QList<PracticeItem> later;  // the other pairs never asked, for the quiz's later rounds
     QList<PracticeItem> known;  // every other pair asked, the nearest to due first
 
     bool isEmpty() const {
@@ -48,6 +54,10 @@ class PracticeDeck : public Deck {
 public:
     // Known facts dealt between two unknown ones, where there are enough.
     static constexpr int KnownBetween = 3;
+    // An unknown fact comes back this many problems after it was first
+    // dealt in the quiz, and no more: expanding retrieval practice
+    // (Landauer and Bjork, 1978); two between, then five, is a choice.
+    static constexpr std::array<int, 2> ComesBack{3, 9};
 
     PracticeDeck(PracticePlan plan, RandomSource& random);
 
@@ -60,6 +70,11 @@ private:
     Factors asked(const PracticeItem& item);
 
     PracticePlan m_plan;
+    qint64 m_count = 0;                            // problems dealt by the plan
+    QList<QPair<qint64, PracticeItem>> m_comeBack; // unknown facts to bring back, by count
+    QList<QPair<int, int>> m_introduced;           // unknown pairs dealt once already
+    QList<QPair<int, int>> m_unknown;              // the quiz's unknown pairs
+    qsizetype m_nextLater = 0;
     QList<PracticeItem> m_queue; // this round, in order
     qsizetype m_nextKnown = 0;
     int m_rounds = 0;

@@ -136,14 +136,15 @@ private slots:
             held(2, 3, {{t0, true}}),                  // long due
             held(4, 5, {{now - 2 * Day, true}}, 9000), // due sooner: slow answer
             held(1, 2, {{now - Day, true}}),           // held well: known
-            held(6, 7, {{now - 3600000, false}}),      // missed an hour ago
+            held(6, 7, {{now - 5 * 3600000, false}}),  // missed five hours ago
             held(1, 1, {{now - 1000, true}}),
-            held(7, 8, {{now - 1000, true}}),
+            held(7, 8, {{now - 5 * 3600000, true}}),
+            held(3, 8, {{now - 600000, false}}), // missed ten minutes ago: it rests
         };
         // The chart of those answers: 6 x 7 wrong; 8 x 7 also asked and wrong.
         QList<FactAnswers> summary;
         for (const PairMemory& m : memory)
-            summary.append({{}, m.low, m.high, 1, m.low == 6 ? 0 : 1, {2000}, {}});
+            summary.append({{}, m.low, m.high, 1, m.low == 6 || m.low == 3 ? 0 : 1, {2000}, {}});
         summary.append({{}, 8, 7, 1, 0, {2000}, {}});
         const PracticePlan plan = planPractice(memory, FactChart::fromSummary(summary), now);
         QCOMPARE(pairs(plan.due), QStringLiteral("2x3 4x5"));
@@ -152,10 +153,14 @@ private slots:
         QCOMPARE(plan.missed[1].lowFirst, std::optional<bool>(false));
         QCOMPARE(pairs(plan.fresh), QStringLiteral("2x2 1x3 3x3 1x4"));
         QCOMPARE(pairs(plan.known), QStringLiteral("1x2 1x1"));
+        // The other pairs never asked wait for the quiz's later rounds.
+        QCOMPARE(plan.later.size(), 78 - 7 - 4);
+        QCOMPARE(pairs(plan.later.mid(0, 3)), QStringLiteral("2x4 3x4 4x4"));
     }
 
-    // Each unknown fact among known ones, the reviews first and once; a
-    // miss comes back three problems later.
+    // Each unknown fact among known ones, the reviews first and once; an
+    // unknown fact comes back twice (expanding), then waits for the next
+    // quiz; a miss comes back three problems later.
     void theDeal() {
         PracticePlan plan;
         plan.due = {{2, 3, true}};
@@ -168,10 +173,12 @@ private slots:
         for (int i = 0; i < 14; ++i) {
             const Factors f = deck.next();
             dealt << factorsText(f);
-            deck.judged(f, !(i == 4)); // 1 x 4 wrong the first time
+            deck.judged(f, !(i == 4)); // 1 x 2 wrong the first time
         }
-        QCOMPARE(dealt, (QStringList{"6x7", "2x3", "1x1", "1x2", "1x4", "2x2", "5x5", "1x4", "1x1",
-                                     "6x7", "1x2", "2x2", "5x5", "1x4"}));
+        // 6 x 7 back after two and five more, 1 x 4 likewise, the missed
+        // 1 x 2 three problems later; then, nothing new left, known facts.
+        QCOMPARE(dealt, (QStringList{"6x7", "2x3", "1x1", "6x7", "1x2", "1x4", "2x2", "1x2", "5x5",
+                                     "1x4", "6x7", "1x1", "1x2", "2x2"}));
 
         // Nothing unknown, nothing due: the known facts.
         PracticePlan onlyKnown;
@@ -187,7 +194,7 @@ private slots:
         const PracticePlan plan = planPractice({}, FactChart::fromSummary({}), t0);
         QCOMPARE(pairs(plan.fresh), QStringLiteral("1x1 1x2 2x2 1x3"));
         QVERIFY(plan.due.isEmpty() && plan.missed.isEmpty() && plan.known.isEmpty());
-        Cycle random({0.2, 0.7, 0.4});
+        Cycle random({0.2, 0.7});
         PracticeDeck deck(plan, random);
         QSet<QString> seen;
         for (int i = 0; i < 16; ++i)

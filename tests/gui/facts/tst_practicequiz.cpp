@@ -12,10 +12,11 @@
 
 namespace {
 
-// A table quiz the pupil took before: wrong on the facts given, right on
-// 2 x 2.
+// A table quiz the pupil took that morning: wrong on the facts given,
+// right on 2 x 2. (A fact missed within the last hours rests until the next
+// sitting.)
 bool tookAQuiz(Quiz& q, const QString& pupil, const QList<QPair<int, int>>& missed) {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(-5 * 3600);
     QList<Answer> answers{{2, 2, true, 900, now}};
     for (const auto& [a, b] : missed)
         answers.append({a, b, false, 4000, now});
@@ -57,28 +58,30 @@ private slots:
         Quiz q;
         QVERIFY(tookAQuiz(q, "Anna", {{7, 8}, {6, 7}}));
         q.settings().optMissed->setChecked(true);
-        q.settings().txtNumberProblem->setText("6");
+        q.settings().txtNumberProblem->setText("8");
         q.begin("Anna", {0.9, 0.9, 0.9, 0.9});
         QVERIFY(q.drill);
         const QStringList asked = drillThrough(q, {"7x8"});
-        QCOMPARE(asked.size(), 6);
+        QCOMPARE(asked.size(), 8);
         QCOMPARE(QSet<QString>(asked.cbegin(), asked.cbegin() + 4),
                  (QSet<QString>{"6x7", "7x8", "2x2"}));
         QCOMPARE(asked.value(1), QStringLiteral("2x2"));
         const qsizetype miss = asked.indexOf("7x8");
         QCOMPARE(asked.value(miss + 3), QStringLiteral("7x8"));
-        QVERIFY(asked.contains("1x1")); // the first new fact
+        // Each missed fact comes back two and then five problems after it
+        // was first asked, and no more in this quiz; then the new ones.
+        QCOMPARE(asked.mid(3), (QStringList{"6x7", "2x2", "7x8", "7x8", "1x1"}));
 
         // Recorded like any quiz; no level moves.
         QVERIFY(q.results);
-        QCOMPARE(q.store().read("Anna", RecordKey::TotalAttempted), QStringLiteral("9"));
-        QCOMPARE(q.store().read("Anna", RecordKey::LastCorrect), QStringLiteral("5"));
+        QCOMPARE(q.store().read("Anna", RecordKey::TotalAttempted), QStringLiteral("11"));
+        QCOMPARE(q.store().read("Anna", RecordKey::LastCorrect), QStringLiteral("7"));
         QCOMPARE(q.store().read("Anna", RecordKey::Level), QStringLiteral("1"));
         const auto history = q.store().answers().history({"Anna"});
         int given = 0;
         for (const FactAnswers& f : *history)
             given += f.asked;
-        QCOMPARE(given, 9);
+        QCOMPARE(given, 11);
         QCOMPARE(q.store().answers().memory("Anna")->size(), 4); // 1 x 1 is new
         q.leaveResults();
         QVERIFY(q.messages.isEmpty());
