@@ -4,7 +4,9 @@
 # uses it, a quiz of one problem started, answered and its results left
 # with Space, again and again; after each, the main window must have the
 # keyboard within a moment, as the next pupil starts typing at once. With
-# no window manager the main window must also have it from the start.
+# no window manager the main window must also have it from the start, and a
+# window must have it again when one opened over it closes (the teacher's
+# window under its grid of the week's facts).
 #
 #   tst_keyboard_back.py PROGRAM openbox|xfwm4|none CYCLES
 #
@@ -70,6 +72,43 @@ def cycle(main):
         return False
 
 
+def facts_closed():
+    """The teacher's window from the keyboard, its facts grid opened over it
+    and closed; whether that window has the keyboard again."""
+    for key in ('alt+o', 'Return'):  # Switch to Teacher Mode
+        xdotool('key', key)
+        time.sleep(0.4)
+    for key in ('alt+o', 'Return'):  # Teacher Mode Settings
+        xdotool('key', key)
+        time.sleep(0.4)
+    wait_for(lambda: windows('Enter Password'), 10, 'the new password window')
+    xdotool('type', 'owl42')
+    xdotool('key', 'Tab')
+    xdotool('type', 'owl42')
+    xdotool('key', 'Return')
+    wait_for(lambda: windows('Password'), 10, 'the saved message')
+    xdotool('key', 'Return')
+    wait_for(lambda: windows('Password'), 10, 'the password prompt')
+    time.sleep(0.5)
+    xdotool('type', 'owl42')
+    xdotool('key', 'Return')
+    teacher = wait_for(lambda: windows('Teacher Mode Setting'), 10, "the teacher's window")[0]
+    wait_for(lambda: focus() == teacher, 5, "the teacher's window with the keyboard")
+    # From the first choice to "Facts...": the boxes and steps, the twelve
+    # tables.
+    for _ in range(21):
+        xdotool('key', 'Tab')
+    xdotool('key', 'space')
+    grid = wait_for(lambda: windows("This Week's Facts"), 10, 'the facts grid')[0]
+    wait_for(lambda: focus() == grid, 5, 'the facts grid with the keyboard')
+    xdotool('key', 'Escape')
+    try:
+        wait_for(lambda: focus() == teacher, MOMENT, "the keyboard back in the teacher's window")
+        return True
+    except TimeoutError:
+        return False
+
+
 def main():
     home = tempfile.mkdtemp(prefix='zorvane-wm-')
     xvfb = subprocess.Popen(['Xvfb', '-displayfd', '1', '-screen', '0', '1280x1024x24',
@@ -100,7 +139,9 @@ def main():
         xdotool('type', 'Ben')
         back = sum(cycle(main_window) for _ in range(CYCLES))
         print(f'{MANAGER}: the keyboard back in {back} of {CYCLES} cycles', flush=True)
-        return 0 if back == CYCLES else 1
+        facts = facts_closed()
+        print(f"{MANAGER}: the keyboard back after the facts grid: {facts}", flush=True)
+        return 0 if back == CYCLES and facts else 1
     except (TimeoutError, RuntimeError) as e:
         print(f'{MANAGER}: {e}', flush=True)
         return 1

@@ -76,8 +76,11 @@ void keepLightPage(QWidget* window) {
 void takeKeyboardBack(QWidget* window, QWidget* box) {
     const QPointer<QWidget> target(box);
     const auto take = [window, target] {
+        // Another modal window over this one keeps the keyboard; this one
+        // being the modal window the user returns to does not.
+        QWidget* modal = QApplication::activeModalWidget();
         if (!target || !window->isVisible() || QApplication::activeWindow() ||
-            QApplication::activeModalWidget())
+            (modal && modal != window))
             return;
         window->raise();
         window->activateWindow();

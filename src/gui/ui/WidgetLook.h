@@ -71,7 +71,8 @@ inline void centreOn(QWidget* window, const QRect& area) {
 // window manager still busy with windows that just closed may pass over
 // the first request (openbox then gives the keyboard to nobody), so it is
 // made again, for a moment, while no window of the program has the
-// keyboard; never once another of its windows has it.
+// keyboard; never once another of its windows has it, nor while another
+// modal window is over `window`.
 void takeKeyboardBack(QWidget* window, QWidget* box);
 
 // Centred over the owner's window, or over the screen without an owner.

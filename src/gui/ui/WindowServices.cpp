@@ -3,15 +3,16 @@
 #include "core/common/FileError.h"
 
 #include "gui/ui/ReadAloud.h"
+#include "gui/ui/WidgetLook.h"
 
 #include "Version.h"
-#include "gui/ui/WidgetLook.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -201,7 +202,12 @@ void WindowServices::showModal(QDialog* dialog) {
             delete shown;
         return;
     }
+    QPointer<QWidget> owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     dialog->exec();
+    // With no window manager nobody gives the window beneath the keyboard
+    // back: it is taken, to the control that had it.
+    if (owner)
+        takeKeyboardBack(owner, owner->focusWidget() ? owner->focusWidget() : owner.data());
 }
 
 void WindowServices::openModal(QDialog* dialog) {
