@@ -1,5 +1,7 @@
 #include "core/facts/FactChart.h"
 
+#include "core/common/CsvField.h"
+
 #include "core/common/Formats.h"
 #include "core/learning/FactRules.h"
 #include "core/report/ReportLayout.h"
@@ -105,23 +107,11 @@ int FactChart::automatic() const {
 namespace {
 
 QByteArray csvField(const QString& field) {
-    // A spreadsheet runs a field that starts like a formula, quoted or not;
-    // an apostrophe before it makes it text.
-    static const QString formula = QStringLiteral("=+-@\t\r");
-    const QString text =
-        !field.isEmpty() && formula.contains(field.front()) ? QLatin1Char('\'') + field : field;
     // Quoted, a field stays one cell whatever separator the spreadsheet
     // reads: a comma, or a semicolon or tab (German and French settings),
     // so that nothing after a separator inside it becomes a cell that
     // starts a formula.
-    static const QString special = QStringLiteral(",;\t\"\r\n");
-    const bool quote =
-        std::any_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); });
-    if (!quote)
-        return text.toUtf8();
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return '"' + quoted.toUtf8() + '"';
+    return csv_field::quoted(csv_field::asText(field), QStringLiteral(",;\t\"\r\n")).toUtf8();
 }
 
 } // namespace

@@ -9,6 +9,10 @@
 struct Factors {
     std::int16_t first = 0;
     std::int16_t second = 0;
+
+    friend bool operator==(const Factors& a, const Factors& b) {
+        return a.first == b.first && a.second == b.second;
+    }
 };
 
 // Where a drill takes its problems from. A source hears how each of its

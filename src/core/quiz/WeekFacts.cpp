@@ -44,17 +44,16 @@ WeekFacts WeekFacts::fromText(const QString& tablesText, const QString& factsTex
             out.tables << t;
     }
     std::sort(out.tables.begin(), out.tables.end());
-    QList<int> seen; // as first * 13 + second
     for (const QString& part : factsText.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList two = part.trimmed().split(QLatin1Char('x'));
         bool ok1 = false, ok2 = false;
         const int a = two.value(0).toInt(&ok1);
         const int b = two.value(1).toInt(&ok2);
+        const Factors fact{std::int16_t(a), std::int16_t(b)};
         if (two.size() != 2 || !ok1 || !ok2 || a < 1 || a > 12 || b < 1 || b > 12 ||
-            seen.contains(a * 13 + b))
+            out.facts.contains(fact))
             continue;
-        seen << a * 13 + b;
-        out.facts.append({std::int16_t(a), std::int16_t(b)});
+        out.facts.append(fact);
     }
     std::sort(out.facts.begin(), out.facts.end(), [](const Factors& x, const Factors& y) {
         return x.first != y.first ? x.first < y.first : x.second < y.second;
@@ -69,10 +68,7 @@ QList<Factors> WeekFacts::asked() const {
             out.append({std::int16_t(other), std::int16_t(t)});
     }
     for (const Factors& f : facts) {
-        const bool already = std::any_of(out.cbegin(), out.cend(), [&f](const Factors& g) {
-            return g.first == f.first && g.second == f.second;
-        });
-        if (!already)
+        if (!out.contains(f))
             out.append(f);
     }
     return out;
@@ -83,9 +79,9 @@ bool WeekFacts::holds(int a, int b) const {
         if ((a == t && b >= 1 && b <= reach(t)) || (b == t && a >= 1 && a <= reach(t)))
             return true;
     }
-    return std::any_of(facts.cbegin(), facts.cend(), [a, b](const Factors& f) {
-        return (f.first == a && f.second == b) || (f.first == b && f.second == a);
-    });
+    const Factors ab{std::int16_t(a), std::int16_t(b)};
+    const Factors ba{std::int16_t(b), std::int16_t(a)};
+    return facts.contains(ab) || facts.contains(ba);
 }
 
 Factors WeekSource::next() {

@@ -31,13 +31,7 @@ struct WeekFacts {
     bool holds(int a, int b) const;
 
     friend bool operator==(const WeekFacts& a, const WeekFacts& b) {
-        if (a.tables != b.tables || a.facts.size() != b.facts.size())
-            return false;
-        for (qsizetype i = 0; i < a.facts.size(); ++i) {
-            if (a.facts[i].first != b.facts[i].first || a.facts[i].second != b.facts[i].second)
-                return false;
-        }
-        return true;
+        return a.tables == b.tables && a.facts == b.facts;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "core/report/Marks.h"
 
+#include "core/common/CsvField.h"
 #include "core/common/Formats.h"
 
 #include <QHash>
@@ -95,17 +96,10 @@ QByteArray Marks::csv(const MarksSheet& sheet, const QLocale& locale) {
             text = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
             break;
         default:
-            text = v.toString();
             // Never a formula: a name such as "=1+1" stays a name.
-            if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()))
-                text.prepend(QLatin1Char('\''));
+            text = csv_field::asText(v.toString());
         }
-        if (text.contains(sep) || text.contains(QLatin1Char('"')) ||
-            text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-            text = QLatin1Char('"') +
-                   QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-                   QLatin1Char('"');
-        return text;
+        return csv_field::quoted(text, QString(sep) + QStringLiteral("\"\r\n"));
     };
     QString out;
     const auto line = [&](const QVariantList& cells) {

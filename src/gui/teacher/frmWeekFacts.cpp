@@ -39,9 +39,7 @@ frmWeekFacts::frmWeekFacts(const QList<Factors>& ticked, QWidget* owner) : QDial
         for (int c = 0; c < size; ++c) {
             auto* item = new QTableWidgetItem(tr("%1 × %2").arg(r + 1).arg(c + 1));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-            const bool on = std::any_of(ticked.cbegin(), ticked.cend(), [r, c](const Factors& f) {
-                return f.first == r + 1 && f.second == c + 1;
-            });
+            const bool on = ticked.contains(Factors{std::int16_t(r + 1), std::int16_t(c + 1)});
             item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
             grdFacts->setItem(r, c, item);
             sayTicked(item, false);
